@@ -1,0 +1,142 @@
+#include "analysis_report.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// A board set and a direction folded into one sortable number.
+std::int32_t seat_key(std::int16_t board_set, bool north_south) {
+    return board_set * 2 + (north_south ? 1 : 0);
+}
+
+// For each pair, the seat keys of all its rounds in ascending order: how
+// often pair F played board set k in a direction is then one range search
+// instead of a walk over all of F's rounds.
+template <typename Entry>
+std::vector<std::vector<std::int32_t>> sorted_seat_keys(const basic_chart<Entry>& movement) {
+    std::vector<std::vector<std::int32_t>> keys(static_cast<std::size_t>(movement.pairs) + 1);
+    for (int p = 1; p <= movement.pairs; ++p) {
+        for (int r = 1; r <= movement.rounds; ++r) {
+            const Entry& cell = movement.at(p, r);
+            keys[p].push_back(seat_key(cell.board_set, cell.north_south != 0));
+        }
+        std::sort(keys[p].begin(), keys[p].end());
+    }
+    return keys;
+}
+
+std::int32_t count_of(const std::vector<std::int32_t>& keys, std::int32_t key) {
+    auto range = std::equal_range(keys.begin(), keys.end(), key);
+    return static_cast<std::int32_t>(range.second - range.first);
+}
+
+
+}  // namespace
+
+template <typename Entry>
+void print_analysis_report(const basic_chart<Entry>& movement, std::int16_t highest_board_set,
+                           report_form form) {
+    const int pairs = movement.pairs;
+    const int rounds = movement.rounds;
+    std::vector<std::vector<std::int32_t>> keys = sorted_seat_keys(movement);
+
+    std::printf("P.");
+    for (int k = 1; k <= pairs; ++k) {
+        std::printf("    %02d", k);
+    }
+    std::printf("\n");
+
+    double badness_sum = 0.0;
+    for (int u = 1; u <= pairs; ++u) {
+        std::printf("%02d ", u);
+        for (int f = 1; f <= pairs; ++f) {
+            if (f == u) {
+                std::printf("      ");
+                continue;
+            }
+            // Wide enough for 255 rounds of 255 matches each.
+            std::int32_t a = 0;
+            std::int32_t b = 0;
+            for (int r = 1; r <= rounds; ++r) {
+                const Entry& cell = movement.at(u, r);
+                if (cell.versus == f) {
+                    continue;
+                }
+                bool north_south = cell.north_south != 0;
+                b += count_of(keys[f], seat_key(cell.board_set, north_south));
+                a += count_of(keys[f], seat_key(cell.board_set, !north_south));
+            }
+            if (a == 0 && b == 0) {
+                std::printf(" --/--");
+            } else {
+                std::int64_t difference = a - b;
+                badness_sum += static_cast<double>(difference * difference);
+                std::printf(" %02d/%02d", a, b);
+            }
+        }
+        std::printf("\n");
+    }
+
+    double badness = badness_sum / static_cast<double>(pairs * (pairs - 1));
+    switch (form) {
+        case report_form::pscards:
+            std::printf("\n\nAveraged badness=%12.4f\n\n", badness);
+            break;
+        case report_form::texcards:
+            std::printf("\n\nFor %02d pairs and %02d rounds the averaged badness is %9.2f\n\n",
+                        pairs, rounds, badness);
+            break;
+        case report_form::movegen:
+            std::printf("\nFor %02d pairs and %02d rounds the averaged badness is %9.2f\n\n",
+                        pairs, rounds, badness);
+            break;
+    }
+
+    std::printf("B.");
+    for (int k = 1; k <= highest_board_set; ++k) {
+        std::printf(" %2d", k);
+    }
+    std::printf("\n  ");
+    std::vector<std::int32_t> usage(static_cast<std::size_t>(std::max<int>(highest_board_set, 0)) + 1);
+    for (int p = 1; p <= pairs; ++p) {
+        for (int r = 1; r <= rounds; ++r) {
+            std::int16_t board_set = movement.at(p, r).board_set;
+            if (board_set >= 1 && board_set <= highest_board_set) {
+                ++usage[board_set];
+            }
+        }
+    }
+    for (int k = 1; k <= highest_board_set; ++k) {
+        std::printf(" %2d", usage[k]);
+    }
+    std::printf("\n\n");
+}
+
+template <typename Entry>
+bool is_stationary_pair(const basic_chart<Entry>& movement, int p) {
+    for (int r = 1; r <= movement.rounds; ++r) {
+        if (movement.at(p, r).table != movement.at(p, 1).table) {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <typename Entry>
+std::int16_t find_director(const basic_chart<Entry>& movement) {
+    for (int p = 1; p <= movement.pairs; ++p) {
+        if (is_stationary_pair(movement, p)) {
+            return static_cast<std::int16_t>(p);
+        }
+    }
+    return 0;
+}
+
+template void print_analysis_report<chart_entry>(const chart&, std::int16_t, report_form);
+template void print_analysis_report<seated_entry>(const generator_chart&, std::int16_t, report_form);
+template bool is_stationary_pair<chart_entry>(const chart&, int);
+template bool is_stationary_pair<seated_entry>(const generator_chart&, int);
+template std::int16_t find_director<chart_entry>(const chart&);
+template std::int16_t find_director<seated_entry>(const generator_chart&);

@@ -1,0 +1,31 @@
+// The analysis of a finished movement that all three programs print: the
+// meeting matrix, the averaged badness and the board-set usage, and the
+// Director, the lowest-numbered stationary pair.
+//
+// For two distinct pairs u and F the matrix cell counts, over every round r
+// in which F is not u's opponent and every round s in which F plays the board
+// set that u plays in r, how often the two sat in opposite directions (a) and
+// in the same direction (b). The averaged badness is the sum of (a - b)^2
+// over all cells divided by pairs x (pairs - 1).
+#pragma once
+
+#include <cstdint>
+
+#include "chart.h"
+
+// The three programs' forms of the badness line.
+enum class report_form { pscards, texcards, movegen };
+
+// Writes the meeting matrix, the badness line in the given form and the usage
+// of board sets 1 to highest_board_set to standard output.
+template <typename Entry>
+void print_analysis_report(const basic_chart<Entry>& movement, std::int16_t highest_board_set,
+                           report_form form);
+
+// True when the table of pair p in every round equals its table in round 1.
+template <typename Entry>
+bool is_stationary_pair(const basic_chart<Entry>& movement, int p);
+
+// The lowest-numbered stationary pair, or 0 when no pair is stationary.
+template <typename Entry>
+std::int16_t find_director(const basic_chart<Entry>& movement);

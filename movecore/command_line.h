@@ -1,0 +1,44 @@
+// The common start-up of the three programs: the program name at the head of
+// messages, the one pass over the command line, the check of the counts and
+// the card programs' count line.
+#pragma once
+
+#include <cstdint>
+
+// Which program is scanning: each knows only its own switches.
+enum class program_kind { movegen, pscards, texcards };
+
+// Everything the command line can set. Defaults are those of a run without
+// arguments: 14 pairs, 13 rounds, 7 tables.
+struct settings {
+    std::int16_t pairs = 14;
+    std::int16_t rounds = 13;
+    std::int16_t tables = 7;
+    const char* input_name = nullptr;  // none: the program's default name
+    bool single_file = false;          // "-s", card programs
+    std::int16_t extra_pair = 0;       // "+N", card programs; 0 means none
+    bool article_class = false;        // "-e", texcards
+    bool font_2488 = false;            // "-2488", texcards
+    std::int16_t board_sets = 0;       // "-bN", movegen
+};
+
+// Argument 0 after its last "/"; set by set_program_name before anything
+// else, and the head of every message that begins "%s: ".
+extern const char* program_name;
+
+// Sets program_name from argument 0.
+void set_program_name(const char* argument0);
+
+// One pass over arguments 1 to argc - 1, later ones overriding earlier ones.
+// Unknown arguments are ignored and a switch without a readable number leaves
+// its setting unchanged; tables is (pairs + 1) / 2 afterwards. Never fails.
+settings scan_arguments(int argc, const char* const* argv, program_kind program);
+
+// Refuses counts the movement file cannot number: pairs outside 2..255, then
+// rounds outside 1..255, then (movegen only) board sets outside 0..255. Ends
+// the program with one line on the error stream when one is refused.
+void check_counts(const settings& counts, program_kind program);
+
+// The card programs' count line: "<name>: 14 pairs with 13 rounds" and an
+// empty line, on standard output.
+void print_count_line(const settings& counts);

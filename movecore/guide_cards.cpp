@@ -1,0 +1,69 @@
+#include "guide_cards.h"
+
+#include <cstdio>
+
+#include "fatal.h"
+
+std::int16_t rows_per_card(std::int16_t rounds) {
+    return rounds > 13 ? rounds : static_cast<std::int16_t>(13);
+}
+
+std::int16_t page_count(std::int16_t pairs) { return static_cast<std::int16_t>((pairs + 8) / 9); }
+
+int pair_at_position(int page, int w, int c) { return 9 * (page - 1) + 3 * w + c + 1; }
+
+namespace {
+
+// The tag of zero-based index i: one letter below 26, else the tag of
+// i / 26 - 1 followed by a letter.
+std::string page_tag(int i) {
+    std::string letter(1, static_cast<char>('a' + i % 26));
+    return i < 26 ? letter : page_tag(i / 26 - 1) + letter;
+}
+
+}  // namespace
+
+std::string page_file_name(std::int16_t tables, std::int16_t rounds, int page, bool extra_table,
+                           const char* extension) {
+    char head[32];
+    std::snprintf(head, sizeof head, "bri%02d%02d", tables, rounds);
+    int index = extra_table ? page + 12 : page - 1;
+    return head + page_tag(index) + extension;
+}
+
+std::string single_file_name(std::int16_t tables, std::int16_t rounds, const char* extension) {
+    char head[32];
+    std::snprintf(head, sizeof head, "brip%02d%02d", tables, rounds);
+    return head + std::string(extension);
+}
+
+std::int16_t shown_table(const card_deck& deck, int p, int r) {
+    const chart_entry& cell = deck.movement->at(p, r);
+    if (deck.extra_pair != 0 && (p == deck.extra_pair || cell.versus == deck.extra_pair)) {
+        return static_cast<std::int16_t>(deck.tables + 1);
+    }
+    return cell.table;
+}
+
+bool is_director_last_opponent(const card_deck& deck, int p) {
+    const chart& movement = *deck.movement;
+    return deck.director >= 1 && deck.director <= movement.pairs &&
+           movement.at(deck.director, movement.rounds).versus == p;
+}
+
+bool shows_three_boards(const card_deck& deck) { return 3 * deck.highest_board_set <= 33; }
+
+std::FILE* open_card_file(const std::string& name) {
+    std::FILE* stream = std::fopen(name.c_str(), "w");
+    if (stream == nullptr) {
+        fatal("Unable to write to file '%s'\n", name.c_str());
+    }
+    return stream;
+}
+
+void close_card_file(std::FILE* stream, const std::string& name) {
+    bool written = std::fflush(stream) == 0 && !std::ferror(stream);
+    if (std::fclose(stream) != 0 || !written) {
+        fatal("Unable to write to file '%s'\n", name.c_str());
+    }
+}

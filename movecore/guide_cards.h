@@ -1,0 +1,63 @@
+// What the PostScript and the LaTeX guide cards have in common: nine cards to
+// a page in three rows of three, the page file names, which table a row
+// shows, which marks a card carries, and output files whose every write is
+// checked.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "chart.h"
+
+// Everything a card is drawn from besides its pair and its place.
+struct card_deck {
+    const chart* movement = nullptr;
+    std::int16_t tables = 0;
+    std::int16_t extra_pair = 0;  // 0: no extra-table pair
+    std::int16_t director = 0;    // 0: no stationary pair
+    std::int16_t highest_board_set = 0;
+    std::int16_t rows_per_card = 13;
+};
+
+// The larger of 13 and rounds: the number of round bands on every card.
+std::int16_t rows_per_card(std::int16_t rounds);
+
+// (pairs + 8) / 9: one page for every nine pairs or part of nine.
+std::int16_t page_count(std::int16_t pairs);
+
+// The pair whose card stands on page k (from 1) in row w (0 at the top) and
+// column c (0 at the left); it may exceed pairs, and the place is then empty.
+int pair_at_position(int page, int w, int c);
+
+// The name of page k's file in per-page mode: "bri" with tables and rounds as
+// two-digit numbers, a tag, and the extension (".ps" or ".tex"). The tag is
+// 'a' for page 1, 'b' for page 2, ... without an extra-table pair, and starts
+// at 'n' with one; past 'z' it goes on as spreadsheet columns do ("aa",
+// "ab", ...), so names hold only a-z, 0-9 and '.'.
+std::string page_file_name(std::int16_t tables, std::int16_t rounds, int page, bool extra_table,
+                           const char* extension);
+
+// The name of the one file of single-file mode: "brip" with tables and rounds
+// as two-digit numbers, and the extension.
+std::string single_file_name(std::int16_t tables, std::int16_t rounds, const char* extension);
+
+// The table that pair p's row of round r shows: tables + 1 when there is an
+// extra-table pair and p is that pair or plays against it in round r, and the
+// chart's table otherwise.
+std::int16_t shown_table(const card_deck& deck, int p, int r);
+
+// True when the Director is a pair and plays against p in the last round.
+bool is_director_last_opponent(const card_deck& deck, int p);
+
+// True while three boards a round stay within 33 boards, that is with at most
+// 11 board sets; the three-board column is filled only then.
+bool shows_three_boards(const card_deck& deck);
+
+// Opens a card file for writing in text mode, replacing an earlier one. Ends
+// the program with "Unable to write to file '<name>'" when it cannot.
+std::FILE* open_card_file(const std::string& name);
+
+// Flushes and closes a card file. Ends the program with "Unable to write to
+// file '<name>'" when any write to it, the flush or the close failed.
+void close_card_file(std::FILE* stream, const std::string& name);

@@ -1,0 +1,64 @@
+// Running a built program the way a tournament director would, in a fresh
+// directory of its own, and catching what it prints and leaves behind.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A directory made for one test and removed, with everything in it, when the
+// test ends.
+class scratch_directory {
+public:
+    scratch_directory();
+    ~scratch_directory();
+    scratch_directory(const scratch_directory&) = delete;
+    scratch_directory& operator=(const scratch_directory&) = delete;
+
+    const std::string& path() const { return path_; }
+    // The path of a file inside the directory.
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+struct program_result {
+    int status = -1;  // the exit status, or 128 + signal number
+    std::string out;  // standard output
+    std::string err;  // the error stream
+};
+
+struct run_options {
+    // Argument 0; the program's path when empty.
+    std::string argument0;
+    // A limit on the size of any file the program writes (RLIMIT_FSIZE), with
+    // SIGXFSZ ignored so that the write fails instead of killing the program.
+    std::optional<long> file_size_limit;
+};
+
+// Runs program with the arguments in directory and waits for it to end.
+program_result run_program(const std::string& program, const std::vector<std::string>& arguments,
+                           const std::string& directory, const run_options& options = {});
+
+// The whole content of a file; empty when it cannot be read.
+std::string read_file(const std::string& path);
+
+// Writes content to path, replacing it; the test fails when that fails.
+void write_file(const std::string& path, const std::string& content);
+
+// The names and contents of the plain files in a directory, by name.
+std::map<std::string, std::string> directory_files(const std::string& directory);
+
+// True when the named command is found on PATH.
+bool have_command(const std::string& name);
+
+// True when the environment asks that tests needing an outside tool fail
+// instead of skipping (REQUIRE_REAL_CLIENTS=1, as CI sets it).
+bool real_clients_required();
+
+// Where the built programs are.
+std::string movegen_path();
+std::string pscards_path();
+std::string texcards_path();
