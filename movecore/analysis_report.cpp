@@ -32,7 +32,6 @@ std::int32_t count_of(const std::vector<std::int32_t>& keys, std::int32_t key) {
     return static_cast<std::int32_t>(range.second - range.first);
 }
 
-
 }  // namespace
 
 template <typename Entry>
@@ -89,8 +88,8 @@ void print_analysis_report(const basic_chart<Entry>& movement, std::int16_t high
                         pairs, rounds, badness);
             break;
         case report_form::movegen:
-            std::printf("\nFor %02d pairs and %02d rounds the averaged badness is %9.2f\n\n",
-                        pairs, rounds, badness);
+            std::printf("\nFor %02d pairs and %02d rounds the averaged badness is %9.2f\n\n", pairs,
+                        rounds, badness);
             break;
     }
 
@@ -99,7 +98,8 @@ void print_analysis_report(const basic_chart<Entry>& movement, std::int16_t high
         std::printf(" %2d", k);
     }
     std::printf("\n  ");
-    std::vector<std::int32_t> usage(static_cast<std::size_t>(std::max<int>(highest_board_set, 0)) + 1);
+    std::vector<std::int32_t> usage(static_cast<std::size_t>(std::max<int>(highest_board_set, 0)) +
+                                    1);
     for (int p = 1; p <= pairs; ++p) {
         for (int r = 1; r <= rounds; ++r) {
             std::int16_t board_set = movement.at(p, r).board_set;
@@ -135,7 +135,8 @@ std::int16_t find_director(const basic_chart<Entry>& movement) {
 }
 
 template void print_analysis_report<chart_entry>(const chart&, std::int16_t, report_form);
-template void print_analysis_report<seated_entry>(const generator_chart&, std::int16_t, report_form);
+template void print_analysis_report<seated_entry>(const generator_chart&, std::int16_t,
+                                                  report_form);
 template bool is_stationary_pair<chart_entry>(const chart&, int);
 template bool is_stationary_pair<seated_entry>(const generator_chart&, int);
 template std::int16_t find_director<chart_entry>(const chart&);

@@ -24,7 +24,9 @@ bool starts_with(const char* argument, const char* prefix) {
     return std::strncmp(argument, prefix, std::strlen(prefix)) == 0;
 }
 
-bool is_card_program(program_kind program) { return program != program_kind::movegen; }
+bool is_card_program(program_kind program) {
+    return program != program_kind::movegen;
+}
 
 }  // namespace
 

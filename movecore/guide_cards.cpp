@@ -8,9 +8,13 @@ std::int16_t rows_per_card(std::int16_t rounds) {
     return rounds > 13 ? rounds : static_cast<std::int16_t>(13);
 }
 
-std::int16_t page_count(std::int16_t pairs) { return static_cast<std::int16_t>((pairs + 8) / 9); }
+std::int16_t page_count(std::int16_t pairs) {
+    return static_cast<std::int16_t>((pairs + 8) / 9);
+}
 
-int pair_at_position(int page, int w, int c) { return 9 * (page - 1) + 3 * w + c + 1; }
+int pair_at_position(int page, int w, int c) {
+    return 9 * (page - 1) + 3 * w + c + 1;
+}
 
 namespace {
 
@@ -51,7 +55,9 @@ bool is_director_last_opponent(const card_deck& deck, int p) {
            movement.at(deck.director, movement.rounds).versus == p;
 }
 
-bool shows_three_boards(const card_deck& deck) { return 3 * deck.highest_board_set <= 33; }
+bool shows_three_boards(const card_deck& deck) {
+    return 3 * deck.highest_board_set <= 33;
+}
 
 std::FILE* open_card_file(const std::string& name) {
     std::FILE* stream = std::fopen(name.c_str(), "w");

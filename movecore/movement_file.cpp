@@ -84,8 +84,8 @@ void write_movement_file(const basic_chart<Entry>& movement, std::int16_t tables
                 const Entry& cell = movement.at(p, r);
                 if (cell.versus < 1 || cell.versus > movement.pairs) {
                     abandon_replacement(file);
-                    fatal("%s: Bad versus for file '%s' t=%d r=%d p=%d\n", program_name,
-                          file.name, t, r, p);
+                    fatal("%s: Bad versus for file '%s' t=%d r=%d p=%d\n", program_name, file.name,
+                          t, r, p);
                 }
                 if (cell.board_set < 0 || cell.board_set > 255) {
                     abandon_replacement(file);
@@ -95,8 +95,10 @@ void write_movement_file(const basic_chart<Entry>& movement, std::int16_t tables
                 // The counts are at most 255 pairs, so p and versus fit a byte.
                 bool north_south = cell.north_south == 1;
                 record[record_board_set] = static_cast<unsigned char>(cell.board_set);
-                record[record_north_south] = static_cast<unsigned char>(north_south ? p : cell.versus);
-                record[record_east_west] = static_cast<unsigned char>(north_south ? cell.versus : p);
+                record[record_north_south] =
+                    static_cast<unsigned char>(north_south ? p : cell.versus);
+                record[record_east_west] =
+                    static_cast<unsigned char>(north_south ? cell.versus : p);
             }
             if (std::fwrite(record, 1, record_size, file.stream) != record_size) {
                 abandon_replacement(file);
@@ -108,7 +110,8 @@ void write_movement_file(const basic_chart<Entry>& movement, std::int16_t tables
 }
 
 template <typename Entry>
-std::int16_t read_movement_file(const char* name, std::int16_t tables, basic_chart<Entry>& movement) {
+std::int16_t read_movement_file(const char* name, std::int16_t tables,
+                                basic_chart<Entry>& movement) {
     char default_name[32];
     if (name == nullptr) {
         std::snprintf(default_name, sizeof default_name, "brip%02d%02d.tue", tables,
@@ -133,8 +136,7 @@ std::int16_t read_movement_file(const char* name, std::int16_t tables, basic_cha
                 fatal("%s: Bad pair in file '%s' t=%d r=%d p=%d\n", program_name, name, t, r, n);
             }
             if (e < 1 || e > movement.pairs) {
-                fatal("%s: Bad versus in file '%s' t=%d r=%d p=%d\n", program_name, name, t, r,
-                      n);
+                fatal("%s: Bad versus in file '%s' t=%d r=%d p=%d\n", program_name, name, t, r, n);
             }
             Entry& north = movement.at(n, r);
             north.table = static_cast<std::int16_t>(t);

@@ -44,4 +44,5 @@ void write_movement_file(const basic_chart<Entry>& movement, std::int16_t tables
 // program when the file cannot be opened, is short, or names a pair outside
 // 1..pairs.
 template <typename Entry>
-std::int16_t read_movement_file(const char* name, std::int16_t tables, basic_chart<Entry>& movement);
+std::int16_t read_movement_file(const char* name, std::int16_t tables,
+                                basic_chart<Entry>& movement);

@@ -110,6 +110,12 @@ bool real_clients_required() {
     return value != nullptr && std::string(value) == "1";
 }
 
-std::string movegen_path() { return MOVEGEN_PATH; }
-std::string pscards_path() { return PSCARDS_PATH; }
-std::string texcards_path() { return TEXCARDS_PATH; }
+std::string movegen_path() {
+    return MOVEGEN_PATH;
+}
+std::string pscards_path() {
+    return PSCARDS_PATH;
+}
+std::string texcards_path() {
+    return TEXCARDS_PATH;
+}

@@ -10,7 +10,7 @@
 // A directory made for one test and removed, with everything in it, when the
 // test ends.
 class scratch_directory {
-public:
+   public:
     scratch_directory();
     ~scratch_directory();
     scratch_directory(const scratch_directory&) = delete;
@@ -20,7 +20,7 @@ public:
     // The path of a file inside the directory.
     std::string file(const std::string& name) const { return path_ + "/" + name; }
 
-private:
+   private:
     std::string path_;
 };
 

@@ -1,0 +1,66 @@
+#include "chart.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "command_line.h"
+
+namespace {
+
+TEST(allocate_chart, gives_every_field_of_every_cell_zero) {
+    generator_chart movement = allocate_chart<seated_entry>(14, 13);
+    EXPECT_EQ(movement.pairs, 14);
+    EXPECT_EQ(movement.rounds, 13);
+    for (int p = 1; p <= 14; ++p) {
+        for (int r = 1; r <= 13; ++r) {
+            const seated_entry& cell = movement.at(p, r);
+            EXPECT_EQ(cell.table | cell.versus | cell.north_south | cell.board_set | cell.seat_rule,
+                      0);
+        }
+    }
+    release_chart(movement);
+}
+
+TEST(allocate_chart, keeps_the_rows_of_different_pairs_apart) {
+    chart movement = allocate_chart<chart_entry>(3, 2);
+    movement.at(2, 2).versus = 7;
+    movement.at(3, 1).table = 4;
+    EXPECT_EQ(movement.at(2, 2).versus, 7);
+    EXPECT_EQ(movement.at(3, 1).table, 4);
+    EXPECT_EQ(movement.at(3, 2).versus, 0);
+    EXPECT_EQ(movement.at(2, 1).table, 0);
+    EXPECT_EQ(movement.at(1, 2).versus, 0);
+    release_chart(movement);
+}
+
+// A memory source that fails at a chosen request: 1 is the row references,
+// p + 1 the row of pair p.
+int failing_request = 0;
+int requests = 0;
+
+void* failing_memory(std::size_t bytes) {
+    ++requests;
+    return requests == failing_request ? nullptr : std::malloc(bytes);
+}
+
+void allocate_with_failure_at(int request) {
+    failing_request = request;
+    requests = 0;
+    chart_memory = failing_memory;
+    allocate_chart<chart_entry>(14, 13);
+}
+
+TEST(allocate_chart, names_what_could_not_be_allocated) {
+    set_program_name("/usr/local/bin/pscards");
+    EXPECT_EXIT(allocate_with_failure_at(1), testing::ExitedWithCode(1),
+                testing::Eq("pscards: Unable to allocate *chart[pairs]\n"));
+    EXPECT_EXIT(allocate_with_failure_at(2), testing::ExitedWithCode(1),
+                testing::Eq("pscards: Unable to allocate chart[1][rounds]\n"));
+    EXPECT_EXIT(allocate_with_failure_at(6), testing::ExitedWithCode(1),
+                testing::Eq("pscards: Unable to allocate chart[5][rounds]\n"));
+    EXPECT_EXIT(allocate_with_failure_at(15), testing::ExitedWithCode(1),
+                testing::Eq("pscards: Unable to allocate chart[14][rounds]\n"));
+}
+
+}  // namespace

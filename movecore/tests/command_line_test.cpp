@@ -1,0 +1,181 @@
+#include "command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+settings scan(program_kind program, std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), "program");
+    return scan_arguments(static_cast<int>(arguments.size()), arguments.data(), program);
+}
+
+std::string name_of(const settings& s) {
+    return s.input_name ? s.input_name : "(none)";
+}
+
+struct scan_case {
+    const char* row;
+    program_kind program;
+    std::vector<const char*> arguments;
+    int pairs, rounds, tables;
+    const char* input_name;
+};
+
+TEST(scan_arguments, sets_pairs_rounds_tables_and_the_input_name) {
+    const program_kind ps = program_kind::pscards;
+    const program_kind gen = program_kind::movegen;
+    const scan_case cases[] = {
+        {"no arguments", ps, {}, 14, 13, 7, "(none)"},
+        {"-p10", ps, {"-p10"}, 10, 9, 5, "(none)"},
+        {"-p11", ps, {"-p11"}, 11, 10, 6, "(none)"},
+        {"-p12x", ps, {"-p12x"}, 12, 11, 6, "(none)"},
+        {"-p10 -r7", ps, {"-p10", "-r7"}, 10, 7, 5, "(none)"},
+        {"-r7 -p10", ps, {"-r7", "-p10"}, 10, 9, 5, "(none)"},
+        {"-p alone undoes -r", ps, {"-r5", "-p"}, 14, 13, 7, "(none)"},
+        {"-px", ps, {"-p10", "-px"}, 10, 9, 5, "(none)"},
+        {"-pairs", ps, {"-r3", "-pairs"}, 14, 13, 7, "(none)"},
+        {"-p and 12", ps, {"-p", "12"}, 14, 13, 7, "12"},
+        {"later name wins", ps, {"one", "two"}, 14, 13, 7, "two"},
+        {"-P14 and -x ignored", ps, {"-P14", "-x"}, 14, 13, 7, "(none)"},
+        {"-r without number", ps, {"-r9", "-rx"}, 14, 9, 7, "(none)"},
+        {"movegen -p16", gen, {"-p16"}, 16, 15, 8, "(none)"},
+        {"movegen -p15", gen, {"-p15"}, 15, 14, 8, "(none)"},
+        {"movegen -r10 -p16", gen, {"-r10", "-p16"}, 16, 15, 8, "(none)"},
+        {"movegen -p16 -r10", gen, {"-p16", "-r10"}, 16, 10, 8, "(none)"},
+        {"movegen +3 is a name", gen, {"+3"}, 14, 13, 7, "+3"},
+        {"pscards +3 is no name", ps, {"+3"}, 14, 13, 7, "(none)"},
+        {"huge -p saturates", ps, {"-p70000"}, 32767, 32766, 16384, "(none)"},
+        {"-p-32768 does not wrap rounds", ps, {"-p-99999"}, -32768, -32768, -16383, "(none)"},
+        {"-p0", ps, {"-p0"}, 0, -1, 0, "(none)"},
+    };
+    for (const scan_case& c : cases) {
+        SCOPED_TRACE(c.row);
+        settings s = scan(c.program, c.arguments);
+        EXPECT_EQ(s.pairs, c.pairs);
+        EXPECT_EQ(s.rounds, c.rounds);
+        EXPECT_EQ(s.tables, c.tables);
+        EXPECT_EQ(name_of(s), c.input_name);
+    }
+}
+
+TEST(scan_arguments, knows_each_programs_own_switches_only) {
+    const std::vector<const char*> all = {"-s", "+3", "-e", "-2488", "-b9"};
+    settings ps = scan(program_kind::pscards, all);
+    EXPECT_TRUE(ps.single_file);
+    EXPECT_EQ(ps.extra_pair, 3);
+    EXPECT_FALSE(ps.article_class);
+    EXPECT_FALSE(ps.font_2488);
+    EXPECT_EQ(ps.board_sets, 0);
+    EXPECT_EQ(name_of(ps), "(none)");
+
+    settings tex = scan(program_kind::texcards, all);
+    EXPECT_TRUE(tex.single_file);
+    EXPECT_EQ(tex.extra_pair, 3);
+    EXPECT_TRUE(tex.article_class);
+    EXPECT_TRUE(tex.font_2488);
+    EXPECT_EQ(tex.board_sets, 0);
+
+    settings gen = scan(program_kind::movegen, all);
+    EXPECT_FALSE(gen.single_file);
+    EXPECT_EQ(gen.extra_pair, 0);
+    EXPECT_FALSE(gen.article_class);
+    EXPECT_FALSE(gen.font_2488);
+    EXPECT_EQ(gen.board_sets, 9);
+    EXPECT_EQ(name_of(gen), "+3");
+}
+
+TEST(scan_arguments, reads_the_numbers_of_the_program_switches) {
+    EXPECT_EQ(scan(program_kind::pscards, {"+3", "+x"}).extra_pair, 3);
+    EXPECT_EQ(scan(program_kind::pscards, {"+-4"}).extra_pair, -4);
+    EXPECT_EQ(scan(program_kind::texcards, {"+3", "brip0713.tue"}).extra_pair, 3);
+    EXPECT_EQ(name_of(scan(program_kind::texcards, {"brip0713.tue", "+3"})), "brip0713.tue");
+    EXPECT_EQ(scan(program_kind::movegen, {"-b7", "-bx"}).board_sets, 7);
+    EXPECT_TRUE(scan(program_kind::pscards, {"-single"}).single_file);
+    EXPECT_TRUE(scan(program_kind::texcards, {"-2488x"}).font_2488);
+    EXPECT_FALSE(scan(program_kind::texcards, {"-248"}).font_2488);
+    EXPECT_TRUE(scan(program_kind::texcards, {"-extra"}).article_class);
+}
+
+struct name_case {
+    const char* argument0;
+    const char* name;
+};
+
+TEST(set_program_name, takes_the_text_after_the_last_slash) {
+    const name_case cases[] = {
+        {"/usr/local/bin/pscards", "pscards"}, {"pscards", "pscards"}, {"./bin/", ""},
+        {"dir\\texcards", "dir\\texcards"},    {"a/b\\c", "b\\c"},     {"", ""},
+    };
+    for (const name_case& c : cases) {
+        SCOPED_TRACE(c.argument0);
+        set_program_name(c.argument0);
+        EXPECT_STREQ(program_name, c.name);
+    }
+}
+
+struct count_case {
+    const char* row;
+    program_kind program;
+    std::vector<const char*> arguments;
+    const char* message;  // empty: accepted
+};
+
+TEST(check_counts, refuses_counts_the_movement_file_cannot_number) {
+    const program_kind ps = program_kind::pscards;
+    const program_kind gen = program_kind::movegen;
+    const count_case cases[] = {
+        {"defaults", ps, {}, ""},
+        {"2 pairs 1 round", ps, {"-p2"}, ""},
+        {"255 pairs 255 rounds", ps, {"-p255", "-r255"}, ""},
+        {"1 pair", ps, {"-p1"}, "prog: Bad number of pairs 1, expected 2 to 255\n"},
+        {"256 pairs", ps, {"-p256"}, "prog: Bad number of pairs 256, expected 2 to 255\n"},
+        {"65538 pairs saturate",
+         ps,
+         {"-p65538"},
+         "prog: Bad number of pairs 32767, expected 2 to 255\n"},
+        {"pairs before rounds", ps, {"-p0"}, "prog: Bad number of pairs 0, expected 2 to 255\n"},
+        {"0 rounds", ps, {"-r0"}, "prog: Bad number of rounds 0, expected 1 to 255\n"},
+        {"256 rounds", ps, {"-r256"}, "prog: Bad number of rounds 256, expected 1 to 255\n"},
+        {"negative rounds",
+         ps,
+         {"-r-70000"},
+         "prog: Bad number of rounds -32768, expected 1 to 255\n"},
+        {"board sets ignored by card programs", ps, {"-b300"}, ""},
+        {"movegen 255 board sets", gen, {"-b255"}, ""},
+        {"movegen 256 board sets",
+         gen,
+         {"-b256"},
+         "prog: Bad number of board sets 256, expected 0 to 255\n"},
+        {"movegen negative board sets",
+         gen,
+         {"-b-1"},
+         "prog: Bad number of board sets -1, expected 0 to 255\n"},
+        {"rounds before board sets",
+         gen,
+         {"-r0", "-b-1"},
+         "prog: Bad number of rounds 0, expected 1 to 255\n"},
+    };
+    set_program_name("/bin/prog");
+    for (const count_case& c : cases) {
+        SCOPED_TRACE(c.row);
+        settings s = scan(c.program, c.arguments);
+        if (*c.message == '\0') {
+            check_counts(s, c.program);
+        } else {
+            EXPECT_EXIT(check_counts(s, c.program), testing::ExitedWithCode(1),
+                        testing::Eq(c.message));
+        }
+    }
+}
+
+TEST(print_count_line, gives_the_name_the_counts_and_an_empty_line) {
+    set_program_name("/usr/local/bin/pscards");
+    testing::internal::CaptureStdout();
+    print_count_line(scan(program_kind::pscards, {}));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "pscards: 14 pairs with 13 rounds\n\n");
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#include "guide_cards.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct name_case {
+    int page;
+    bool extra_table;
+    const char* name;
+};
+
+TEST(page_file_name, keeps_the_letters_and_goes_on_past_z_as_spreadsheet_columns) {
+    const name_case cases[] = {
+        {1, false, "bri0713a.ps"},   {2, false, "bri0713b.ps"},     {26, false, "bri0713z.ps"},
+        {27, false, "bri0713aa.ps"}, {28, false, "bri0713ab.ps"},   {52, false, "bri0713az.ps"},
+        {53, false, "bri0713ba.ps"}, {703, false, "bri0713aaa.ps"}, {1, true, "bri0713n.ps"},
+        {2, true, "bri0713o.ps"},    {13, true, "bri0713z.ps"},     {14, true, "bri0713aa.ps"},
+        {29, true, "bri0713ap.ps"},
+    };
+    for (const name_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(page_file_name(7, 13, c.page, c.extra_table, ".ps"), c.name);
+    }
+    EXPECT_EQ(page_file_name(128, 255, 1, false, ".tex"), "bri128255a.tex");
+    EXPECT_EQ(page_file_name(1, 1, 3, false, ".tex"), "bri0101c.tex");
+}
+
+TEST(single_file_name, names_tables_and_rounds) {
+    EXPECT_EQ(single_file_name(7, 13, ".ps"), "brip0713.ps");
+    EXPECT_EQ(single_file_name(8, 15, ".tex"), "brip0815.tex");
+}
+
+TEST(guide_cards, count_rows_pages_and_places) {
+    EXPECT_EQ(rows_per_card(1), 13);
+    EXPECT_EQ(rows_per_card(13), 13);
+    EXPECT_EQ(rows_per_card(15), 15);
+    EXPECT_EQ(page_count(2), 1);
+    EXPECT_EQ(page_count(9), 1);
+    EXPECT_EQ(page_count(10), 2);
+    EXPECT_EQ(page_count(18), 2);
+    EXPECT_EQ(page_count(255), 29);
+    EXPECT_EQ(pair_at_position(1, 0, 0), 1);
+    EXPECT_EQ(pair_at_position(1, 2, 2), 9);
+    EXPECT_EQ(pair_at_position(2, 0, 0), 10);
+    EXPECT_EQ(pair_at_position(2, 1, 1), 14);
+}
+
+class card_rules : public testing::Test {
+   protected:
+    void SetUp() override {
+        // Three pairs, two rounds: pair 1 stays at table 1 and meets pair 2,
+        // then pair 3; pair 2 plays at table 2 in round 2, against nobody.
+        movement.at(1, 1) = {1, 2, 1, 1};
+        movement.at(2, 1) = {1, 1, 0, 1};
+        movement.at(1, 2) = {1, 3, 1, 2};
+        movement.at(3, 2) = {1, 1, 0, 2};
+        movement.at(2, 2) = {2, 0, 1, 3};
+        deck.movement = &movement;
+        deck.tables = 2;
+    }
+    void TearDown() override { release_chart(movement); }
+
+    chart movement = allocate_chart<chart_entry>(3, 2);
+    card_deck deck;
+};
+
+TEST_F(card_rules, shows_the_extra_table_for_the_extra_pair_and_its_opponents) {
+    EXPECT_EQ(shown_table(deck, 2, 2), 2);
+    deck.extra_pair = 3;
+    EXPECT_EQ(shown_table(deck, 3, 1), 3);  // the extra pair, even unseated
+    EXPECT_EQ(shown_table(deck, 3, 2), 3);
+    EXPECT_EQ(shown_table(deck, 1, 2), 3);  // meets pair 3
+    EXPECT_EQ(shown_table(deck, 1, 1), 1);
+    EXPECT_EQ(shown_table(deck, 2, 2), 2);
+    deck.extra_pair = 9;  // no such pair: nothing changes
+    EXPECT_EQ(shown_table(deck, 1, 2), 1);
+    EXPECT_EQ(shown_table(deck, 3, 2), 1);
+}
+
+TEST_F(card_rules, marks_the_directors_last_opponent_only_when_there_is_a_director) {
+    deck.director = 1;
+    EXPECT_TRUE(is_director_last_opponent(deck, 3));
+    EXPECT_FALSE(is_director_last_opponent(deck, 2));
+    deck.director = 2;  // meets nobody in the last round
+    for (int p = 1; p <= 3; ++p) {
+        EXPECT_FALSE(is_director_last_opponent(deck, p));
+    }
+    deck.director = 0;
+    EXPECT_FALSE(is_director_last_opponent(deck, 3));
+    deck.director = 4;  // beyond the pairs
+    EXPECT_FALSE(is_director_last_opponent(deck, 3));
+}
+
+TEST_F(card_rules, fills_the_three_board_column_up_to_11_board_sets) {
+    deck.highest_board_set = 11;
+    EXPECT_TRUE(shows_three_boards(deck));
+    deck.highest_board_set = 12;
+    EXPECT_FALSE(shows_three_boards(deck));
+    deck.highest_board_set = 0;
+    EXPECT_TRUE(shows_three_boards(deck));
+}
+
+TEST(card_file, reports_a_file_it_cannot_open_or_write) {
+    EXPECT_EXIT(open_card_file("/nonexistent-directory/bri0713a.ps"), testing::ExitedWithCode(1),
+                testing::Eq("Unable to write to file '/nonexistent-directory/bri0713a.ps'\n"));
+    EXPECT_EXIT(
+        {
+            std::FILE* full = open_card_file("/dev/full");
+            std::fprintf(full, "showpage\n");
+            close_card_file(full, "/dev/full");
+        },
+        testing::ExitedWithCode(1), testing::Eq("Unable to write to file '/dev/full'\n"));
+}
+
+}  // namespace

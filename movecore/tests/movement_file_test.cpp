@@ -1,0 +1,243 @@
+#include "movement_file.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "command_line.h"
+#include "movement_fixtures.h"
+#include "movement_records.h"
+#include "program_run.h"
+
+namespace {
+
+const std::string round_robin_file = four_pair_movement_file();
+
+// Every test runs in a scratch directory of its own.
+class movement_file : public testing::Test {
+   protected:
+    void SetUp() override {
+        set_program_name("/usr/bin/movegen");
+        ASSERT_EQ(chdir(scratch.path().c_str()), 0);
+    }
+    void TearDown() override {
+        ASSERT_EQ(chdir(original.c_str()), 0);
+        release_chart(movement);
+    }
+    std::map<std::string, std::string> files() { return directory_files(scratch.path()); }
+
+    std::string original = std::filesystem::current_path().string();
+    scratch_directory scratch;
+    chart movement = allocate_chart<chart_entry>(4, 3);
+};
+
+TEST_F(movement_file, writes_one_record_per_table_and_round_under_the_default_name) {
+    generator_chart seated = allocate_chart<seated_entry>(4, 3);
+    seat_round_robin(seated);
+    seated.at(1, 1).seat_rule = stationary;
+    testing::internal::CaptureStdout();
+    write_movement_file(seated, 2);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "movegen: Writing to file 'brip0203.fr'\n\n");
+    std::map<std::string, std::string> expected = {{"brip0203.fr", round_robin_file}};
+    EXPECT_EQ(files(), expected);
+    release_chart(seated);
+}
+
+TEST_F(movement_file, reads_back_the_cells_it_wrote) {
+    chart written = allocate_chart<chart_entry>(4, 3);
+    seat_round_robin(written);
+    testing::internal::CaptureStdout();
+    write_movement_file(written, 2);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(read_movement_file("brip0203.fr", 2, movement), 3);
+    for (int p = 1; p <= 4; ++p) {
+        for (int r = 1; r <= 3; ++r) {
+            SCOPED_TRACE("pair " + std::to_string(p) + " round " + std::to_string(r));
+            const chart_entry& a = written.at(p, r);
+            const chart_entry& b = movement.at(p, r);
+            EXPECT_EQ(a.table, b.table);
+            EXPECT_EQ(a.versus, b.versus);
+            EXPECT_EQ(a.north_south, b.north_south);
+            EXPECT_EQ(a.board_set, b.board_set);
+        }
+    }
+    release_chart(written);
+}
+
+TEST_F(movement_file, writes_an_empty_table_as_zero_bytes_and_trusts_the_first_pair_found) {
+    // Round 1: both pairs at table 1 claim North-South; table 2 is empty.
+    movement.at(2, 1) = {1, 3, 1, 5};
+    movement.at(3, 1) = {1, 2, 1, 6};
+    // Round 2: the lower-numbered pair at table 2 sits East-West.
+    movement.at(1, 2) = {2, 4, 0, 7};
+    movement.at(4, 2) = {2, 1, 1, 9};
+    // Round 3: table 1 only.
+    movement.at(2, 3) = {1, 4, 1, 255};
+    movement.at(4, 3) = {1, 2, 0, 255};
+    testing::internal::CaptureStdout();
+    write_movement_file(movement, 2);
+    testing::internal::GetCapturedStdout();
+    std::string expected = table_record(5, 2, 3) + std::string(record_size, '\0') +
+                           table_record(255, 2, 4) + std::string(record_size, '\0') +
+                           table_record(7, 4, 1) + std::string(record_size, '\0');
+    EXPECT_EQ(read_file("brip0203.fr"), expected);
+}
+
+TEST_F(movement_file, refuses_a_bad_versus_and_keeps_the_earlier_file) {
+    write_file("brip0203.fr", "earlier movement");
+    seat_round_robin(movement);
+    // The record of table 2 in round 2 comes from pair 2, the lower of 4-2.
+    movement.at(4, 2).versus = 0;
+    movement.at(2, 2).versus = 5;
+    EXPECT_EXIT(write_movement_file(movement, 2), testing::ExitedWithCode(1),
+                testing::Eq("movegen: Bad versus for file 'brip0203.fr' t=2 r=2 p=2\n"));
+    movement.at(2, 2).versus = 0;
+    EXPECT_EXIT(write_movement_file(movement, 2), testing::ExitedWithCode(1),
+                testing::Eq("movegen: Bad versus for file 'brip0203.fr' t=2 r=2 p=2\n"));
+    std::map<std::string, std::string> expected = {{"brip0203.fr", "earlier movement"}};
+    EXPECT_EQ(files(), expected);
+}
+
+TEST_F(movement_file, refuses_a_board_set_the_file_cannot_hold) {
+    seat_round_robin(movement);
+    movement.at(2, 3).board_set = 256;
+    EXPECT_EXIT(
+        write_movement_file(movement, 2), testing::ExitedWithCode(1),
+        testing::Eq(
+            "movegen: Bad board set for file 'brip0203.fr' t=2 r=3 b=256, expected 0 to 255\n"));
+    movement.at(2, 3).board_set = -1;
+    EXPECT_EXIT(
+        write_movement_file(movement, 2), testing::ExitedWithCode(1),
+        testing::Eq(
+            "movegen: Bad board set for file 'brip0203.fr' t=2 r=3 b=-1, expected 0 to 255\n"));
+    EXPECT_TRUE(files().empty());
+}
+
+// Writes with 20 tables, 600 bytes, under a limit of 100 bytes a file, which
+// still leaves room for the message in the error stream's capture file.
+void write_with_file_size_limit(const chart& movement) {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{100, 100};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    write_movement_file(movement, 20);
+}
+
+TEST_F(movement_file, a_failed_write_leaves_the_earlier_file_and_no_temporary) {
+    write_file("brip2003.fr", "earlier movement");
+    seat_round_robin(movement);
+    EXPECT_EXIT(write_with_file_size_limit(movement), testing::ExitedWithCode(1),
+                testing::Eq("movegen: Unable to write correctly to file 'brip2003.fr'\n"));
+    std::map<std::string, std::string> expected = {{"brip2003.fr", "earlier movement"}};
+    EXPECT_EQ(files(), expected);
+}
+
+TEST_F(movement_file, a_failed_rename_is_reported_and_leaves_no_temporary) {
+    std::filesystem::create_directory("brip0203.fr");
+    write_file("brip0203.fr/keep", "x");
+    seat_round_robin(movement);
+    EXPECT_EXIT(write_movement_file(movement, 2), testing::ExitedWithCode(1),
+                testing::Eq("movegen: Unable to write correctly to file 'brip0203.fr'\n"));
+    EXPECT_TRUE(files().empty());
+    EXPECT_EQ(read_file("brip0203.fr/keep"), "x");
+}
+
+TEST_F(movement_file, reports_a_directory_it_cannot_create_files_in) {
+    // A directory that no longer exists refuses new files, also to root.
+    std::filesystem::create_directory("gone");
+    ASSERT_EQ(chdir("gone"), 0);
+    std::filesystem::remove(scratch.file("gone"));
+    seat_round_robin(movement);
+    EXPECT_EXIT(write_movement_file(movement, 2), testing::ExitedWithCode(1),
+                testing::Eq("movegen: Unable to open file 'brip0203.fr' for write\n"));
+}
+
+TEST_F(movement_file, gives_the_new_file_the_mode_of_a_plain_create) {
+    seat_round_robin(movement);
+    mode_t mask = umask(022);
+    testing::internal::CaptureStdout();
+    write_movement_file(movement, 2);
+    testing::internal::GetCapturedStdout();
+    umask(mask);
+    struct stat status;
+    ASSERT_EQ(stat("brip0203.fr", &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0644u);
+}
+
+struct read_case {
+    const char* row;
+    std::string content;
+    const char* message;  // empty: read without failure
+};
+
+TEST_F(movement_file, reader_stops_on_a_short_or_inconsistent_file) {
+    const std::string good = round_robin_file;
+    const read_case cases[] = {
+        {"complete", good, ""},
+        {"surplus ignored", good + table_record(9, 9, 9) + "xyz", ""},
+        {"empty", "", "movegen: Unable to read correctly from file 'in.tue'\n"},
+        {"one byte short", good.substr(0, good.size() - 1),
+         "movegen: Unable to read correctly from file 'in.tue'\n"},
+        {"one record short", good.substr(0, good.size() - record_size),
+         "movegen: Unable to read correctly from file 'in.tue'\n"},
+        {"empty record", good.substr(0, 30) + std::string(record_size, '\0') + good.substr(40),
+         "movegen: Bad pair in file 'in.tue' t=2 r=1 p=0\n"},
+        {"pair above pairs", table_record(1, 5, 2) + good.substr(10),
+         "movegen: Bad pair in file 'in.tue' t=1 r=1 p=5\n"},
+        {"versus 0 names the North-South pair",
+         good.substr(0, 20) + table_record(3, 1, 0) + good.substr(30),
+         "movegen: Bad versus in file 'in.tue' t=1 r=3 p=1\n"},
+        {"versus above pairs", good.substr(0, 50) + table_record(1, 2, 200),
+         "movegen: Bad versus in file 'in.tue' t=2 r=3 p=2\n"},
+    };
+    for (const read_case& c : cases) {
+        SCOPED_TRACE(c.row);
+        write_file("in.tue", c.content);
+        if (*c.message == '\0') {
+            EXPECT_EQ(read_movement_file("in.tue", 2, movement), 3);
+            EXPECT_EQ(movement.at(4, 2).versus, 2);
+        } else {
+            EXPECT_EXIT(read_movement_file("in.tue", 2, movement), testing::ExitedWithCode(1),
+                        testing::Eq(c.message));
+        }
+    }
+}
+
+TEST_F(movement_file, reader_looks_for_the_default_name_when_none_is_given) {
+    EXPECT_EXIT(read_movement_file(nullptr, 2, movement), testing::ExitedWithCode(1),
+                testing::Eq("movegen: Unable to open file 'brip0203.tue' for read\n"));
+    write_file("brip0203.tue", round_robin_file);
+    EXPECT_EQ(read_movement_file(nullptr, 2, movement), 3);
+}
+
+TEST_F(movement_file, reader_takes_bytes_as_they_come) {
+    // Board set 0 throughout; pair 3 named in two records of round 2, pair 1
+    // in both places of one record, pair 2 in no record of round 3.
+    std::string content = table_record(0, 1, 2) + table_record(0, 3, 1) + table_record(0, 1, 1) +
+                          table_record(0, 3, 4) + table_record(0, 4, 3) + table_record(0, 3, 4);
+    write_file("in.tue", content);
+    EXPECT_EQ(read_movement_file("in.tue", 2, movement), 0);
+    const chart_entry& later = movement.at(3, 2);
+    EXPECT_EQ(later.table, 2);
+    EXPECT_EQ(later.versus, 4);
+    EXPECT_EQ(later.north_south, 0);
+    const chart_entry& itself = movement.at(1, 3);
+    EXPECT_EQ(itself.table, 1);
+    EXPECT_EQ(itself.versus, 1);
+    EXPECT_EQ(itself.north_south, 0);
+    const chart_entry& untouched = movement.at(2, 3);
+    EXPECT_EQ(untouched.table | untouched.versus | untouched.north_south | untouched.board_set, 0);
+}
+
+TEST_F(movement_file, reader_takes_a_board_set_byte_as_unsigned) {
+    write_file("in.tue", table_record(200, 1, 2) + round_robin_file.substr(10));
+    EXPECT_EQ(read_movement_file("in.tue", 2, movement), 200);
+    EXPECT_EQ(movement.at(2, 1).board_set, 200);
+}
+
+}  // namespace
