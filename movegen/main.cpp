@@ -1,0 +1,32 @@
+// movegen: reads a movement description, generates and checks the movement,
+// prints its analysis and writes the movement file.
+#include <cstdio>
+
+#include "analysis_report.h"
+#include "chart.h"
+#include "checks.h"
+#include "command_line.h"
+#include "description.h"
+#include "generation.h"
+#include "movement_file.h"
+
+int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    set_program_name(argv[0]);
+    settings options = scan_arguments(argc, argv, program_kind::movegen);
+    check_counts(options, program_kind::movegen);
+    std::printf("%s: %d pairs with %d rounds %d tables\n\n", program_name, options.pairs,
+                options.rounds, options.tables);
+    // The chart lives until the program ends; static storage keeps it
+    // reachable to the very end, so a leak checker does not count it.
+    static generator_chart movement = allocate_chart<seated_entry>(options.pairs, options.rounds);
+
+    read_description(options.input_name, options.tables, movement);
+    generate_rounds(movement);
+    rotate_board_sets(movement, options.tables, options.board_sets);
+    check_movement(movement);
+    print_analysis_report(movement, options.board_sets, report_form::movegen);
+    write_movement_file(movement, options.tables);
+
+    return 0;
+}
