@@ -1,0 +1,93 @@
+// Building and reading movegen charts cell by cell, for the tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "chart.h"
+#include "description.h"
+#include "example_movement.h"
+#include "program_run.h"
+
+// Seats a table in round r: its North-South pair, its East-West pair and the
+// board set; the seat rules stay as they are.
+inline void seat_table(generator_chart& movement, int r, int t, seated_table seated) {
+    seated_entry& north = movement.at(seated.north_south, r);
+    north.table = static_cast<std::int16_t>(t);
+    north.versus = static_cast<std::int16_t>(seated.east_west);
+    north.north_south = 1;
+    north.board_set = static_cast<std::int16_t>(seated.board_set);
+    seated_entry& east = movement.at(seated.east_west, r);
+    east.table = static_cast<std::int16_t>(t);
+    east.versus = static_cast<std::int16_t>(seated.north_south);
+    east.north_south = 0;
+    east.board_set = static_cast<std::int16_t>(seated.board_set);
+}
+
+// The four movement fields of a cell as one comparable text, such as
+// "t=2 v=7 ns=1 b=2".
+inline std::string cell_text(int table, int versus, int north_south, int board_set) {
+    return "t=" + std::to_string(table) + " v=" + std::to_string(versus) +
+           " ns=" + std::to_string(north_south) + " b=" + std::to_string(board_set);
+}
+
+inline std::string cell_text(const seated_entry& cell) {
+    return cell_text(cell.table, cell.versus, cell.north_south, cell.board_set);
+}
+
+// Pair p's seat rules of rounds 1 to rounds, one letter a round: m moving,
+// s stationary, w switched, ? anything else.
+inline std::string seat_rules(const generator_chart& movement, int p) {
+    std::string letters;
+    for (int r = 1; r <= movement.rounds; ++r) {
+        switch (movement.at(p, r).seat_rule) {
+            case moving:
+                letters += 'm';
+                break;
+            case stationary:
+                letters += 's';
+                break;
+            case switched:
+                letters += 'w';
+                break;
+            default:
+                letters += '?';
+        }
+    }
+    return letters;
+}
+
+// Every cell of a chart, seat rule included, one line a cell.
+inline std::string chart_text(const generator_chart& movement) {
+    std::string text;
+    for (int p = 1; p <= movement.pairs; ++p) {
+        for (int r = 1; r <= movement.rounds; ++r) {
+            const seated_entry& cell = movement.at(p, r);
+            text += std::to_string(p) + "/" + std::to_string(r) + " " + cell_text(cell) +
+                    " rule=" + std::to_string(cell.seat_rule) + "\n";
+        }
+    }
+    return text;
+}
+
+// Expects that table t in round r seats the example's pairs there: both cells
+// name the table, each other, their directions and the board set.
+inline void expect_seated(const generator_chart& movement, int r, int t, seated_table seated) {
+    SCOPED_TRACE("round " + std::to_string(r) + " table " + std::to_string(t));
+    EXPECT_EQ(cell_text(movement.at(seated.north_south, r)),
+              cell_text(t, seated.east_west, 1, seated.board_set));
+    EXPECT_EQ(cell_text(movement.at(seated.east_west, r)),
+              cell_text(t, seated.north_south, 0, seated.board_set));
+}
+
+// Writes text to path and reads it as a description into movement, whose
+// pairs give the tables; returns what the reader printed.
+inline std::string read_description_text(const std::string& path, const std::string& text,
+                                         generator_chart& movement) {
+    write_file(path, text);
+    testing::internal::CaptureStdout();
+    read_description(path.c_str(), static_cast<std::int16_t>((movement.pairs + 1) / 2), movement);
+    return testing::internal::GetCapturedStdout();
+}

@@ -1,0 +1,198 @@
+// Reading movement descriptions that the reader accepts: round 1 and the seat
+// rules it leaves in the chart. The refusals are run through the program, in
+// program_test.cpp.
+#include "description.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "chart_cells.h"
+#include "command_line.h"
+#include "example_movement.h"
+#include "program_run.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+class description : public testing::Test {
+   protected:
+    void SetUp() override { set_program_name("/usr/bin/movegen"); }
+    void TearDown() override { release_chart(movement); }
+
+    // Writes text as a description and reads it into a fresh chart of pairs
+    // and rounds, with (pairs + 1) / 2 tables.
+    void read(const std::string& text, std::int16_t pairs, std::int16_t rounds) {
+        release_chart(movement);
+        movement = allocate_chart<seated_entry>(pairs, rounds);
+        std::string name = work.file("fair.txt");
+        EXPECT_EQ(read_description_text(name, text, movement),
+                  "movegen: Reading from file '" + name + "'\n\n");
+    }
+
+    // Round 1 of the example: 8/1, 2/7, 3/6, 4/5 at tables 1 to 4 with board
+    // sets 1 to 4, and nothing in any later round.
+    void expect_example_round_one() {
+        for (int t = 1; t <= 4; ++t) {
+            expect_seated(movement, 1, t, example_movement[0][t - 1]);
+        }
+        for (int p = 1; p <= 8; ++p) {
+            for (int r = 2; r <= 7; ++r) {
+                EXPECT_EQ(cell_text(movement.at(p, r)), cell_text(0, 0, 0, 0))
+                    << "pair " << p << " round " << r;
+            }
+        }
+    }
+
+    void expect_all_moving() {
+        for (int p = 1; p <= movement.pairs; ++p) {
+            EXPECT_EQ(seat_rules(movement, p), std::string(movement.rounds, 'm')) << "pair " << p;
+        }
+    }
+
+    // Pair 8 stationary, switched in rounds 3, 5 and 7; the others moving.
+    void expect_example_seat_rules() {
+        EXPECT_EQ(seat_rules(movement, 8), "sswswsw");
+        for (int p = 1; p <= 7; ++p) {
+            EXPECT_EQ(seat_rules(movement, p), "mmmmmmm") << "pair " << p;
+        }
+    }
+
+    scratch_directory work;
+    generator_chart movement;
+};
+
+TEST_F(description, reads_round_one_and_the_seat_rules_of_the_example) {
+    read(example_description, 8, 7);
+    expect_example_round_one();
+    expect_example_seat_rules();
+}
+
+struct variant {
+    const char* row;
+    std::string text;
+};
+
+// Every one of these says the same as the example.
+TEST_F(description, reads_the_example_written_in_other_ways) {
+    const std::string padding_to_128(128 - 10, ' ');  // after "8 NS 3 5 7"
+    const variant variants[] = {
+        {"comments before, between and after the table lines",
+         "# fair04\n#\n1 8 1 1\n# table 2 next\n2 2 7 2\n3 3 6 3\n##\n4 4 5 4\n"
+         "#1 1 1 1\n8 NS 3 5 7\n# the end\n"},
+        {"carriage returns before the newlines",
+         "1 8 1 1\r\n2 2 7 2\r\n3 3 6 3\r\n4 4 5 4\r\n8 NS 3 5 7\r\n"},
+        {"more than one space, and spaces before and after",
+         "  1   8  1 1   \n2 2 7 2\n 3 3 6 3\n4 4 5 4 \n   8   NS   3 5    7  \n"},
+        {"more than four fields on a table line",
+         "1 8 1 1 extra\n2 2 7 2 9 9 9\n3 3 6 3 #\n4 4 5 4 x\n8 NS 3 5 7\n"},
+        {"the table number is not used", "9 8 1 1\n-5 2 7 2\n3x 3 6 3\n0 4 5 4\n8 NS 3 5 7\n"},
+        {"a tab before a number", "1 8 1 1\n2 \t2 7 2\n3 3 \t6 3\n4 4 5 \t4\n\t8 NS 3 \t5 7\n"},
+        {"trailing characters after a number",
+         "1 8x 1 1\n2 2 7y 2\n3 3 6 3z\n4 4 5 4\n"
+         "8# NS 3. 5, 7\n"},
+        {"plus signs", "+1 +8 +1 +1\n2 2 7 2\n3 3 6 3\n4 4 5 4\n+8 NS +3 +5 +7\n"},
+        {"lower-case direction", example_table_lines + "8 ns 3 5 7\n"},
+        {"mixed-case direction", example_table_lines + "8 eW 3 5 7\n"},
+        {"direction with trailing characters", example_table_lines + "8 NS1 3 5 7\n"},
+        {"the other direction with trailing characters", example_table_lines + "8 EWX 3 5 7\n"},
+        {"a round listed twice", example_table_lines + "8 NS 3 5 7 3 7\n"},
+        {"rounds in any order", example_table_lines + "8 NS 7 3 5\n"},
+        {"blank lines in the pair section", example_table_lines + "\n   \n8 NS 3 5 7\n\n"},
+        {"a later pair line replaces an earlier one",
+         example_table_lines + "8 NS 2 4 6\n8 EW 3 5 7\n"},
+        {"a pair line with only a pair number", example_table_lines + "1\n8 NS 3 5 7\n 5 \n"},
+        {"no newline after the last line", example_table_lines + "8 NS 3 5 7"},
+        {"a line of 128 characters is one line",
+         example_table_lines + "8 NS 3 5 7" + padding_to_128 + "\n"},
+        {"a line of 129 characters leaves a blank piece",
+         example_table_lines + "8 NS 3 5 7" + padding_to_128 + " \n"},
+        {"NUL bytes inside fields", "1 8 1 1\n2 2 7 2\n3 3 6 3\0junk\n4 4 5 4\n8 NS\0 3 5 7\0\n"s},
+    };
+    for (const variant& v : variants) {
+        SCOPED_TRACE(v.row);
+        read(v.text, 8, 7);
+        expect_example_round_one();
+        expect_example_seat_rules();
+    }
+}
+
+TEST_F(description, leaves_every_pair_moving_without_pair_lines) {
+    const variant variants[] = {
+        {"no pair section", example_table_lines},
+        {"only comments after the table lines", example_table_lines + "# 8 NS 3 5 7\n"},
+        {"a tab is no separator: one field, pair 8", example_table_lines + "8\tNS\n"},
+        {"a pair line with only a pair number", example_table_lines + "8\n"},
+    };
+    for (const variant& v : variants) {
+        SCOPED_TRACE(v.row);
+        read(v.text, 8, 7);
+        expect_example_round_one();
+        expect_all_moving();
+    }
+}
+
+TEST_F(description, switches_round_one_without_changing_it) {
+    read(example_table_lines + "8 EW 1 3\n", 8, 7);
+    expect_example_round_one();
+    EXPECT_EQ(seat_rules(movement, 8), "wswssss");
+}
+
+// The buffer takes 129 bytes of a line; what follows is a line of its own.
+TEST_F(description, reads_a_long_line_in_pieces) {
+    // "8 NS 3", spaces up to character 128, then "5" as character 129: the
+    // first piece ends there, and " 7" is a pair line naming only pair 7.
+    const std::string first_piece = "8 NS 3" + std::string(128 - 6, ' ') + "5";
+    ASSERT_EQ(first_piece.size(), 129u);
+    read(example_table_lines + first_piece + " 7\n", 8, 7);
+    EXPECT_EQ(seat_rules(movement, 8), "sswswss");
+    EXPECT_EQ(seat_rules(movement, 7), "mmmmmmm");
+
+    // A comment longer than 128 characters: its second piece is no comment.
+    const std::string long_comment = "#" + std::string(128, 'c') + "8 NS 3 5 7" + "\n";
+    read(example_table_lines + long_comment, 8, 7);
+    expect_example_seat_rules();
+}
+
+TEST_F(description, reads_a_line_of_any_length_with_no_newline) {
+    // 40 kB of blanks ends as many blank pieces in the pair section.
+    read(example_table_lines + std::string(40000, ' '), 8, 7);
+    expect_all_moving();
+}
+
+TEST_F(description, seats_the_later_of_two_lines_and_leaves_a_pair_on_none_empty) {
+    // Pair 1 is on both lines; pair 4 on none.
+    read("1 1 2 1\n2 1 3 2\n", 4, 3);
+    EXPECT_EQ(cell_text(movement.at(1, 1)), cell_text(2, 3, 1, 2));
+    EXPECT_EQ(cell_text(movement.at(2, 1)), cell_text(1, 1, 0, 1));
+    EXPECT_EQ(cell_text(movement.at(3, 1)), cell_text(2, 1, 0, 2));
+    EXPECT_EQ(cell_text(movement.at(4, 1)), cell_text(0, 0, 0, 0));
+}
+
+TEST_F(description, leaves_a_pair_named_twice_on_a_line_east_west_against_itself) {
+    read("1 1 1 1\n2 3 4 2\n", 4, 3);
+    EXPECT_EQ(cell_text(movement.at(1, 1)), cell_text(1, 1, 0, 1));
+    EXPECT_EQ(cell_text(movement.at(2, 1)), cell_text(0, 0, 0, 0));
+    EXPECT_EQ(cell_text(movement.at(3, 1)), cell_text(2, 4, 1, 2));
+    EXPECT_EQ(cell_text(movement.at(4, 1)), cell_text(2, 3, 0, 2));
+}
+
+TEST_F(description, accepts_the_board_sets_a_movement_file_can_hold) {
+    read("1 1 2 0\n2 3 4 255\n", 4, 3);
+    EXPECT_EQ(cell_text(movement.at(1, 1)), cell_text(1, 2, 1, 0));
+    EXPECT_EQ(cell_text(movement.at(4, 1)), cell_text(2, 3, 0, 255));
+}
+
+TEST_F(description, reads_the_lowest_and_highest_pair_and_round) {
+    read("1 1 4 1\n2 3 2 2\n4 EW 1 3\n1 NS 3\n", 4, 3);
+    EXPECT_EQ(cell_text(movement.at(1, 1)), cell_text(1, 4, 1, 1));
+    EXPECT_EQ(cell_text(movement.at(4, 1)), cell_text(1, 1, 0, 1));
+    EXPECT_EQ(seat_rules(movement, 4), "wsw");
+    EXPECT_EQ(seat_rules(movement, 1), "ssw");
+    EXPECT_EQ(seat_rules(movement, 2), "mmm");
+}
+
+}  // namespace
