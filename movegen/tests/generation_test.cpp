@@ -29,6 +29,23 @@ class generation : public testing::Test {
         read_description_text(work.file("fair.txt"), text, movement);
     }
 
+    // Four pairs, two rounds; in round 1 pairs 1-2 play set 1 at table 1 and
+    // pairs 3-4 set 2 at table 2, and round 2 is empty.
+    void make_two_round_chart() {
+        make_chart(4, 2);
+        seat_table(movement, 1, 1, {1, 2, 1});
+        seat_table(movement, 1, 2, {3, 4, 2});
+    }
+
+    // The board sets of pairs 1 to pairs in round r, as "2 2 3 3".
+    std::string board_sets_of_round(int r) const {
+        std::string sets;
+        for (int p = 1; p <= movement.pairs; ++p) {
+            sets += (p > 1 ? " " : "") + std::to_string(movement.at(p, r).board_set);
+        }
+        return sets;
+    }
+
     std::int16_t tables() const { return static_cast<std::int16_t>((movement.pairs + 1) / 2); }
 
     // Seats and then gives board sets; returns the diagnostics.
@@ -146,9 +163,7 @@ TEST_F(generation, follows_a_round_one_board_set_of_zero_or_beyond_the_last_with
 
 TEST_F(generation, leaves_the_opponent_of_a_moving_pair_empty_after_bad_oldv) {
     // Pair 4 names pair 9, which does not exist; pair 1 takes pair 4's seat.
-    make_chart(4, 2);
-    seat_table(movement, 1, 1, {1, 2, 1});
-    seat_table(movement, 1, 2, {3, 4, 2});
+    make_two_round_chart();
     movement.at(4, 1).versus = 9;
     testing::internal::CaptureStderr();
     generate_rounds(movement);
@@ -160,9 +175,7 @@ TEST_F(generation, leaves_the_opponent_of_a_moving_pair_empty_after_bad_oldv) {
 }
 
 TEST_F(generation, leaves_the_opponent_of_a_stationary_pair_empty_after_bad_oldv) {
-    make_chart(4, 2);
-    seat_table(movement, 1, 1, {1, 2, 1});
-    seat_table(movement, 1, 2, {3, 4, 2});
+    make_two_round_chart();
     movement.at(1, 1).versus = -1;
     movement.at(1, 1).seat_rule = stationary;
     movement.at(1, 2).seat_rule = stationary;
@@ -177,45 +190,30 @@ TEST_F(generation, leaves_the_opponent_of_a_stationary_pair_empty_after_bad_oldv
 }
 
 TEST_F(generation, gives_no_board_set_to_a_table_empty_in_the_round_before) {
-    make_chart(4, 2);
-    seat_table(movement, 1, 1, {1, 2, 1});
-    seat_table(movement, 1, 2, {3, 4, 2});
+    make_two_round_chart();
     seat_table(movement, 2, 1, {1, 3, 0});
     seat_table(movement, 2, 2, {4, 2, 0});
     // Table 3 is empty in both rounds: one line, for round 1.
     EXPECT_EQ(rotate(3, 5), "movegen: bad p= 5\n");
-    EXPECT_EQ(movement.at(1, 2).board_set, 2);
-    EXPECT_EQ(movement.at(3, 2).board_set, 2);
-    EXPECT_EQ(movement.at(4, 2).board_set, 3);
-    EXPECT_EQ(movement.at(2, 2).board_set, 3);
+    EXPECT_EQ(board_sets_of_round(2), "2 3 2 3");
 }
 
 TEST_F(generation, gives_no_board_set_to_a_table_empty_in_its_round) {
-    make_chart(4, 2);
-    seat_table(movement, 1, 1, {1, 2, 1});
-    seat_table(movement, 1, 2, {3, 4, 2});
+    make_two_round_chart();
     // Both tables' pairs sit at table 1 in round 2.
     seat_table(movement, 2, 1, {1, 2, 0});
     seat_table(movement, 2, 1, {3, 4, 0});
     EXPECT_EQ(rotate(2, 5), "movegen: bad p= 5\n");
-    EXPECT_EQ(movement.at(1, 2).board_set, 2);
-    EXPECT_EQ(movement.at(2, 2).board_set, 2);
-    EXPECT_EQ(movement.at(3, 2).board_set, 0);
-    EXPECT_EQ(movement.at(4, 2).board_set, 0);
+    EXPECT_EQ(board_sets_of_round(2), "2 2 0 0");
 }
 
 TEST_F(generation, gives_the_board_set_only_to_the_pair_whose_opponent_is_bad) {
-    make_chart(4, 2);
-    seat_table(movement, 1, 1, {1, 2, 1});
-    seat_table(movement, 1, 2, {3, 4, 2});
+    make_two_round_chart();
     seat_table(movement, 2, 1, {1, 4, 0});
     seat_table(movement, 2, 2, {2, 3, 0});
     movement.at(1, 2).versus = 7;
     EXPECT_EQ(rotate(2, 5), "movegen: bad v= 7\n");
-    EXPECT_EQ(movement.at(1, 2).board_set, 2);
-    EXPECT_EQ(movement.at(4, 2).board_set, 0);
-    EXPECT_EQ(movement.at(2, 2).board_set, 3);
-    EXPECT_EQ(movement.at(3, 2).board_set, 3);
+    EXPECT_EQ(board_sets_of_round(2), "2 3 3 0");
 }
 
 }  // namespace
