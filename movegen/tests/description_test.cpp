@@ -79,6 +79,7 @@ struct variant {
 // Every one of these says the same as the example.
 TEST_F(description, reads_the_example_written_in_other_ways) {
     const std::string padding_to_128(128 - 10, ' ');  // after "8 NS 3 5 7"
+    const std::string padding_to_127(127 - 8, ' ');   // after "8 NS 3 5"
     const variant variants[] = {
         {"comments before, between and after the table lines",
          "# fair04\n#\n1 8 1 1\n# table 2 next\n2 2 7 2\n3 3 6 3\n##\n4 4 5 4\n"
@@ -107,7 +108,7 @@ TEST_F(description, reads_the_example_written_in_other_ways) {
         {"a pair line with only a pair number", example_table_lines + "1\n8 NS 3 5 7\n 5 \n"},
         {"no newline after the last line", example_table_lines + "8 NS 3 5 7"},
         {"a line of 128 characters is one line",
-         example_table_lines + "8 NS 3 5 7" + padding_to_128 + "\n"},
+         example_table_lines + "8 NS 3 5" + padding_to_127 + "7\n"},
         {"a line of 129 characters leaves a blank piece",
          example_table_lines + "8 NS 3 5 7" + padding_to_128 + " \n"},
         {"NUL bytes inside fields", "1 8 1 1\n2 2 7 2\n3 3 6 3\0junk\n4 4 5 4\n8 NS\0 3 5 7\0\n"s},
@@ -143,12 +144,11 @@ TEST_F(description, switches_round_one_without_changing_it) {
 
 // The buffer takes 129 bytes of a line; what follows is a line of its own.
 TEST_F(description, reads_a_long_line_in_pieces) {
-    // "8 NS 3", spaces up to character 128, then "5" as character 129: the
-    // first piece ends there, and " 7" is a pair line naming only pair 7.
-    const std::string first_piece = "8 NS 3" + std::string(128 - 6, ' ') + "5";
-    ASSERT_EQ(first_piece.size(), 129u);
-    read(example_table_lines + first_piece + " 7\n", 8, 7);
-    EXPECT_EQ(seat_rules(movement, 8), "sswswss");
+    // "8 NS 3" and blanks up to character 129 end the first piece; "7" is a
+    // pair line of its own, naming only pair 7.
+    const std::string first_piece = "8 NS 3" + std::string(129 - 6, ' ');
+    read(example_table_lines + first_piece + "7\n", 8, 7);
+    EXPECT_EQ(seat_rules(movement, 8), "sswssss");
     EXPECT_EQ(seat_rules(movement, 7), "mmmmmmm");
 
     // A comment longer than 128 characters: its second piece is no comment.
