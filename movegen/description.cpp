@@ -79,12 +79,6 @@ bool next_field(field_cursor& cursor, std::string_view& field) {
     return true;
 }
 
-bool is_blank(const text_line& line) {
-    field_cursor cursor{line};
-    std::string_view field;
-    return !next_field(cursor, field);
-}
-
 // A field as a C string for the messages; it shows up to a NUL byte in it.
 std::string printable(std::string_view field) {
     return std::string(field);
@@ -153,11 +147,13 @@ void read_table_line(const text_line& line, int t, const char* name, generator_c
 }
 
 // A pair line: its pair, then its direction, then the rounds in which it sits
-// the other way, each checked as soon as it is read.
+// the other way, each checked as soon as it is read. A blank line says nothing.
 void read_pair_line(const text_line& line, const char* name, generator_chart& movement) {
     field_cursor cursor{line};
     std::string_view field;
-    next_field(cursor, field);
+    if (!next_field(cursor, field)) {
+        return;
+    }
     std::int16_t p = 0;
     if (!read_number(field, &p)) {
         fatal("%s: bad sscanf for p '%s'\n", program_name, printable(field).c_str());
@@ -219,9 +215,8 @@ void read_description(const char* description_name, std::int16_t tables,
         ++t;
     }
     while (read_line(file.stream, line)) {
-        if (is_comment(line) || is_blank(line)) {
-            continue;
+        if (!is_comment(line)) {
+            read_pair_line(line, description_name, movement);
         }
-        read_pair_line(line, description_name, movement);
     }
 }

@@ -16,8 +16,7 @@
 
 #include "chart.h"
 
-// Reads description_name, or "fair%02d.txt" built from tables when it is null,
-// into round 1 of a cleared chart and the seat rule of every pair in every
-// round, after printing the "Reading from file" line. Ends the program on a
-// file that cannot be opened, ends too early, or holds a bad line.
+// Reads description_name, or "fair%02d.txt" (tables) when it is null, into
+// round 1 and the seat rules of a cleared chart. Ends the program when the
+// file cannot be opened, ends too early or holds a bad line.
 void read_description(const char* description_name, std::int16_t tables, generator_chart& movement);

@@ -1,5 +1,5 @@
 // The 8-pair example movement: its description and the movement generated
-// from it with 7 board sets, as the tournament documentation gives them.
+// from it with 7 board sets.
 #pragma once
 
 #include <string>
