@@ -1,0 +1,20 @@
+// One PostScript guide card: the outline, the header with the pair number,
+// the marks and the number of tables, the column headings and one row per
+// round, drawn at one of the nine places of a page.
+//
+// Every layout value is a constant in design units, turned into the page's
+// millimetre units by x_scale across and y_scale up, and written with two
+// decimals.
+#pragma once
+
+#include <cstdio>
+
+#include "guide_cards.h"
+
+constexpr double x_scale = 0.3444306074443061;  // 0.98 x 25.4 / 72.27
+constexpr double y_scale = 0.3170518887505189;  // 0.9021 x 25.4 / 72.27
+
+// Writes the card of pair p at row w (0 at the top) and column c (0 at the
+// left) of the current page, between "gsave" and "grestore". Uses the font
+// procedures of the prolog; write errors are left to the file's close.
+void write_postscript_card(std::FILE* out, const card_deck& deck, int p, int w, int c);

@@ -1,0 +1,67 @@
+#include "postscript_page.h"
+
+#include "postscript_card.h"
+
+void write_postscript_prolog(std::FILE* out, std::int16_t tables, std::int16_t rounds,
+                             std::int16_t page_count) {
+    std::fprintf(out, "%%!\n");
+    std::fprintf(out, "%%%%Title: bri%02d%02d.ps\n", tables, rounds);
+    std::fprintf(out, "%%%%Pages: %d\n", page_count);
+    std::fprintf(out, "%%%%BoundingBox: 0 0 5400 7900\n");
+    std::fprintf(out, "%%%%EndComments\n");
+    std::fprintf(out, "2.8346 2.8346 scale\n");
+    std::fprintf(out, "0.2 setlinewidth\n");
+    std::fprintf(out, "/bigfont{/Helvetica-Bold findfont 12 scalefont setfont}def\n");
+    std::fprintf(out, "/normbfont{/Helvetica findfont 6 scalefont setfont}def\n");
+    std::fprintf(out, "/owfont{/Helvetica findfont 4 scalefont setfont}def\n");
+    std::fprintf(out, "/normfont{/Helvetica-Bold findfont 3 scalefont setfont}def\n");
+    std::fprintf(out, "/normsfont{/Helvetica-Bold findfont 2 scalefont setfont}def\n");
+    // Both ISO Latin-1 fonts are built anew, as the font Ti, at every call.
+    const char* iso_fonts[][3] = {
+        {"isofont", "Helvetica-Bold", "5"},
+        {"klisofont", "Helvetica", "3"},
+    };
+    for (const auto& font : iso_fonts) {
+        std::fprintf(out, "/%s\n", font[0]);
+        std::fprintf(out, "{/%s findfont%%\n", font[1]);
+        std::fprintf(out, "dup length dict begin\n");
+        std::fprintf(out, " {1 index /FID ne {def} {pop pop} ifelse} forall\n");
+        std::fprintf(out, " /Encoding ISOLatin1Encoding def\n");
+        std::fprintf(out, " currentdict\n");
+        std::fprintf(out, "end\n");
+        std::fprintf(out, "/Ti exch definefont pop\n");
+        std::fprintf(out, "/Ti findfont %s scalefont setfont\n", font[2]);
+        std::fprintf(out, "}def\n");
+    }
+}
+
+void write_postscript_page(postscript_document& document, int page) {
+    const card_deck& deck = document.deck;
+    std::string name =
+        document.single_file
+            ? single_file_name(deck.tables, deck.movement->rounds, ".ps")
+            : page_file_name(deck.tables, deck.movement->rounds, page, deck.extra_pair != 0, ".ps");
+    std::FILE* out = document.single_stream;
+    if (out != nullptr) {
+        std::fprintf(out, "showpage\n");
+    } else {
+        out = open_card_file(name);
+        if (document.single_file) {
+            document.single_stream = out;
+            document.single_name = name;
+        }
+        write_postscript_prolog(out, deck.tables, deck.movement->rounds, document.page_count);
+    }
+    for (int w = 0; w <= 2; ++w) {
+        for (int c = 0; c <= 2; ++c) {
+            int p = pair_at_position(page, w, c);
+            if (p <= deck.movement->pairs) {
+                write_postscript_card(out, deck, p, w, c);
+            }
+        }
+    }
+    if (!document.single_file) {
+        std::fprintf(out, "showpage\n");
+        close_card_file(out, name);
+    }
+}
