@@ -1,0 +1,59 @@
+// Fuzzes movegen from its description to its movement file: the input's first
+// three bytes choose the counts (2 to 40 pairs, 1 to 40 rounds, 0 to 40 board
+// sets), the rest is the description.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+#include "analysis_report.h"
+#include "chart.h"
+#include "checks.h"
+#include "command_line.h"
+#include "description.h"
+#include "fatal.h"
+#include "fuzz_directory.h"
+#include "generation.h"
+#include "movement_file.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    set_program_name("movegen");
+    enter_fuzz_directory();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 3) {
+        return 0;
+    }
+    auto pairs = static_cast<std::int16_t>(2 + data[0] % 39);
+    auto rounds = static_cast<std::int16_t>(1 + data[1] % 40);
+    auto board_sets = static_cast<std::int16_t>(data[2] % 41);
+    auto tables = static_cast<std::int16_t>((pairs + 1) / 2);
+    clear_fuzz_directory("");
+    write_fuzz_file("description.txt", data + 3, size - 3);
+
+    generator_chart movement = allocate_chart<seated_entry>(pairs, rounds);
+    bool written = false;
+    try {
+        read_description("description.txt", tables, movement);
+        generate_rounds(movement);
+        rotate_board_sets(movement, tables, board_sets);
+        check_movement(movement);
+        print_analysis_report(movement, board_sets, report_form::movegen);
+        write_movement_file(movement, tables);
+        written = true;
+    } catch (const fatal_error&) {
+    }
+    release_chart(movement);
+
+    // A run that returns wrote the whole file; no run leaves a temporary.
+    expect_no_temporary_file();
+    if (written) {
+        char name[32];
+        std::snprintf(name, sizeof name, "brip%02d%02d.fr", tables, rounds);
+        if (fuzz_file_size(name) != 10L * tables * rounds) {
+            __builtin_trap();
+        }
+    }
+    return 0;
+}
