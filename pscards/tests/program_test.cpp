@@ -1,0 +1,400 @@
+// The built pscards run from its command line to its card files, on
+// movement files written record by record: which files it writes, what
+// order the cards stand in, how pages end, and how it stops when a file
+// cannot be written.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "expected_prolog.h"
+#include "postscript_reading.h"
+#include "program_run.h"
+#include "round_robin_movement.h"
+
+namespace {
+
+// The translations of the nine places of a page, in reading order.
+const char* const place_translations[] = {
+    "3.79 178.82 translate", "68.20 178.82 translate", "132.61 178.82 translate",
+    "3.79 92.58 translate",  "68.20 92.58 translate",  "132.61 92.58 translate",
+    "3.79 6.34 translate",   "68.20 6.34 translate",   "132.61 6.34 translate",
+};
+
+// What the pages of a file hold, one word a piece: "p at <translate>" for a
+// card of pair p, or "showpage".
+std::vector<std::string> page_outline(const std::string& pages) {
+    std::vector<std::string> outline;
+    for (const std::string& piece : pieces_of(pages)) {
+        std::vector<std::string> card = lines_of(piece);
+        if (piece == "showpage") {
+            outline.push_back(piece);
+        } else if (card.size() > 18 && card[0] == "gsave" && card.back() == "grestore") {
+            outline.push_back(card[18] + " at " + card[1]);
+        } else {
+            outline.push_back("not a card: " + piece.substr(0, 80));
+        }
+    }
+    return outline;
+}
+
+// The outline of pairs first to last, placed from the top left of a page.
+std::vector<std::string> cards_at_their_places(int first, int last) {
+    std::vector<std::string> outline;
+    for (int p = first; p <= last; ++p) {
+        outline.push_back("(" + std::to_string(p) + ") show at " + place_translations[(p - 1) % 9]);
+    }
+    return outline;
+}
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const std::vector<std::string> page_end = {"showpage"};
+
+std::string movement_name(int tables, int rounds) {
+    char name[32];
+    std::snprintf(name, sizeof name, "brip%02d%02d.tue", tables, rounds);
+    return name;
+}
+
+// A run of pscards on a round robin of pairs over rounds, read from the
+// default name.
+struct card_run {
+    scratch_directory work;
+    program_result result;
+    std::map<std::string, std::string> files;  // the card files, without the movement
+
+    card_run(int pairs, int rounds, const std::vector<std::string>& arguments,
+             const run_options& options = {}) {
+        std::string input = movement_name((pairs + 1) / 2, rounds);
+        write_file(work.file(input), round_robin_movement_file(pairs, rounds));
+        result = run_program(pscards_path(), arguments, work.path(), options);
+        files = directory_files(work.path());
+        files.erase(input);
+    }
+};
+
+// The names of a map's files.
+std::vector<std::string> names_of(const std::map<std::string, std::string>& files) {
+    std::vector<std::string> names;
+    for (const auto& [name, content] : files) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+struct layout_case {
+    const char* row;
+    int pairs;
+    int rounds;
+    std::vector<std::string> arguments;
+    const char* title;
+    int pages;
+    std::map<std::string, std::vector<std::string>> outlines;  // by file name
+};
+
+TEST(pscards_program, lays_the_cards_out_nine_to_a_page_in_the_right_files) {
+    const std::vector<std::string> page_1_of_14 = cards_at_their_places(1, 9) + page_end;
+    const std::vector<std::string> page_2_of_14 = cards_at_their_places(10, 14) + page_end;
+    const std::vector<std::string> arguments_14 = {"-p14"};
+    const layout_case cases[] = {
+        {"default",
+         14,
+         13,
+         {},
+         "bri0713",
+         2,
+         {{"bri0713a.ps", page_1_of_14}, {"bri0713b.ps", page_2_of_14}}},
+        {"extra pair",
+         14,
+         13,
+         {"+3"},
+         "bri0713",
+         2,
+         {{"bri0713n.ps", page_1_of_14}, {"bri0713o.ps", page_2_of_14}}},
+        {"single file",
+         14,
+         13,
+         {"-s"},
+         "bri0713",
+         2,
+         {{"brip0713.ps", page_1_of_14 + page_2_of_14}}},
+        {"single file with extra pair",
+         14,
+         13,
+         {"+3", "-s"},
+         "bri0713",
+         2,
+         {{"brip0713.ps", page_1_of_14 + page_2_of_14}}},
+        {"9 pairs",
+         9,
+         8,
+         {"-p9"},
+         "bri0508",
+         1,
+         {{"bri0508a.ps", cards_at_their_places(1, 9) + page_end}}},
+        {"10 pairs",
+         10,
+         9,
+         {"-p10"},
+         "bri0509",
+         2,
+         {{"bri0509a.ps", cards_at_their_places(1, 9) + page_end},
+          {"bri0509b.ps", cards_at_their_places(10, 10) + page_end}}},
+        {"2 pairs",
+         2,
+         1,
+         {"-p2"},
+         "bri0101",
+         1,
+         {{"bri0101a.ps", cards_at_their_places(1, 2) + page_end}}},
+        {"15 rounds in one file",
+         14,
+         15,
+         {"-r15", "-s"},
+         "bri0715",
+         2,
+         {{"brip0715.ps", page_1_of_14 + page_2_of_14}}},
+    };
+    for (const layout_case& c : cases) {
+        SCOPED_TRACE(c.row);
+        card_run run(c.pairs, c.rounds, c.arguments);
+        EXPECT_EQ(run.result.status, 0);
+        EXPECT_EQ(run.result.err, "");
+        std::vector<std::string> expected_names;
+        for (const auto& [name, outline] : c.outlines) {
+            expected_names.push_back(name);
+        }
+        ASSERT_EQ(names_of(run.files), expected_names);
+        for (const auto& [name, outline] : c.outlines) {
+            SCOPED_TRACE(name);
+            const std::string& content = run.files[name];
+            std::string prolog = expected_prolog(c.title, c.pages);
+            ASSERT_TRUE(content.starts_with(prolog));
+            EXPECT_EQ(page_outline(content.substr(prolog.size())), outline);
+            EXPECT_TRUE(content.ends_with("grestore\nshowpage\n"));
+        }
+    }
+}
+
+// The cards of a run, by pair number.
+std::map<int, std::string> cards_by_pair(const std::map<std::string, std::string>& files) {
+    std::map<int, std::string> cards;
+    for (const auto& [name, content] : files) {
+        std::size_t first_card = content.find("\ngsave\n");
+        if (first_card == std::string::npos) {
+            ADD_FAILURE() << name << " holds no card";
+            continue;
+        }
+        for (const std::string& piece : pieces_of(content.substr(first_card + 1))) {
+            std::vector<std::string> card = lines_of(piece);
+            if (card.size() > 18 && card[18].starts_with("(")) {
+                cards[std::stoi(card[18].substr(1))] = piece;
+            }
+        }
+    }
+    return cards;
+}
+
+bool holds(const std::string& card, const std::string& text) {
+    return card.find(text) != std::string::npos;
+}
+
+TEST(pscards_program, prints_the_report_and_marks_the_director_and_its_last_opponent) {
+    card_run run(14, 13, {});
+    EXPECT_EQ(run.result.status, 0);
+    EXPECT_EQ(run.result.err, "");
+    EXPECT_TRUE(run.result.out.starts_with("pscards: 14 pairs with 13 rounds\n\nP.    01    02"));
+    // Pair 14 stays at table 1, so it is the Director; it meets pair 13 last.
+    // Every other pair comes to table 1 once.
+    EXPECT_TRUE(run.result.out.ends_with("\n\nDirector = 14\n"));
+    std::map<int, std::string> cards = cards_by_pair(run.files);
+    ASSERT_EQ(cards.size(), 14u);
+    for (const auto& [p, card] : cards) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(holds(card, "\n44.43 82.43  moveto\nklisofont\n(\\247) show \n"), p == 14);
+        EXPECT_EQ(holds(card, "\n44.09 79.90  moveto\nnormbfont\n(*) show \n"), p == 13);
+        EXPECT_FALSE(holds(card, "(S) show"));
+        EXPECT_FALSE(holds(card, "(+) show"));
+        EXPECT_TRUE(holds(card, "\n53.39 80.21  moveto\nnormbfont\n(7) show \n"));
+        // Seven board sets: the three-board column is filled.
+        for (const std::vector<row_item>& row : round_rows_of(card)) {
+            EXPECT_EQ(row.size(), 10u);
+        }
+    }
+}
+
+TEST(pscards_program, seats_the_extra_pair_and_its_opponents_at_the_extra_table) {
+    card_run run(14, 13, {"+3"});
+    ASSERT_EQ(run.result.status, 0);
+    std::map<int, std::string> cards = cards_by_pair(run.files);
+    ASSERT_EQ(cards.size(), 14u);
+    for (const auto& [p, card] : cards) {
+        SCOPED_TRACE(p);
+        EXPECT_TRUE(holds(card, "\n52.35 80.21  moveto\nnormbfont\n(7+) show \n"));
+        EXPECT_EQ(holds(card, "\n43.74 81.80  moveto\n"), p == 3);
+        // Pair 3 is at table 8 in all 13 rounds; every other pair meets it
+        // once, and tables 1 to 7 have no 8.
+        int at_table_8 = 0;
+        std::vector<std::vector<row_item>> rows = round_rows_of(card);
+        EXPECT_EQ(rows.size(), 13u);
+        for (const std::vector<row_item>& row : rows) {
+            at_table_8 += row[1].shown == "(8) show";
+        }
+        EXPECT_EQ(at_table_8, p == 3 ? 13 : 1);
+    }
+}
+
+TEST(pscards_program, divides_every_card_of_15_rounds_into_15_bands) {
+    card_run run(14, 15, {"-r15"});
+    ASSERT_EQ(run.result.status, 0);
+    ASSERT_EQ(names_of(run.files), (std::vector<std::string>{"bri0715a.ps", "bri0715b.ps"}));
+    for (const std::string& card : pieces_of(run.files["bri0715a.ps"])) {
+        if (card == "showpage") {
+            continue;
+        }
+        std::vector<std::vector<row_item>> rows = round_rows_of(card);
+        ASSERT_EQ(rows.size(), 15u);
+        EXPECT_EQ(rows.front().front().y, "64.39");
+        EXPECT_EQ(rows.back().front().y, "0.77");
+        // Fourteen rules between the bands, the first at 215 / 15.
+        std::size_t rules = 0;
+        std::vector<std::string> text = lines_of(card);
+        for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+            rules += text[i].starts_with("0 ") && text[i + 1] == "63.38 0 rlineto";
+        }
+        EXPECT_EQ(rules, 14u);
+        EXPECT_NE(card.find("\n0 4.54  moveto\n"), std::string::npos);
+    }
+}
+
+TEST(pscards_program, names_pages_past_z_as_spreadsheet_columns) {
+    card_run run(255, 3, {"-p255", "-r3"});
+    ASSERT_EQ(run.result.status, 0);
+    EXPECT_EQ(run.result.err, "");
+    std::vector<std::string> expected;
+    for (char tag = 'a'; tag <= 'z'; ++tag) {
+        expected.push_back(std::string("bri12803") + tag + ".ps");
+    }
+    expected.insert(expected.end(), {"bri12803aa.ps", "bri12803ab.ps", "bri12803ac.ps"});
+    std::sort(expected.begin(), expected.end());
+    ASSERT_EQ(names_of(run.files), expected);
+    for (const auto& [name, content] : run.files) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789."),
+                  std::string::npos);
+        EXPECT_TRUE(content.starts_with(expected_prolog("bri12803", 29)));
+    }
+    std::string last = run.files["bri12803ac.ps"];
+    EXPECT_EQ(page_outline(last.substr(expected_prolog("bri12803", 29).size())),
+              (std::vector<std::string>{"(253) show at 3.79 178.82 translate",
+                                        "(254) show at 68.20 178.82 translate",
+                                        "(255) show at 132.61 178.82 translate", "showpage"}));
+    std::string page_z = run.files["bri12803z.ps"];
+    EXPECT_NE(page_z.find("\n(226) show\n"), std::string::npos);
+}
+
+TEST(pscards_program, with_an_extra_pair_names_pages_from_n_and_goes_on_past_z) {
+    card_run run(255, 1, {"-p255", "-r1", "+1"});
+    ASSERT_EQ(run.result.status, 0);
+    std::vector<std::string> names = names_of(run.files);
+    ASSERT_EQ(names.size(), 29u);
+    // Pages 1 to 13 are n to z; pages 14 to 29 are aa to ap.
+    EXPECT_EQ(names.front(), "bri12801aa.ps");
+    EXPECT_EQ(names.back(), "bri12801z.ps");
+    EXPECT_EQ(run.files.count("bri12801n.ps"), 1u);
+    EXPECT_EQ(run.files.count("bri12801ap.ps"), 1u);
+    EXPECT_EQ(run.files.count("bri12801aq.ps"), 0u);
+    EXPECT_EQ(run.files.count("bri12801m.ps"), 0u);
+    EXPECT_NE(run.files["bri12801ap.ps"].find("\n(253) show\n"), std::string::npos);
+}
+
+struct failure_case {
+    const char* row;
+    std::vector<std::string> arguments;
+    const char* blocked;  // a directory of that name stands in the way
+    std::optional<long> file_size_limit;
+    const char* message;
+    std::vector<std::string> left;  // the card files left behind, in name order
+};
+
+TEST(pscards_program, stops_with_status_1_when_a_card_file_cannot_be_written) {
+    const failure_case cases[] = {
+        {"page 1 cannot be opened",
+         {},
+         "bri0713a.ps",
+         {},
+         "Unable to write to file 'bri0713a.ps'\n",
+         {"bri0713a.ps"}},
+        {"page 2 cannot be opened",
+         {},
+         "bri0713b.ps",
+         {},
+         "Unable to write to file 'bri0713b.ps'\n",
+         {"bri0713a.ps", "bri0713b.ps"}},
+        {"the single file cannot be opened",
+         {"-s"},
+         "brip0713.ps",
+         {},
+         "Unable to write to file 'brip0713.ps'\n",
+         {"brip0713.ps"}},
+        {"page 1 fills the disk",
+         {},
+         nullptr,
+         20000,
+         "Unable to write to file 'bri0713a.ps'\n",
+         {"bri0713a.ps"}},
+        {"the single file fills the disk on page 2",
+         {"-s"},
+         nullptr,
+         60000,
+         "Unable to write to file 'brip0713.ps'\n",
+         {"brip0713.ps"}},
+    };
+    for (const failure_case& c : cases) {
+        SCOPED_TRACE(c.row);
+        scratch_directory work;
+        write_file(work.file("brip0713.tue"), round_robin_movement_file(14, 13));
+        if (c.blocked != nullptr) {
+            ASSERT_TRUE(std::filesystem::create_directory(work.file(c.blocked)));
+        }
+        run_options options;
+        options.file_size_limit = c.file_size_limit;
+        program_result result = run_program(pscards_path(), {c.arguments}, work.path(), options);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, c.message);
+        // The report was printed in full before any card file was opened.
+        EXPECT_TRUE(result.out.ends_with("\nDirector = 14\n"));
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(work.path())) {
+            std::string name = entry.path().filename().string();
+            if (name != "brip0713.tue") {
+                left.push_back(name);
+            }
+        }
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, c.left);
+    }
+}
+
+TEST(pscards_program, leaves_earlier_pages_whole_when_a_later_one_fails) {
+    scratch_directory work;
+    write_file(work.file("brip0713.tue"), round_robin_movement_file(14, 13));
+    ASSERT_TRUE(std::filesystem::create_directory(work.file("bri0713b.ps")));
+    program_result result = run_program(pscards_path(), {}, work.path());
+    ASSERT_EQ(result.status, 1);
+    std::string page_1 = read_file(work.file("bri0713a.ps"));
+    std::string prolog = expected_prolog("bri0713", 2);
+    ASSERT_TRUE(page_1.starts_with(prolog));
+    EXPECT_EQ(page_outline(page_1.substr(prolog.size())), cards_at_their_places(1, 9) + page_end);
+}
+
+}  // namespace
