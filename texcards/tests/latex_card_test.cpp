@@ -9,23 +9,9 @@
 #include <vector>
 
 #include "chart.h"
+#include "latex_lines.h"
 
 namespace {
-
-std::vector<std::string> split_lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string::size_type start = 0;
-    while (start < text.size()) {
-        std::string::size_type end = text.find('\n', start);
-        if (end == std::string::npos) {
-            ADD_FAILURE() << "the last line has no newline";
-            end = text.size();
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
 
 std::vector<std::string> card_lines(const card_deck& deck, int p, double x, double y) {
     std::FILE* out = std::tmpfile();
@@ -41,18 +27,6 @@ std::vector<std::string> card_lines(const card_deck& deck, int p, double x, doub
     }
     std::fclose(out);
     return split_lines(text);
-}
-
-// The lines of a card that start with the given text.
-std::vector<std::string> lines_starting(const std::vector<std::string>& lines,
-                                        const std::string& head) {
-    std::vector<std::string> found;
-    for (const std::string& line : lines) {
-        if (line.compare(0, head.size(), head) == 0) {
-            found.push_back(line);
-        }
-    }
-    return found;
 }
 
 // The row rules: the lines between the word Tische and the first heading.

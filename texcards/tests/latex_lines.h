@@ -1,0 +1,36 @@
+// Reading the LaTeX that texcards writes line by line.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// The lines of a text, without their newlines; the test fails when the last
+// line has none.
+inline std::vector<std::string> split_lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string::size_type start = 0;
+    while (start < text.size()) {
+        std::string::size_type end = text.find('\n', start);
+        if (end == std::string::npos) {
+            ADD_FAILURE() << "the last line has no newline";
+            end = text.size();
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The lines that start with the given text.
+inline std::vector<std::string> lines_starting(const std::vector<std::string>& lines,
+                                               const std::string& head) {
+    std::vector<std::string> found;
+    for (const std::string& line : lines) {
+        if (line.compare(0, head.size(), head) == 0) {
+            found.push_back(line);
+        }
+    }
+    return found;
+}

@@ -1,0 +1,369 @@
+// texcards from the command line to its LaTeX files: which files a run
+// writes, their preamble, the page pictures with the card origins, the page
+// breaks of single-file mode, and the failures to open or write a file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "card_movements.h"
+#include "latex_lines.h"
+#include "program_run.h"
+
+namespace {
+
+const std::string card_head = "\\makebox(0,0)[bl]{\\begin{picture}(63.38,87.92)";
+
+// A file's lines with every card block, from its \put line to its closing
+// "\end{picture}}}", shrunk to one line "card <pair> at <put line>, <n>
+// rounds", the pair taken from its pair number and n counted from its rows.
+std::vector<std::string> skeleton(const std::string& text) {
+    std::vector<std::string> lines = split_lines(text);
+    std::vector<std::string> shrunk;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i + 1 >= lines.size() || lines[i + 1] != card_head) {
+            shrunk.push_back(lines[i]);
+            continue;
+        }
+        std::string origin = lines[i];
+        std::string pair = "?";
+        int rounds = 0;
+        for (i += 2; i < lines.size() && lines[i] != "\\end{picture}}}"; ++i) {
+            const std::string number = "\\put(44.09,82.04){\\makebox(0,0)[r]{{\\riesig ";
+            if (lines[i].compare(0, number.size(), number) == 0) {
+                pair = lines[i].substr(number.size(), lines[i].size() - number.size() - 3);
+            }
+            rounds += lines[i].compare(0, 10, "\\put(7.23,") == 0;
+        }
+        shrunk.push_back("card " + pair + " at " + origin + ", " + std::to_string(rounds) +
+                         " rounds");
+    }
+    return shrunk;
+}
+
+// The preamble of a run without "-e" and "-2488", blanks counted out.
+std::vector<std::string> plain_preamble() {
+    auto blanks = [](int n) { return std::string(n, ' '); };
+    return {
+        "\\documentstyle{article}",
+        "\\pagestyle{empty}",
+        "\\headheight" + blanks(9) + "0pt",
+        "\\headsep" + blanks(12) + "0pt",
+        "\\parindent" + blanks(10) + "0em",
+        "\\textwidth" + blanks(8) + "209mm",
+        "\\textheight" + blanks(7) + "295mm",
+        "\\topmargin" + blanks(7) + "-20.4mm",
+        "\\oddsidemargin" + blanks(3) + "-22.4mm",
+        "\\newcommand{\\0}{\\hphantom{0}}",
+        "\\newfont{\\riesig}{cmssbx10 scaled 3583}",
+        "\\newfont{\\lfett}{cmssbx10 scaled 1200}",
+        "\\newfont{\\fett}{cmssbx10 scaled 1000}",
+        "\\setlength{\\unitlength}{1mm}",
+        "\\begin{document}",
+    };
+}
+
+const std::string page_picture = "\\begin{picture}(195.29,271.62)";
+
+// The nine card origins of a page, row by row from the top.
+const char* const origins[9] = {
+    "\\put(1.03,184.35){", "\\put(65.44,184.35){", "\\put(129.85,184.35){",
+    "\\put(1.03,95.44){",  "\\put(65.44,95.44){",  "\\put(129.85,95.44){",
+    "\\put(1.03,6.54){",   "\\put(65.44,6.54){",   "\\put(129.85,6.54){",
+};
+
+// One page picture holding the cards of pairs first to last, the first at the
+// top left.
+std::vector<std::string> page_of(int first, int last, int rounds) {
+    std::vector<std::string> page = {page_picture};
+    for (int p = first; p <= last; ++p) {
+        page.push_back("card " + std::to_string(p) + " at " + origins[p - first] + ", " +
+                       std::to_string(rounds) + " rounds");
+    }
+    page.push_back("\\end{picture}");
+    return page;
+}
+
+std::vector<std::string> joined(std::vector<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (const std::vector<std::string>& part : parts) {
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
+const std::vector<std::string> end_of_document = {"\\end{document}"};
+const std::vector<std::string> page_break = {"\\newpage"};
+
+struct file_run {
+    program_result result;
+    std::map<std::string, std::string> files;  // the .tex files by name
+};
+
+// Runs texcards with the arguments next to the movement file, and keeps the
+// LaTeX files it wrote.
+file_run run_texcards(const std::vector<std::string>& arguments, const std::string& input_name,
+                      const std::string& input) {
+    scratch_directory work;
+    write_file(work.file(input_name), input);
+    file_run run;
+    run.result = run_program(texcards_path(), arguments, work.path());
+    for (const auto& [name, content] : directory_files(work.path())) {
+        if (name != input_name) {
+            run.files[name] = content;
+        }
+    }
+    return run;
+}
+
+std::set<std::string> names(const std::map<std::string, std::string>& files) {
+    std::set<std::string> found;
+    for (const auto& file : files) {
+        found.insert(file.first);
+    }
+    return found;
+}
+
+const std::string fourteen_pairs = round_robin_movement_file(14);
+
+TEST(texcards_pages, writes_a_file_for_each_page_of_a_default_run) {
+    file_run run = run_texcards({}, "brip0713.tue", fourteen_pairs);
+    EXPECT_EQ(run.result.status, 0);
+    EXPECT_EQ(run.result.err, "");
+    EXPECT_EQ(run.result.out.substr(0, 34), "texcards: 14 pairs with 13 rounds\n");
+    EXPECT_TRUE(run.result.out.ends_with("\n\nDirector = 14\n"));
+    ASSERT_EQ(names(run.files), (std::set<std::string>{"bri0713a.tex", "bri0713b.tex"}));
+
+    const std::vector<std::string> page_a = {
+        page_picture,
+        "card 1 at \\put(1.03,184.35){, 13 rounds",
+        "card 2 at \\put(65.44,184.35){, 13 rounds",
+        "card 3 at \\put(129.85,184.35){, 13 rounds",
+        "card 4 at \\put(1.03,95.44){, 13 rounds",
+        "card 5 at \\put(65.44,95.44){, 13 rounds",
+        "card 6 at \\put(129.85,95.44){, 13 rounds",
+        "card 7 at \\put(1.03,6.54){, 13 rounds",
+        "card 8 at \\put(65.44,6.54){, 13 rounds",
+        "card 9 at \\put(129.85,6.54){, 13 rounds",
+        "\\end{picture}",
+    };
+    const std::vector<std::string> page_b = {
+        page_picture,
+        "card 10 at \\put(1.03,184.35){, 13 rounds",
+        "card 11 at \\put(65.44,184.35){, 13 rounds",
+        "card 12 at \\put(129.85,184.35){, 13 rounds",
+        "card 13 at \\put(1.03,95.44){, 13 rounds",
+        "card 14 at \\put(65.44,95.44){, 13 rounds",
+        "\\end{picture}",
+    };
+    EXPECT_EQ(skeleton(run.files["bri0713a.tex"]),
+              joined({plain_preamble(), page_a, end_of_document}));
+    EXPECT_EQ(skeleton(run.files["bri0713b.tex"]),
+              joined({plain_preamble(), page_b, end_of_document}));
+}
+
+struct layout_case {
+    const char* row;
+    std::vector<std::string> arguments;
+    std::string input_name;
+    std::string input;
+    std::map<std::string, std::vector<std::string>> files;  // skeletons by name
+};
+
+TEST(texcards_pages, names_the_files_and_lays_out_the_pages) {
+    const std::vector<std::string> preamble = plain_preamble();
+    const layout_case cases[] = {
+        {"an extra-table pair",
+         {"+3"},
+         "brip0713.tue",
+         fourteen_pairs,
+         {{"bri0713n.tex", joined({preamble, page_of(1, 9, 13), end_of_document})},
+          {"bri0713o.tex", joined({preamble, page_of(10, 14, 13), end_of_document})}}},
+        {"single file",
+         {"-s"},
+         "brip0713.tue",
+         fourteen_pairs,
+         {{"brip0713.tex", joined({preamble, page_of(1, 9, 13), page_break, page_of(10, 14, 13),
+                                   end_of_document})}}},
+        {"single file with an extra-table pair",
+         {"+3", "-s"},
+         "brip0713.tue",
+         fourteen_pairs,
+         {{"brip0713.tex", joined({preamble, page_of(1, 9, 13), page_break, page_of(10, 14, 13),
+                                   end_of_document})}}},
+        {"nine pairs",
+         {"-p9"},
+         "brip0508.tue",
+         fixed_seats_movement_file(9, 8),
+         {{"bri0508a.tex", joined({preamble, page_of(1, 9, 8), end_of_document})}}},
+        {"ten pairs, a named input file",
+         {"-p10", "ten.tue"},
+         "ten.tue",
+         fixed_seats_movement_file(10, 9),
+         {{"bri0509a.tex", joined({preamble, page_of(1, 9, 9), end_of_document})},
+          {"bri0509b.tex", joined({preamble, page_of(10, 10, 9), end_of_document})}}},
+        {"fifteen rounds, single file",
+         {"-p16", "-s"},
+         "brip0815.tue",
+         round_robin_movement_file(16),
+         {{"brip0815.tex", joined({preamble, page_of(1, 9, 15), page_break, page_of(10, 16, 15),
+                                   end_of_document})}}},
+    };
+    for (const layout_case& c : cases) {
+        SCOPED_TRACE(c.row);
+        file_run run = run_texcards(c.arguments, c.input_name, c.input);
+        EXPECT_EQ(run.result.status, 0);
+        EXPECT_EQ(run.result.err, "");
+        std::map<std::string, std::vector<std::string>> written;
+        for (const auto& [name, content] : run.files) {
+            written[name] = skeleton(content);
+        }
+        EXPECT_EQ(written, c.files);
+    }
+}
+
+TEST(texcards_pages, goes_on_past_z_as_spreadsheet_columns) {
+    // 255 pairs make 29 pages: a to z, then aa, ab, ac; with an extra-table
+    // pair n to z, then aa to ap.
+    std::string movement = fixed_seats_movement_file(255, 1);
+    std::set<std::string> plain;
+    std::set<std::string> extra;
+    for (char tag = 'a'; tag <= 'z'; ++tag) {
+        plain.insert(std::string("bri12801") + tag + ".tex");
+    }
+    for (const char* tag : {"aa", "ab", "ac"}) {
+        plain.insert(std::string("bri12801") + tag + ".tex");
+    }
+    for (char tag = 'n'; tag <= 'z'; ++tag) {
+        extra.insert(std::string("bri12801") + tag + ".tex");
+    }
+    for (char tag = 'a'; tag <= 'p'; ++tag) {
+        extra.insert(std::string("bri12801a") + tag + ".tex");
+    }
+    ASSERT_EQ(plain.size(), 29u);
+    ASSERT_EQ(extra.size(), 29u);
+
+    file_run run = run_texcards({"-p255", "-r1"}, "brip12801.tue", movement);
+    EXPECT_EQ(run.result.status, 0);
+    EXPECT_EQ(names(run.files), plain);
+    EXPECT_EQ(skeleton(run.files["bri12801ac.tex"]),
+              joined({plain_preamble(), page_of(253, 255, 1), end_of_document}));
+
+    run = run_texcards({"-p255", "-r1", "+1"}, "brip12801.tue", movement);
+    EXPECT_EQ(run.result.status, 0);
+    EXPECT_EQ(names(run.files), extra);
+    EXPECT_EQ(skeleton(run.files["bri12801ap.tex"]),
+              joined({plain_preamble(), page_of(253, 255, 1), end_of_document}));
+}
+
+TEST(texcards_pages, changes_only_the_first_preamble_line_with_e_and_line_11_with_2488) {
+    const std::map<std::string, std::string> plain =
+        run_texcards({"-s"}, "brip0713.tue", fourteen_pairs).files;
+    ASSERT_EQ(names(plain), std::set<std::string>{"brip0713.tex"});
+    const std::vector<std::string> plain_lines = split_lines(plain.at("brip0713.tex"));
+    ASSERT_GT(plain_lines.size(), 15u);
+    EXPECT_EQ(std::vector<std::string>(plain_lines.begin(), plain_lines.begin() + 15),
+              plain_preamble());
+
+    const std::string article = "\\documentclass{article}";
+    const std::string font_2488 = "\\newfont{\\riesig}{cmssbx10 scaled 2488}";
+    const struct {
+        std::vector<std::string> arguments;
+        std::map<std::size_t, std::string> changed;  // by line index
+    } cases[] = {
+        {{"-s", "-e"}, {{0, article}}},
+        {{"-s", "-2488"}, {{10, font_2488}}},
+        {{"-2488", "-s", "-e"}, {{0, article}, {10, font_2488}}},
+        {{"-s", "-ex", "-24880"}, {{0, article}, {10, font_2488}}},
+        {{"-s", "-248", "-E"}, {}},
+    };
+    for (const auto& c : cases) {
+        std::string row;
+        for (const std::string& argument : c.arguments) {
+            row += argument + " ";
+        }
+        SCOPED_TRACE(row);
+        file_run run = run_texcards(c.arguments, "brip0713.tue", fourteen_pairs);
+        EXPECT_EQ(run.result.status, 0);
+        ASSERT_EQ(names(run.files), std::set<std::string>{"brip0713.tex"});
+        std::vector<std::string> expected = plain_lines;
+        for (const auto& [index, text] : c.changed) {
+            expected[index] = text;
+        }
+        EXPECT_EQ(split_lines(run.files["brip0713.tex"]), expected);
+    }
+}
+
+struct failure_case {
+    const char* row;
+    std::vector<std::string> arguments;
+    std::string blocked;      // made a directory, so that it cannot be opened
+    long file_size_limit;     // 0: none
+    std::string failed_name;  // named by the message
+    std::set<std::string> left;
+};
+
+TEST(texcards_pages, stops_when_a_file_cannot_be_opened_or_written) {
+    const failure_case cases[] = {
+        {"first page cannot be opened", {}, "bri0713a.tex", 0, "bri0713a.tex", {"bri0713a.tex"}},
+        {"second page cannot be opened",
+         {},
+         "bri0713b.tex",
+         0,
+         "bri0713b.tex",
+         {"bri0713a.tex", "bri0713b.tex"}},
+        {"single file cannot be opened",
+         {"-s"},
+         "brip0713.tex",
+         0,
+         "brip0713.tex",
+         {"brip0713.tex"}},
+        {"extra-table page cannot be opened",
+         {"+1"},
+         "bri0713o.tex",
+         0,
+         "bri0713o.tex",
+         {"bri0713n.tex", "bri0713o.tex"}},
+        {"first page cannot be written", {}, "", 8192, "bri0713a.tex", {"bri0713a.tex"}},
+        {"single file cannot be written", {"-s"}, "", 8192, "brip0713.tex", {"brip0713.tex"}},
+    };
+    const std::string complete_a =
+        run_texcards({}, "brip0713.tue", fourteen_pairs).files.at("bri0713a.tex");
+    const std::string complete_n =
+        run_texcards({"+1"}, "brip0713.tue", fourteen_pairs).files.at("bri0713n.tex");
+    for (const failure_case& c : cases) {
+        SCOPED_TRACE(c.row);
+        scratch_directory work;
+        write_file(work.file("brip0713.tue"), fourteen_pairs);
+        if (!c.blocked.empty()) {
+            ASSERT_TRUE(std::filesystem::create_directory(work.file(c.blocked)));
+        }
+        run_options options;
+        if (c.file_size_limit != 0) {
+            options.file_size_limit = c.file_size_limit;
+        }
+        program_result result = run_program(texcards_path(), c.arguments, work.path(), options);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, "Unable to write to file '" + c.failed_name + "'\n");
+        // The report came first.
+        EXPECT_TRUE(result.out.ends_with("\n\nDirector = 14\n"));
+        std::set<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(work.path())) {
+            left.insert(entry.path().filename().string());
+        }
+        left.erase("brip0713.tue");
+        EXPECT_EQ(left, c.left);
+        // Pages before the failing one stay complete.
+        if (c.failed_name == "bri0713b.tex") {
+            EXPECT_EQ(read_file(work.file("bri0713a.tex")), complete_a);
+        }
+        if (c.failed_name == "bri0713o.tex") {
+            EXPECT_EQ(read_file(work.file("bri0713n.tex")), complete_n);
+        }
+    }
+}
+
+}  // namespace
