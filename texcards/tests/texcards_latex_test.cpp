@@ -1,0 +1,145 @@
+// texcards' files in the hands of LaTeX: every file of several runs is
+// compiled with latex and with pdflatex, must compile without an error into
+// the right number of pages, and the text of the PDF must hold the card's
+// words and the pair numbers. Needs latex, pdflatex and pdftotext.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "card_movements.h"
+#include "program_run.h"
+
+namespace {
+
+// The tools this test needs that are not on PATH, or an empty text.
+std::string missing_tools() {
+    std::string missing;
+    for (const char* tool : {"latex", "pdflatex", "pdftotext"}) {
+        if (!have_command(tool)) {
+            missing += std::string(missing.empty() ? "" : ", ") + tool;
+        }
+    }
+    return missing;
+}
+
+program_result run_shell(const std::string& command, const std::string& directory) {
+    return run_program("/bin/sh", {"-c", command}, directory);
+}
+
+// The page count of LaTeX's "Output written on NAME (N pages, ...)" line, or
+// -1 when the transcript has none.
+int pages_written(const std::string& transcript) {
+    std::string::size_type at = transcript.find("Output written on ");
+    if (at == std::string::npos) {
+        return -1;
+    }
+    at = transcript.find(" (", at);
+    return at == std::string::npos ? -1 : std::stoi(transcript.substr(at + 2));
+}
+
+int count_of(const std::string& text, const std::string& word) {
+    int count = 0;
+    for (std::string::size_type at = text.find(word); at != std::string::npos;
+         at = text.find(word, at + word.size())) {
+        ++count;
+    }
+    return count;
+}
+
+// The numbers that follow "Paar " in the order of the text.
+std::vector<int> pair_numbers(const std::string& text) {
+    std::vector<int> numbers;
+    const std::string head = "Paar ";
+    for (std::string::size_type at = text.find(head); at != std::string::npos;
+         at = text.find(head, at + head.size())) {
+        std::string::size_type digits = at + head.size();
+        if (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') {
+            numbers.push_back(std::stoi(text.substr(digits)));
+        }
+    }
+    return numbers;
+}
+
+// "für Paar" as pdftotext gives it: the u with its diaeresis as one
+// character, or as u followed by the combining diaeresis.
+bool holds_fuer_paar(const std::string& text) {
+    return text.find("f\xc3\xbcr Paar") != std::string::npos ||
+           text.find("fu\xcc\x88r Paar") != std::string::npos;
+}
+
+struct tex_file {
+    std::string name;  // without ".tex"
+    int pages;
+    std::vector<int> pairs;
+};
+
+struct latex_run {
+    const char* row;
+    std::vector<std::string> arguments;
+    int pairs;  // of the round robin
+    std::vector<tex_file> files;
+};
+
+TEST(texcards_latex, compiles_every_file_into_its_pages_with_latex_and_pdflatex) {
+    std::string missing = missing_tools();
+    if (!missing.empty()) {
+        if (real_clients_required()) {
+            FAIL() << "REQUIRE_REAL_CLIENTS=1, but these tools are missing: " << missing;
+        }
+        GTEST_SKIP() << "cannot compile LaTeX here, missing: " << missing;
+    }
+
+    const std::vector<int> first_nine = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const latex_run runs[] = {
+        {"default", {}, 14, {{"bri0713a", 1, first_nine}, {"bri0713b", 1, {10, 11, 12, 13, 14}}}},
+        {"-e", {"-e"}, 14, {{"bri0713a", 1, first_nine}, {"bri0713b", 1, {10, 11, 12, 13, 14}}}},
+        {"-2488",
+         {"-2488"},
+         14,
+         {{"bri0713a", 1, first_nine}, {"bri0713b", 1, {10, 11, 12, 13, 14}}}},
+        {"-s +3",
+         {"-s", "+3"},
+         14,
+         {{"brip0713", 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}}}},
+        {"15 rounds",
+         {"-p16"},
+         16,
+         {{"bri0815a", 1, first_nine}, {"bri0815b", 1, {10, 11, 12, 13, 14, 15, 16}}}},
+    };
+    for (const latex_run& run : runs) {
+        SCOPED_TRACE(run.row);
+        scratch_directory work;
+        int tables = run.pairs / 2;
+        char input[32];
+        std::snprintf(input, sizeof input, "brip%02d%02d.tue", tables, run.pairs - 1);
+        write_file(work.file(input), round_robin_movement_file(run.pairs));
+        program_result cards = run_program(texcards_path(), run.arguments, work.path());
+        ASSERT_EQ(cards.status, 0) << cards.err;
+
+        for (const tex_file& file : run.files) {
+            SCOPED_TRACE(file.name);
+            for (const char* engine : {"latex", "pdflatex"}) {
+                SCOPED_TRACE(engine);
+                program_result compiled =
+                    run_shell(std::string(engine) + " -interaction=nonstopmode -halt-on-error " +
+                                  file.name + ".tex",
+                              work.path());
+                EXPECT_EQ(compiled.status, 0) << compiled.out;
+                EXPECT_EQ(compiled.out.find("\n! "), std::string::npos) << compiled.out;
+                EXPECT_EQ(pages_written(compiled.out), file.pages) << compiled.out;
+            }
+
+            program_result text = run_shell("pdftotext -raw " + file.name + ".pdf -", work.path());
+            ASSERT_EQ(text.status, 0) << text.err;
+            int cards_on_file = static_cast<int>(file.pairs.size());
+            EXPECT_EQ(count_of(text.out, "\f"), file.pages);
+            EXPECT_EQ(count_of(text.out, "Laufkarte"), cards_on_file);
+            EXPECT_EQ(count_of(text.out, "Tische"), cards_on_file);
+            EXPECT_TRUE(holds_fuer_paar(text.out)) << text.out.substr(0, 200);
+            EXPECT_EQ(pair_numbers(text.out), file.pairs);
+        }
+    }
+}
+
+}  // namespace
