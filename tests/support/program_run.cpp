@@ -3,12 +3,15 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,14 +33,41 @@ scratch_directory::~scratch_directory() {
     std::filesystem::remove_all(path_, ignored);
 }
 
+namespace {
+
+// Reads both pipes to their ends, whichever has something, so that neither
+// can fill up and stall the program.
+void drain(int out, int err, program_result& result) {
+    pollfd streams[2] = {{out, POLLIN, 0}, {err, POLLIN, 0}};
+    std::string* texts[2] = {&result.out, &result.err};
+    int open_streams = 2;
+    while (open_streams > 0) {
+        if (poll(streams, 2, -1) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            break;
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (streams[i].fd >= 0 && streams[i].revents != 0) {
+                char buffer[4096];
+                ssize_t n = read(streams[i].fd, buffer, sizeof buffer);
+                if (n > 0) {
+                    texts[i]->append(buffer, static_cast<std::size_t>(n));
+                } else {
+                    close(streams[i].fd);
+                    streams[i].fd = -1;
+                    --open_streams;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
 program_result run_program(const std::string& program, const std::vector<std::string>& arguments,
                            const std::string& directory, const run_options& options) {
-    // The streams go to files outside the program's directory, so that they
-    // do not count among the files it leaves.
-    scratch_directory streams;
-    std::string out_path = streams.file("stdout");
-    std::string err_path = streams.file("stderr");
-
     std::vector<std::string> words;
     words.push_back(options.argument0.empty() ? program : options.argument0);
     words.insert(words.end(), arguments.begin(), arguments.end());
@@ -47,12 +77,28 @@ program_result run_program(const std::string& program, const std::vector<std::st
     }
     argv.push_back(nullptr);
 
+    program_result result;
+    int out[2];
+    int err[2];
+    if (pipe(out) != 0 || pipe(err) != 0) {
+        ADD_FAILURE() << "cannot make pipes";
+        return result;
+    }
+    std::fflush(nullptr);
     pid_t child = fork();
     if (child == 0) {
-        int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 ||
-            chdir(directory.c_str()) != 0) {
+        // Streams are pipes, not files, so a file-size limit does not cut them.
+        if (dup2(out[1], 1) < 0 || dup2(err[1], 2) < 0) {
+            _exit(127);
+        }
+        close(out[0]);
+        close(out[1]);
+        close(err[0]);
+        close(err[1]);
+        if (options.unprivileged && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+            _exit(127);
+        }
+        if (chdir(directory.c_str()) != 0) {
             _exit(127);
         }
         if (options.file_size_limit) {
@@ -64,15 +110,21 @@ program_result run_program(const std::string& program, const std::vector<std::st
         execv(program.c_str(), argv.data());
         _exit(127);
     }
-    program_result result;
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child) {
+    close(out[1]);
+    close(err[1]);
+    if (child < 0) {
+        close(out[0]);
+        close(err[0]);
         ADD_FAILURE() << "cannot run " << program;
         return result;
     }
+    drain(out[0], err[0], result);
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) {
+        ADD_FAILURE() << "cannot wait for " << program;
+        return result;
+    }
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    result.out = read_file(out_path);
-    result.err = read_file(err_path);
     return result;
 }
 

@@ -36,6 +36,9 @@ struct run_options {
     // A limit on the size of any file the program writes (RLIMIT_FSIZE), with
     // SIGXFSZ ignored so that the write fails instead of killing the program.
     std::optional<long> file_size_limit;
+    // Run as the user nobody when the tests run as root, so that file
+    // permissions apply to the program. The directory must let nobody in.
+    bool unprivileged = false;
 };
 
 // Runs program with the arguments in directory and waits for it to end.
