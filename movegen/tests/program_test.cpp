@@ -492,7 +492,6 @@ void expect_earlier_file_kept(const run_options& options, bool unwritable_direct
     chmod(work.path().c_str(), 0755);
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, err);
-    // A file-size limit cuts standard output short as well, after its start.
     EXPECT_TRUE(starts_with(result.out, counted_8 + reading_fair04)) << result.out;
     std::map<std::string, std::string> expected = {{"fair04.txt", clean_example},
                                                    {"brip0407.fr", earlier}};
@@ -508,11 +507,12 @@ TEST(movegen_program, keeps_an_earlier_movement_file_when_a_write_fails) {
 }
 
 TEST(movegen_program, keeps_an_earlier_movement_file_when_the_directory_is_unwritable) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "running as root, whose writes permission bits do not stop: a directory "
-                        "without write permission cannot make the open fail";
-    }
-    expect_earlier_file_kept({}, true, "movegen: Unable to open file 'brip0407.fr' for write\n");
+    // Run as nobody where the tests run as root, whose writes permission bits
+    // do not stop.
+    run_options unprivileged;
+    unprivileged.unprivileged = true;
+    expect_earlier_file_kept(unprivileged, true,
+                             "movegen: Unable to open file 'brip0407.fr' for write\n");
 }
 
 }  // namespace
