@@ -96,73 +96,33 @@ struct layout_case {
     int pairs;
     int rounds;
     std::vector<std::string> arguments;
-    const char* title;
-    int pages;
     std::map<std::string, std::vector<std::string>> outlines;  // by file name
 };
 
 TEST(pscards_program, lays_the_cards_out_nine_to_a_page_in_the_right_files) {
-    const std::vector<std::string> page_1_of_14 = cards_at_their_places(1, 9) + page_end;
+    const std::vector<std::string> page_1 = cards_at_their_places(1, 9) + page_end;
     const std::vector<std::string> page_2_of_14 = cards_at_their_places(10, 14) + page_end;
-    const std::vector<std::string> arguments_14 = {"-p14"};
+    const std::map<std::string, std::vector<std::string>> a_and_b = {{"bri0713a.ps", page_1},
+                                                                     {"bri0713b.ps", page_2_of_14}};
+    const std::map<std::string, std::vector<std::string>> n_and_o = {{"bri0713n.ps", page_1},
+                                                                     {"bri0713o.ps", page_2_of_14}};
+    const std::map<std::string, std::vector<std::string>> single = {
+        {"brip0713.ps", page_1 + page_2_of_14}};
     const layout_case cases[] = {
-        {"default",
-         14,
-         13,
-         {},
-         "bri0713",
-         2,
-         {{"bri0713a.ps", page_1_of_14}, {"bri0713b.ps", page_2_of_14}}},
-        {"extra pair",
-         14,
-         13,
-         {"+3"},
-         "bri0713",
-         2,
-         {{"bri0713n.ps", page_1_of_14}, {"bri0713o.ps", page_2_of_14}}},
-        {"single file",
-         14,
-         13,
-         {"-s"},
-         "bri0713",
-         2,
-         {{"brip0713.ps", page_1_of_14 + page_2_of_14}}},
-        {"single file with extra pair",
-         14,
-         13,
-         {"+3", "-s"},
-         "bri0713",
-         2,
-         {{"brip0713.ps", page_1_of_14 + page_2_of_14}}},
-        {"9 pairs",
-         9,
-         8,
-         {"-p9"},
-         "bri0508",
-         1,
-         {{"bri0508a.ps", cards_at_their_places(1, 9) + page_end}}},
+        {"default", 14, 13, {}, a_and_b},
+        {"extra pair", 14, 13, {"+3"}, n_and_o},
+        {"extra pair naming no pair", 14, 13, {"+-3"}, n_and_o},
+        {"extra pair 0 is none", 14, 13, {"+3", "+0"}, a_and_b},
+        {"single file", 14, 13, {"-s"}, single},
+        {"single file with extra pair", 14, 13, {"+3", "-s"}, single},
+        {"9 pairs", 9, 8, {"-p9"}, {{"bri0508a.ps", page_1}}},
         {"10 pairs",
          10,
          9,
          {"-p10"},
-         "bri0509",
-         2,
-         {{"bri0509a.ps", cards_at_their_places(1, 9) + page_end},
-          {"bri0509b.ps", cards_at_their_places(10, 10) + page_end}}},
-        {"2 pairs",
-         2,
-         1,
-         {"-p2"},
-         "bri0101",
-         1,
-         {{"bri0101a.ps", cards_at_their_places(1, 2) + page_end}}},
-        {"15 rounds in one file",
-         14,
-         15,
-         {"-r15", "-s"},
-         "bri0715",
-         2,
-         {{"brip0715.ps", page_1_of_14 + page_2_of_14}}},
+         {{"bri0509a.ps", page_1}, {"bri0509b.ps", cards_at_their_places(10, 10) + page_end}}},
+        {"2 pairs", 2, 1, {"-p2"}, {{"bri0101a.ps", cards_at_their_places(1, 2) + page_end}}},
+        {"15 rounds in one file", 14, 15, {"-r15", "-s"}, {{"brip0715.ps", page_1 + page_2_of_14}}},
     };
     for (const layout_case& c : cases) {
         SCOPED_TRACE(c.row);
@@ -177,7 +137,9 @@ TEST(pscards_program, lays_the_cards_out_nine_to_a_page_in_the_right_files) {
         for (const auto& [name, outline] : c.outlines) {
             SCOPED_TRACE(name);
             const std::string& content = run.files[name];
-            std::string prolog = expected_prolog(c.title, c.pages);
+            char title[32];
+            std::snprintf(title, sizeof title, "bri%02d%02d", (c.pairs + 1) / 2, c.rounds);
+            std::string prolog = expected_prolog(title, (c.pairs + 8) / 9);
             ASSERT_TRUE(content.starts_with(prolog));
             EXPECT_EQ(page_outline(content.substr(prolog.size())), outline);
             EXPECT_TRUE(content.ends_with("grestore\nshowpage\n"));
