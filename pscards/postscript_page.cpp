@@ -43,6 +43,9 @@ void write_postscript_page(postscript_document& document, int page) {
             : page_file_name(deck.tables, deck.movement->rounds, page, deck.extra_pair != 0, ".ps");
     std::FILE* out = document.single_stream;
     if (out != nullptr) {
+        // Ends the page before. showpage also resets the prolog's scale and
+        // line width, which are not written again, so the later pages of the
+        // single file come out smaller than page 1.
         std::fprintf(out, "showpage\n");
     } else {
         out = open_card_file(name);
