@@ -3,6 +3,20 @@
 #include <cstdio>
 
 #include "fatal.h"
+#include "movement_file.h"
+
+card_deck read_card_deck(const settings& options, chart& movement, report_form form) {
+    card_deck deck;
+    deck.movement = &movement;
+    deck.tables = options.tables;
+    deck.extra_pair = options.extra_pair;
+    deck.rows_per_card = rows_per_card(options.rounds);
+    deck.highest_board_set = read_movement_file(options.input_name, options.tables, movement);
+    print_analysis_report(movement, deck.highest_board_set, form);
+    deck.director = find_director(movement);
+    std::printf("Director = %d\n", deck.director);
+    return deck;
+}
 
 std::int16_t rows_per_card(std::int16_t rounds) {
     return rounds > 13 ? rounds : static_cast<std::int16_t>(13);

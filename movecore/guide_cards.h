@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <string>
 
+#include "analysis_report.h"
 #include "chart.h"
+#include "command_line.h"
 
 // Everything a card is drawn from besides its pair and its place.
 struct card_deck {
@@ -19,6 +21,13 @@ struct card_deck {
     std::int16_t highest_board_set = 0;
     std::int16_t rows_per_card = 13;
 };
+
+// The card programs' steps from the movement file to the Director line: reads
+// the movement file of the command line (or the default one) into the
+// cleared chart, prints the analysis report in the program's form, finds the
+// Director and prints "Director = %d", and gives the deck the cards are drawn
+// from. Ends the program when the movement file cannot be read.
+card_deck read_card_deck(const settings& options, chart& movement, report_form form);
 
 // The larger of 13 and rounds: the number of round bands on every card.
 std::int16_t rows_per_card(std::int16_t rounds);

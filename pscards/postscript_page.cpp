@@ -2,6 +2,16 @@
 
 #include "postscript_card.h"
 
+namespace {
+
+// The millimetre scale and the line width that every page is drawn with.
+void write_page_setup(std::FILE* out) {
+    std::fprintf(out, "2.8346 2.8346 scale\n");
+    std::fprintf(out, "0.2 setlinewidth\n");
+}
+
+}  // namespace
+
 void write_postscript_prolog(std::FILE* out, std::int16_t tables, std::int16_t rounds,
                              std::int16_t page_count) {
     std::fprintf(out, "%%!\n");
@@ -9,8 +19,7 @@ void write_postscript_prolog(std::FILE* out, std::int16_t tables, std::int16_t r
     std::fprintf(out, "%%%%Pages: %d\n", page_count);
     std::fprintf(out, "%%%%BoundingBox: 0 0 5400 7900\n");
     std::fprintf(out, "%%%%EndComments\n");
-    std::fprintf(out, "2.8346 2.8346 scale\n");
-    std::fprintf(out, "0.2 setlinewidth\n");
+    write_page_setup(out);
     std::fprintf(out, "/bigfont{/Helvetica-Bold findfont 12 scalefont setfont}def\n");
     std::fprintf(out, "/normbfont{/Helvetica findfont 6 scalefont setfont}def\n");
     std::fprintf(out, "/owfont{/Helvetica findfont 4 scalefont setfont}def\n");
@@ -43,10 +52,11 @@ void write_postscript_page(postscript_document& document, int page) {
             : page_file_name(deck.tables, deck.movement->rounds, page, deck.extra_pair != 0, ".ps");
     std::FILE* out = document.single_stream;
     if (out != nullptr) {
-        // Ends the page before. showpage also resets the prolog's scale and
-        // line width, which are not written again, so the later pages of the
-        // single file come out smaller than page 1.
+        // Ends the page before. showpage also resets the graphics state, so
+        // the scale and line width of the prolog are set again: without them
+        // every later page of the single file came out at a third of its size.
         std::fprintf(out, "showpage\n");
+        write_page_setup(out);
     } else {
         out = open_card_file(name);
         if (document.single_file) {
@@ -66,5 +76,19 @@ void write_postscript_page(postscript_document& document, int page) {
     if (!document.single_file) {
         std::fprintf(out, "showpage\n");
         close_card_file(out, name);
+    }
+}
+
+void write_postscript_pages(const settings& options, const card_deck& deck) {
+    postscript_document document;
+    document.deck = deck;
+    document.page_count = page_count(deck.movement->pairs);
+    document.single_file = options.single_file;
+    for (int k = 1; k <= document.page_count; ++k) {
+        write_postscript_page(document, k);
+    }
+    if (document.single_file) {
+        std::fprintf(document.single_stream, "showpage\n");
+        close_card_file(document.single_stream, document.single_name);
     }
 }

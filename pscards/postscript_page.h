@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "command_line.h"
 #include "guide_cards.h"
 
 // Everything the pages of one run are written from, and the one file of
@@ -28,6 +29,11 @@ void write_postscript_prolog(std::FILE* out, std::int16_t tables, std::int16_t r
 // Writes page k (from 1) with the cards of pairs 9 (k - 1) + 1 onwards. In
 // per-page mode it goes to a file of its own, which is closed with its
 // "showpage"; in single-file mode page 1 opens the single file and later pages
-// end the page before them. Ends the program when a file cannot be opened or
-// written.
+// end the page before them and set the page's scale again. Ends the program
+// when a file cannot be opened or written.
 void write_postscript_page(postscript_document& document, int page);
+
+// Writes the cards of all pairs, page after page, one file a page or, with
+// "-s", all in one file, which then gets its last "showpage" and is closed.
+// Ends the program when a file cannot be opened or written.
+void write_postscript_pages(const settings& options, const card_deck& deck);

@@ -61,3 +61,18 @@ void write_latex_page(latex_document& document, int page) {
         close_card_file(out, name);
     }
 }
+
+void write_latex_pages(const settings& options, const card_deck& deck) {
+    latex_document document;
+    document.deck = deck;
+    document.single_file = options.single_file;
+    document.article_class = options.article_class;
+    document.font_2488 = options.font_2488;
+    for (int page = 1; page <= page_count(deck.movement->pairs); ++page) {
+        write_latex_page(document, page);
+    }
+    if (document.single_file) {
+        std::fprintf(document.single, "\\end{document}\n");
+        close_card_file(document.single, document.single_name);
+    }
+}

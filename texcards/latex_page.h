@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "command_line.h"
 #include "guide_cards.h"
 
 // What the pages are drawn from, and the single file once it is open.
@@ -25,3 +26,9 @@ struct latex_document {
 // document is ended and closed. Ends the program when a file cannot be
 // opened or written.
 void write_latex_page(latex_document& document, int page);
+
+// Writes the cards of all pairs, page after page, with the document switches
+// of the command line ("-s", "-e", "-2488"); the single file gets its
+// "\end{document}" and is closed. Ends the program when a file cannot be
+// opened or written.
+void write_latex_pages(const settings& options, const card_deck& deck);

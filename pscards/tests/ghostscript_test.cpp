@@ -97,13 +97,12 @@ int count_texts(const page_texts& page, const std::string& text) {
     return count;
 }
 
-// The pair numbers: the only texts of digits alone in Helvetica-Bold. They
-// are not told by their size, because in the single file every page after
-// the first is drawn without the prolog's scale, which showpage resets.
-std::vector<std::string> pair_numbers_of(const page_texts& page) {
+// The pair numbers: the only texts of digits alone in Helvetica-Bold, all
+// in the size of the big font.
+std::vector<std::string> pair_numbers_of(const page_texts& page, const std::string& size) {
     std::vector<std::string> numbers;
     for (const shown_text& shown : page) {
-        if (shown.font == "Helvetica-Bold" && !shown.text.empty() &&
+        if (shown.font == "Helvetica-Bold" && shown.size == size && !shown.text.empty() &&
             shown.text.find_first_not_of("0123456789") == std::string::npos) {
             numbers.push_back(shown.text);
         }
@@ -167,6 +166,7 @@ TEST(pscards_ghostscript, renders_every_file_with_its_pages_words_and_pair_numbe
         {"255 pairs", 255, 13, {"-p255", "-r13"}, files_of_255, 0},
     };
     const std::string fuer_paar = "f\xc3\xbcr Paar";
+    const std::string big_font_size = "34.0152";
     const std::string section_sign = "\xc2\xa7";
     for (const run_case& c : cases) {
         SCOPED_TRACE(c.row);
@@ -197,7 +197,9 @@ TEST(pscards_ghostscript, renders_every_file_with_its_pages_words_and_pair_numbe
                 numbers.push_back(std::to_string(p));
             }
             int cards_on_page = static_cast<int>(numbers.size());
-            EXPECT_EQ(pair_numbers_of(page), numbers);
+            // The big font is 12 units of 2.8346 points on every page; the
+            // later pages of the single file get the scale again.
+            EXPECT_EQ(pair_numbers_of(page, big_font_size), numbers);
             EXPECT_EQ(count_texts(page, "Laufkarte"), cards_on_page);
             EXPECT_EQ(count_texts(page, fuer_paar), cards_on_page);
             EXPECT_EQ(count_texts(page, "Tische"), cards_on_page);

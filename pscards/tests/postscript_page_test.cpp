@@ -108,11 +108,13 @@ TEST_F(page_fixture, keeps_the_single_file_open_and_ends_each_page_before_the_ne
     write_postscript_page(document, 2);
     EXPECT_EQ(document.single_stream, first);
     close_card_file(document.single_stream, document.single_name);
-    // No page file, and the last page is left for its caller to end.
-    EXPECT_EQ(directory_files(work.path()),
-              (std::map<std::string, std::string>{
-                  {"brip0601.ps", expected_prolog("bri0601", 2) + cards(1, 1, 9) + "showpage\n" +
-                                      cards(2, 10, 11)}}));
+    // No page file, and the last page is left for its caller to end. The
+    // second page sets the scale and line width again, which showpage reset.
+    EXPECT_EQ(
+        directory_files(work.path()),
+        (std::map<std::string, std::string>{
+            {"brip0601.ps", expected_prolog("bri0601", 2) + cards(1, 1, 9) + "showpage\n" +
+                                "2.8346 2.8346 scale\n0.2 setlinewidth\n" + cards(2, 10, 11)}}));
 }
 
 TEST_F(page_fixture, stops_when_a_page_file_cannot_be_opened) {

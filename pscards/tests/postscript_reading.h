@@ -22,13 +22,16 @@ inline std::vector<std::string> lines_of(const std::string& text) {
 }
 
 // The pieces of a page: every card from its "gsave" line to its "grestore"
-// line, and every "showpage" line on its own, in the order they stand.
+// line, and every line between cards ("showpage", and the scale and line
+// width that start a later page of the single file) on its own, in the order
+// they stand.
 inline std::vector<std::string> pieces_of(const std::string& pages) {
     std::vector<std::string> pieces;
     std::string card;
     for (const std::string& line : lines_of(pages)) {
-        if (line == "showpage" && card.empty()) {
-            pieces.push_back("showpage");
+        if (card.empty() &&
+            (line == "showpage" || line == "2.8346 2.8346 scale" || line == "0.2 setlinewidth")) {
+            pieces.push_back(line);
             continue;
         }
         card += line + "\n";

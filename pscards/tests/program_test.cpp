@@ -26,13 +26,17 @@ const char* const place_translations[] = {
     "3.79 6.34 translate",   "68.20 6.34 translate",   "132.61 6.34 translate",
 };
 
+// The lines that set the scale and line width again after a "showpage" that
+// ends a page of the single file: showpage resets them.
+const std::vector<std::string> page_setup = {"2.8346 2.8346 scale", "0.2 setlinewidth"};
+
 // What the pages of a file hold, one word a piece: "p at <translate>" for a
 // card of pair p, or "showpage".
 std::vector<std::string> page_outline(const std::string& pages) {
     std::vector<std::string> outline;
     for (const std::string& piece : pieces_of(pages)) {
         std::vector<std::string> card = lines_of(piece);
-        if (piece == "showpage") {
+        if (piece == "showpage" || piece == page_setup[0] || piece == page_setup[1]) {
             outline.push_back(piece);
         } else if (card.size() > 18 && card[0] == "gsave" && card.back() == "grestore") {
             outline.push_back(card[18] + " at " + card[1]);
@@ -107,7 +111,7 @@ TEST(pscards_program, lays_the_cards_out_nine_to_a_page_in_the_right_files) {
     const std::map<std::string, std::vector<std::string>> n_and_o = {{"bri0713n.ps", page_1},
                                                                      {"bri0713o.ps", page_2_of_14}};
     const std::map<std::string, std::vector<std::string>> single = {
-        {"brip0713.ps", page_1 + page_2_of_14}};
+        {"brip0713.ps", page_1 + page_setup + page_2_of_14}};
     const layout_case cases[] = {
         {"default", 14, 13, {}, a_and_b},
         {"extra pair", 14, 13, {"+3"}, n_and_o},
@@ -122,7 +126,11 @@ TEST(pscards_program, lays_the_cards_out_nine_to_a_page_in_the_right_files) {
          {"-p10"},
          {{"bri0509a.ps", page_1}, {"bri0509b.ps", cards_at_their_places(10, 10) + page_end}}},
         {"2 pairs", 2, 1, {"-p2"}, {{"bri0101a.ps", cards_at_their_places(1, 2) + page_end}}},
-        {"15 rounds in one file", 14, 15, {"-r15", "-s"}, {{"brip0715.ps", page_1 + page_2_of_14}}},
+        {"15 rounds in one file",
+         14,
+         15,
+         {"-r15", "-s"},
+         {{"brip0715.ps", page_1 + page_setup + page_2_of_14}}},
     };
     for (const layout_case& c : cases) {
         SCOPED_TRACE(c.row);

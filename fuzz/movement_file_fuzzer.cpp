@@ -1,0 +1,80 @@
+// Fuzzes the card programs from the movement file to their card files. The
+// input's first four bytes choose the counts (2 to 20 pairs, 1 to 20 rounds),
+// the switches "-s", "-e" and "-2488", and the extra-table pair (-2 to 21,
+// so none, real ones and pairs that do not exist); the rest is the file.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "chart.h"
+#include "command_line.h"
+#include "fatal.h"
+#include "fuzz_directory.h"
+#include "guide_cards.h"
+#include "latex_page.h"
+#include "postscript_page.h"
+
+namespace {
+
+// Aborts, so that the fuzzer reports it, unless the named card file was
+// written and holds something.
+void expect_card_file(const std::string& name) {
+    if (fuzz_file_size(name.c_str()) <= 0) {
+        std::fprintf(stderr, "card file missing or empty: %s\n", name.c_str());
+        __builtin_trap();
+    }
+}
+
+void expect_card_files(const settings& options) {
+    for (const char* extension : {".ps", ".tex"}) {
+        if (options.single_file) {
+            expect_card_file(single_file_name(options.tables, options.rounds, extension));
+            continue;
+        }
+        for (int k = 1; k <= page_count(options.pairs); ++k) {
+            expect_card_file(page_file_name(options.tables, options.rounds, k,
+                                            options.extra_pair != 0, extension));
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    set_program_name("cards");
+    enter_fuzz_directory();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 4) {
+        return 0;
+    }
+    settings options;
+    options.pairs = static_cast<std::int16_t>(2 + data[0] % 19);
+    options.rounds = static_cast<std::int16_t>(1 + data[1] % 20);
+    options.tables = static_cast<std::int16_t>((options.pairs + 1) / 2);
+    options.single_file = (data[2] & 1) != 0;
+    options.article_class = (data[2] & 2) != 0;
+    options.font_2488 = (data[2] & 4) != 0;
+    options.extra_pair = static_cast<std::int16_t>(data[3] % 24 - 2);
+    options.input_name = "movement.tue";
+    clear_fuzz_directory("");
+    write_fuzz_file(options.input_name, data + 4, size - 4);
+
+    chart movement = allocate_chart<chart_entry>(options.pairs, options.rounds);
+    bool written = false;
+    try {
+        card_deck deck = read_card_deck(options, movement, report_form::pscards);
+        write_postscript_pages(options, deck);
+        write_latex_pages(options, deck);
+        written = true;
+    } catch (const fatal_error&) {
+    }
+    release_chart(movement);
+    if (written) {
+        expect_card_files(options);
+    }
+    return 0;
+}
