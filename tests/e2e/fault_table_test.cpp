@@ -1,0 +1,334 @@
+// Every program against missing, unreadable and empty inputs and against
+// failing disks: each refusal is one line and exit status 1, and movegen
+// never loses an earlier movement file or leaves a temporary file.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "program_run.h"
+
+namespace {
+
+// A 14-pair round robin: pair 14 stays at table 1, the others go round.
+// Each table starts 13 board sets above the one before, so with 91 board
+// sets no set is played twice and the checks find nothing.
+const std::string fair07 =
+    "1 14 1 1\n2 2 13 14\n3 3 12 27\n4 4 11 40\n5 5 10 53\n6 6 9 66\n7 7 8 79\n"
+    "14 NS 3 5 7 9 11 13\n";
+
+const std::string earlier_movement = "an earlier movement file, to be kept byte for byte\n";
+
+// The movement file movegen makes of fair07, for the card programs' rows.
+std::string fourteen_pair_movement() {
+    scratch_directory work;
+    write_file(work.file("fair07.txt"), fair07);
+    program_result made = run_program(movegen_path(), {"-b91"}, work.path());
+    EXPECT_EQ(made.status, 0) << made.err;
+    return read_file(work.file("brip0713.fr"));
+}
+
+// What standard output holds when the program stops at the failure.
+enum class output_until {
+    count_line,    // stops opening or reading the input
+    reading_line,  // movegen: stops reading the opened description
+    writing,       // movegen: everything but the "Writing to file" line
+    everything,    // the whole output of a clean run
+};
+
+struct fault {
+    const char* row;
+    std::vector<std::string> arguments;
+    // Prepares the scratch directory, which already holds the input.
+    std::function<void(const scratch_directory&)> prepare;
+    run_options options;
+    output_until output;
+    std::string err;  // after "<program>: ", or whole when it has no name
+    // A card file of the clean run that must stand complete afterwards.
+    std::string kept_page;
+};
+
+void remove_input(const scratch_directory& work, const std::string& input) {
+    std::filesystem::remove(work.file(input));
+}
+
+void make_directory(const scratch_directory& work, const std::string& name) {
+    std::filesystem::create_directory(work.file(name));
+}
+
+void point_at_full_disk(const scratch_directory& work, const std::string& name) {
+    std::filesystem::create_symlink("/dev/full", work.file(name));
+}
+
+run_options unprivileged() {
+    run_options options;
+    options.unprivileged = true;
+    return options;
+}
+
+run_options file_size_limit(long bytes) {
+    run_options options;
+    options.file_size_limit = bytes;
+    return options;
+}
+
+// Names of the files whose names start with a dot: temporaries.
+std::vector<std::string> hidden_files(const scratch_directory& work) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(work.path())) {
+        std::string name = entry.path().filename().string();
+        if (name.starts_with(".")) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+struct program_under_test {
+    const char* name;
+    std::string path;
+    std::string input;          // the name it reads by default
+    std::string input_content;  // what a clean run reads
+    std::vector<std::string> arguments;
+    std::string count_line;
+};
+
+// Runs one row in a fresh directory holding the input (and, for movegen, an
+// earlier movement file) and checks everything the run printed and left.
+void run_fault(const program_under_test& program, const fault& f, const program_result& clean,
+               const std::map<std::string, std::string>& clean_files) {
+    SCOPED_TRACE(std::string(program.name) + ": " + f.row);
+    scratch_directory work;
+    write_file(work.file(program.input), program.input_content);
+    bool is_movegen = std::string(program.name) == "movegen";
+    if (is_movegen) {
+        write_file(work.file("brip0713.fr"), earlier_movement);
+    }
+    f.prepare(work);
+    // The directory must let nobody in for the rows run as nobody.
+    chmod(work.path().c_str(), 0755);
+    if (f.row == std::string("the output directory is not writable")) {
+        chmod(work.path().c_str(), 0555);
+    }
+    std::vector<std::string> arguments = program.arguments;
+    arguments.insert(arguments.end(), f.arguments.begin(), f.arguments.end());
+    program_result result = run_program(program.path, arguments, work.path(), f.options);
+    chmod(work.path().c_str(), 0755);
+
+    EXPECT_EQ(result.status, 1);
+    std::string head = std::string(program.name) + ": ";
+    EXPECT_EQ(result.err, f.err.starts_with("Unable to write to file") ? f.err : head + f.err);
+    std::string reading = head + "Reading from file '" + program.input + "'\n\n";
+    std::string writing = head + "Writing to file 'brip0713.fr'\n\n";
+    switch (f.output) {
+        case output_until::count_line:
+            EXPECT_EQ(result.out, program.count_line);
+            break;
+        case output_until::reading_line:
+            EXPECT_EQ(result.out, program.count_line + reading);
+            break;
+        case output_until::writing:
+            ASSERT_TRUE(clean.out.ends_with(writing));
+            EXPECT_EQ(result.out, clean.out.substr(0, clean.out.size() - writing.size()));
+            break;
+        case output_until::everything:
+            EXPECT_EQ(result.out, clean.out);
+            break;
+    }
+    if (is_movegen) {
+        std::filesystem::path earlier = work.file("brip0713.fr");
+        if (std::filesystem::is_regular_file(earlier)) {
+            EXPECT_EQ(read_file(earlier.string()), earlier_movement);
+        }
+        EXPECT_EQ(hidden_files(work), std::vector<std::string>{});
+    }
+    if (!f.kept_page.empty()) {
+        EXPECT_EQ(read_file(work.file(f.kept_page)), clean_files.at(f.kept_page));
+    }
+}
+
+// The rows every program shares: its input missing, a directory, unreadable
+// or empty, and its output directory not writable.
+std::vector<fault> input_faults(const program_under_test& program, const std::string& write_err,
+                                output_until unwritable_output) {
+    std::string input = program.input;
+    bool is_movegen = std::string(program.name) == "movegen";
+    std::string cannot_open = "Unable to open file '" + input + "' for read\n";
+    std::string cannot_read = "Unable to read correctly from file '" + input + "'\n";
+    output_until opened = is_movegen ? output_until::reading_line : output_until::count_line;
+    return {
+        {"the input is missing",
+         {},
+         [input](auto& w) { remove_input(w, input); },
+         {},
+         output_until::count_line,
+         cannot_open,
+         ""},
+        {"the input is a directory",
+         {},
+         [input](auto& w) {
+             remove_input(w, input);
+             make_directory(w, input);
+         },
+         {},
+         opened,
+         cannot_read,
+         ""},
+        {"the input is unreadable",
+         {},
+         [input](auto& w) { chmod(w.file(input).c_str(), 0); },
+         unprivileged(),
+         output_until::count_line,
+         cannot_open,
+         ""},
+        {"the input is empty",
+         {},
+         [input](auto& w) { write_file(w.file(input), ""); },
+         {},
+         opened,
+         cannot_read,
+         ""},
+        {"the output directory is not writable",
+         {},
+         [](auto&) {},
+         unprivileged(),
+         unwritable_output,
+         write_err,
+         ""},
+    };
+}
+
+TEST(fault_table, movegen_refuses_cleanly_and_keeps_the_earlier_movement_file) {
+    program_under_test movegen = {"movegen",    movegen_path(),
+                                  "fair07.txt", fair07,
+                                  {"-b91"},     "movegen: 14 pairs with 13 rounds 7 tables\n\n"};
+    scratch_directory clean_work;
+    write_file(clean_work.file("fair07.txt"), fair07);
+    program_result clean = run_program(movegen.path, movegen.arguments, clean_work.path());
+    ASSERT_EQ(clean.status, 0);
+    ASSERT_EQ(clean.err, "");
+    ASSERT_EQ(std::filesystem::file_size(clean_work.file("brip0713.fr")), 910u);
+
+    std::vector<fault> faults = input_faults(
+        movegen, "Unable to open file 'brip0713.fr' for write\n", output_until::writing);
+    faults.push_back({"the disk fills in the middle of the movement file",
+                      {},
+                      [](auto&) {},
+                      file_size_limit(500),
+                      output_until::everything,
+                      "Unable to write correctly to file 'brip0713.fr'\n",
+                      ""});
+    for (const fault& f : faults) {
+        run_fault(movegen, f, clean, {});
+    }
+}
+
+void card_program_faults(const char* name, const std::string& path, const std::string& extension) {
+    std::string movement = fourteen_pair_movement();
+    ASSERT_EQ(movement.size(), 910u);
+    program_under_test program = {
+        name,     path, "brip0713.tue",
+        movement, {},   std::string(name) + ": 14 pairs with 13 rounds\n\n"};
+    scratch_directory clean_work;
+    write_file(clean_work.file(program.input), movement);
+    program_result clean = run_program(path, {}, clean_work.path());
+    ASSERT_EQ(clean.status, 0) << clean.err;
+    std::map<std::string, std::string> clean_files = directory_files(clean_work.path());
+    std::string page_a = "bri0713a" + extension;
+    std::string page_b = "bri0713b" + extension;
+    std::string single = "brip0713" + extension;
+    ASSERT_EQ(clean_files.count(page_a), 1u);
+    ASSERT_EQ(clean_files.count(page_b), 1u);
+    long half_of_page_b = static_cast<long>(clean_files[page_b].size() / 2);
+
+    auto cannot_write = [](const std::string& file) {
+        return "Unable to write to file '" + file + "'\n";
+    };
+    std::vector<fault> faults =
+        input_faults(program, cannot_write(page_a), output_until::everything);
+    std::vector<fault> disk_faults = {
+        {"the disk fills in the middle of page 1",
+         {},
+         [](auto&) {},
+         file_size_limit(half_of_page_b),
+         output_until::everything,
+         cannot_write(page_a),
+         ""},
+        {"the disk fills in the middle of the single file",
+         {"-s"},
+         [](auto&) {},
+         file_size_limit(half_of_page_b),
+         output_until::everything,
+         cannot_write(single),
+         ""},
+        {"the single file fails at page 1",
+         {"-s"},
+         [single](auto& w) { point_at_full_disk(w, single); },
+         {},
+         output_until::everything,
+         cannot_write(single),
+         ""},
+        {"a per-page run fails at page 2",
+         {},
+         [page_b](auto& w) { point_at_full_disk(w, page_b); },
+         {},
+         output_until::everything,
+         cannot_write(page_b),
+         page_a},
+    };
+    faults.insert(faults.end(), disk_faults.begin(), disk_faults.end());
+    for (const fault& f : faults) {
+        run_fault(program, f, clean, clean_files);
+    }
+}
+
+TEST(fault_table, pscards_refuses_cleanly) {
+    card_program_faults("pscards", pscards_path(), ".ps");
+}
+
+TEST(fault_table, texcards_refuses_cleanly) {
+    card_program_faults("texcards", texcards_path(), ".tex");
+}
+
+// A file-size limit in the middle of the second page's file, with page 1
+// written whole: with 18 pairs pscards' second page holds two-digit pair
+// numbers and is the larger of the two.
+TEST(fault_table, pscards_stops_when_the_disk_fills_in_the_middle_of_page_2) {
+    std::string description;
+    for (int t = 1; t <= 9; ++t) {
+        int north = t == 1 ? 18 : t;
+        int east = t == 1 ? 1 : 19 - t;
+        description += std::to_string(t) + " " + std::to_string(north) + " " +
+                       std::to_string(east) + " " + std::to_string(t) + "\n";
+    }
+    scratch_directory made;
+    write_file(made.file("fair09.txt"), description);
+    program_result generated = run_program(movegen_path(), {"-p18", "-b17"}, made.path());
+    ASSERT_EQ(generated.status, 0);
+    std::string movement = read_file(made.file("brip0917.fr"));
+
+    scratch_directory clean_work;
+    write_file(clean_work.file("brip0917.tue"), movement);
+    program_result clean = run_program(pscards_path(), {"-p18"}, clean_work.path());
+    ASSERT_EQ(clean.status, 0);
+    std::string page_a = read_file(clean_work.file("bri0917a.ps"));
+    std::string page_b = read_file(clean_work.file("bri0917b.ps"));
+    ASSERT_LT(page_a.size(), page_b.size());
+
+    scratch_directory work;
+    write_file(work.file("brip0917.tue"), movement);
+    program_result result = run_program(pscards_path(), {"-p18"}, work.path(),
+                                        file_size_limit(static_cast<long>(page_a.size())));
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, clean.out);
+    EXPECT_EQ(result.err, "Unable to write to file 'bri0917b.ps'\n");
+    EXPECT_EQ(read_file(work.file("bri0917a.ps")), page_a);
+}
+
+}  // namespace
