@@ -32,6 +32,34 @@ std::int32_t count_of(const std::vector<std::int32_t>& keys, std::int32_t key) {
     return static_cast<std::int32_t>(range.second - range.first);
 }
 
+// The two counts of one cell of the meeting matrix, wide enough for 255
+// rounds of 255 matches each.
+struct meeting_counts {
+    std::int32_t opposite = 0;  // a
+    std::int32_t same = 0;      // b
+};
+
+template <typename Entry>
+meeting_counts count_meetings(const basic_chart<Entry>& movement,
+                              const std::vector<std::vector<std::int32_t>>& keys, int u, int f) {
+    meeting_counts counts;
+    for (int r = 1; r <= movement.rounds; ++r) {
+        const Entry& cell = movement.at(u, r);
+        if (cell.versus == f) {
+            continue;
+        }
+        bool north_south = cell.north_south != 0;
+        counts.same += count_of(keys[f], seat_key(cell.board_set, north_south));
+        counts.opposite += count_of(keys[f], seat_key(cell.board_set, !north_south));
+    }
+    return counts;
+}
+
+double square_of_difference(const meeting_counts& counts) {
+    std::int64_t difference = counts.opposite - counts.same;
+    return static_cast<double>(difference * difference);
+}
+
 }  // namespace
 
 template <typename Entry>
@@ -39,7 +67,7 @@ void print_analysis_report(const basic_chart<Entry>& movement, std::int16_t high
                            report_form form) {
     const int pairs = movement.pairs;
     const int rounds = movement.rounds;
-    std::vector<std::vector<std::int32_t>> keys = sorted_seat_keys(movement);
+    const std::vector<std::vector<std::int32_t>> keys = sorted_seat_keys(movement);
 
     std::printf("P.");
     for (int k = 1; k <= pairs; ++k) {
@@ -55,24 +83,12 @@ void print_analysis_report(const basic_chart<Entry>& movement, std::int16_t high
                 std::printf("      ");
                 continue;
             }
-            // Wide enough for 255 rounds of 255 matches each.
-            std::int32_t a = 0;
-            std::int32_t b = 0;
-            for (int r = 1; r <= rounds; ++r) {
-                const Entry& cell = movement.at(u, r);
-                if (cell.versus == f) {
-                    continue;
-                }
-                bool north_south = cell.north_south != 0;
-                b += count_of(keys[f], seat_key(cell.board_set, north_south));
-                a += count_of(keys[f], seat_key(cell.board_set, !north_south));
-            }
-            if (a == 0 && b == 0) {
+            meeting_counts counts = count_meetings(movement, keys, u, f);
+            if (counts.opposite == 0 && counts.same == 0) {
                 std::printf(" --/--");
             } else {
-                std::int64_t difference = a - b;
-                badness_sum += static_cast<double>(difference * difference);
-                std::printf(" %02d/%02d", a, b);
+                badness_sum += square_of_difference(counts);
+                std::printf(" %02d/%02d", counts.opposite, counts.same);
             }
         }
         std::printf("\n");
@@ -115,6 +131,20 @@ void print_analysis_report(const basic_chart<Entry>& movement, std::int16_t high
 }
 
 template <typename Entry>
+double averaged_badness(const basic_chart<Entry>& movement) {
+    const std::vector<std::vector<std::int32_t>> keys = sorted_seat_keys(movement);
+    double badness_sum = 0.0;
+    for (int u = 1; u <= movement.pairs; ++u) {
+        for (int f = 1; f <= movement.pairs; ++f) {
+            if (f != u) {
+                badness_sum += square_of_difference(count_meetings(movement, keys, u, f));
+            }
+        }
+    }
+    return badness_sum / static_cast<double>(movement.pairs * (movement.pairs - 1));
+}
+
+template <typename Entry>
 bool is_stationary_pair(const basic_chart<Entry>& movement, int p) {
     for (int r = 1; r <= movement.rounds; ++r) {
         if (movement.at(p, r).table != movement.at(p, 1).table) {
@@ -137,6 +167,8 @@ std::int16_t find_director(const basic_chart<Entry>& movement) {
 template void print_analysis_report<chart_entry>(const chart&, std::int16_t, report_form);
 template void print_analysis_report<seated_entry>(const generator_chart&, std::int16_t,
                                                   report_form);
+template double averaged_badness<chart_entry>(const chart&);
+template double averaged_badness<seated_entry>(const generator_chart&);
 template bool is_stationary_pair<chart_entry>(const chart&, int);
 template bool is_stationary_pair<seated_entry>(const generator_chart&, int);
 template std::int16_t find_director<chart_entry>(const chart&);

@@ -22,6 +22,11 @@ template <typename Entry>
 void print_analysis_report(const basic_chart<Entry>& movement, std::int16_t highest_board_set,
                            report_form form);
 
+// The averaged badness alone, as the report prints it: the sum of (a - b)^2
+// over all cells divided by pairs x (pairs - 1).
+template <typename Entry>
+double averaged_badness(const basic_chart<Entry>& movement);
+
 // True when the table of pair p in every round equals its table in round 1.
 template <typename Entry>
 bool is_stationary_pair(const basic_chart<Entry>& movement, int p);

@@ -159,6 +159,20 @@ TEST(print_analysis_report, counts_cells_without_matches_in_the_divisor) {
     release_chart(movement);
 }
 
+TEST(averaged_badness, gives_the_figure_the_report_prints) {
+    chart movement = small_movement<chart_entry>();
+    EXPECT_DOUBLE_EQ(averaged_badness(movement), 0.5);
+    release_chart(movement);
+
+    chart wide = allocate_chart<chart_entry>(2, 255);
+    for (int r = 1; r <= 255; ++r) {
+        wide.at(1, r) = {1, 0, 1, 1};
+        wide.at(2, r) = {1, 0, 1, 1};
+    }
+    EXPECT_DOUBLE_EQ(averaged_badness(wide), 4228250625.0);
+    release_chart(wide);
+}
+
 TEST(find_director, takes_the_lowest_stationary_pair) {
     chart movement = small_movement<chart_entry>();
     EXPECT_TRUE(is_stationary_pair(movement, 1));
