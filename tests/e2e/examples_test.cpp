@@ -1,0 +1,150 @@
+// The ready movements of examples/: each row of the README's table of
+// examples is regenerated with movegen as the row says, and must give a
+// round robin with a balanced stationary pair, and the check findings and
+// the averaged badness that the row states.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "program_run.h"
+
+namespace {
+
+struct example_row {
+    std::string line;
+    int pairs = 0;
+    int tables = 0;
+    int rounds = 0;
+    std::string switches;
+    int findings = 0;
+    std::string badness;
+    std::string file;
+};
+
+// The rows of the README's examples table, e.g.
+// | 14 | 7 | 13 | `-p14 -b13` | 0 | 2.93 | `examples/fair07.txt` |
+std::vector<example_row> readme_examples() {
+    std::istringstream readme(read_file(README_PATH));
+    const std::regex row(
+        R"(^\| (\d+)[^|]*\| (\d+) \| (\d+) \| `([^`]+)` \| (\d+) \| ([0-9.]+) \| `(examples/[^`]+)` \|$)");
+    std::vector<example_row> rows;
+    for (std::string line; std::getline(readme, line);) {
+        std::smatch m;
+        if (std::regex_match(line, m, row)) {
+            rows.push_back({line, std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), m[4],
+                            std::stoi(m[5]), m[6], m[7]});
+        }
+    }
+    return rows;
+}
+
+std::vector<std::string> words_of(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+int lines_in(const std::string& text) {
+    int lines = 0;
+    for (char c : text) {
+        lines += c == '\n';
+    }
+    return lines;
+}
+
+TEST(examples, the_readme_lists_a_movement_for_every_even_number_of_pairs_from_4_to_16) {
+    std::vector<example_row> rows = readme_examples();
+    for (int pairs = 4; pairs <= 16; pairs += 2) {
+        SCOPED_TRACE(pairs);
+        char file[32];
+        std::snprintf(file, sizeof file, "examples/fair%02d.txt", pairs / 2);
+        int found = 0;
+        for (const example_row& row : rows) {
+            found += row.file == file && row.pairs == pairs;
+        }
+        EXPECT_EQ(found, 1);
+    }
+}
+
+TEST(examples, every_example_gives_the_figures_the_readme_states) {
+    std::vector<example_row> rows = readme_examples();
+    ASSERT_GE(rows.size(), 8u);
+    for (const example_row& row : rows) {
+        SCOPED_TRACE(row.line);
+        scratch_directory work;
+        // Under the name movegen looks for by default.
+        int movement_pairs = std::stoi(row.switches.substr(row.switches.find("-p") + 2));
+        int tables = (movement_pairs + 1) / 2;
+        int rounds = movement_pairs - 1;
+        EXPECT_EQ(row.tables, tables);
+        EXPECT_EQ(row.rounds, rounds);
+        char name[32];
+        std::snprintf(name, sizeof name, "fair%02d.txt", tables);
+        std::string description = read_file(std::string(SOURCE_DIR) + "/" + row.file);
+        ASSERT_FALSE(description.empty());
+        EXPECT_NE(description.find("movegen " + row.switches + "\n"), std::string::npos)
+            << "the description's first line says how to run it";
+        write_file(work.file(name), description);
+
+        program_result result = run_program(movegen_path(), words_of(row.switches), work.path());
+        ASSERT_EQ(result.status, 0);
+        EXPECT_EQ(lines_in(result.err), row.findings) << result.err;
+        char badness_line[128];
+        std::snprintf(badness_line, sizeof badness_line,
+                      "For %02d pairs and %02d rounds the averaged badness is %9.2f\n",
+                      movement_pairs, rounds, std::stod(row.badness));
+        EXPECT_NE(result.out.find(badness_line), std::string::npos) << result.out;
+
+        // The movement file: who sits North-South and East-West at every
+        // table in every round.
+        char movement_name[32];
+        std::snprintf(movement_name, sizeof movement_name, "brip%02d%02d.fr", tables, rounds);
+        std::string movement = read_file(work.file(movement_name));
+        ASSERT_EQ(movement.size(), static_cast<std::size_t>(10 * tables * rounds));
+        std::vector<std::vector<int>> meetings(movement_pairs + 1,
+                                               std::vector<int>(movement_pairs + 1, 0));
+        std::vector<int> north_south(movement_pairs + 1, 0);
+        std::vector<int> first_table(movement_pairs + 1, 0);
+        std::vector<bool> stays(movement_pairs + 1, true);
+        for (int t = 1; t <= tables; ++t) {
+            for (int r = 1; r <= rounds; ++r) {
+                std::size_t at = static_cast<std::size_t>(10 * ((t - 1) * rounds + (r - 1)));
+                int n = static_cast<unsigned char>(movement[at + 2]);
+                int e = static_cast<unsigned char>(movement[at + 4]);
+                ASSERT_TRUE(n >= 1 && n <= movement_pairs && e >= 1 && e <= movement_pairs);
+                ++meetings[n][e];
+                ++meetings[e][n];
+                ++north_south[n];
+                for (int p : {n, e}) {
+                    if (r == 1) {
+                        first_table[p] = t;
+                    } else if (first_table[p] != t) {
+                        stays[p] = false;
+                    }
+                }
+            }
+        }
+        int stationary = 0;
+        for (int p = 1; p <= movement_pairs; ++p) {
+            for (int q = 1; q <= movement_pairs; ++q) {
+                EXPECT_EQ(meetings[p][q], p == q ? 0 : 1) << "pairs " << p << " and " << q;
+            }
+            if (stays[p]) {
+                ++stationary;
+                EXPECT_LE(std::abs(2 * north_south[p] - rounds), 1)
+                    << "stationary pair " << p << " plays North-South " << north_south[p]
+                    << " times";
+            }
+        }
+        EXPECT_EQ(stationary, 1);
+    }
+}
+
+}  // namespace
