@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,6 +21,9 @@ struct replacement {
 };
 
 void open_replacement(replacement& file) {
+    // A file-size limit must fail the write, not kill the program with the
+    // temporary file still there.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::snprintf(file.temporary_name, sizeof file.temporary_name, ".%s.XXXXXX", file.name);
     int descriptor = mkstemp(file.temporary_name);
     if (descriptor < 0) {

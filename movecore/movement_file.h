@@ -32,7 +32,8 @@ constexpr int record_east_west = 4;
 // the lowest-numbered pair seated at that table in that round; its partner's
 // cell is not consulted. The file is written under a temporary name in the
 // same directory and renamed into place only once it is complete, so a
-// failure never leaves a damaged file and never touches an earlier one. Ends
+// failure never leaves a damaged file and never touches an earlier one; a
+// file-size limit (SIGXFSZ, ignored from then on) is one such failure. Ends
 // the program on any failure: the open, a bad versus, a board set outside
 // 0..255, or a failed write, flush, close or rename.
 template <typename Entry>

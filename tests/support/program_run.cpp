@@ -102,7 +102,7 @@ program_result run_program(const std::string& program, const std::vector<std::st
             _exit(127);
         }
         if (options.file_size_limit) {
-            signal(SIGXFSZ, SIG_IGN);
+            signal(SIGXFSZ, options.default_file_size_signal ? SIG_DFL : SIG_IGN);
             rlimit limit{static_cast<rlim_t>(*options.file_size_limit),
                          static_cast<rlim_t>(*options.file_size_limit)};
             setrlimit(RLIMIT_FSIZE, &limit);

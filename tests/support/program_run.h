@@ -34,8 +34,10 @@ struct run_options {
     // Argument 0; the program's path when empty.
     std::string argument0;
     // A limit on the size of any file the program writes (RLIMIT_FSIZE), with
-    // SIGXFSZ ignored so that the write fails instead of killing the program.
+    // SIGXFSZ ignored so that the write fails instead of killing the program,
+    // unless the signal is to keep its default action.
     std::optional<long> file_size_limit;
+    bool default_file_size_signal = false;
     // Run as the user nobody when the tests run as root, so that file
     // permissions apply to the program. The directory must let nobody in.
     bool unprivileged = false;
