@@ -224,6 +224,17 @@ TEST(fault_table, movegen_refuses_cleanly_and_keeps_the_earlier_movement_file) {
                       output_until::everything,
                       "Unable to write correctly to file 'brip0713.fr'\n",
                       ""});
+    // Where the limit's signal would kill the program, movegen ignores it and
+    // fails the write like any other.
+    run_options signalled = file_size_limit(500);
+    signalled.default_file_size_signal = true;
+    faults.push_back({"the file-size limit's signal is not ignored",
+                      {},
+                      [](auto&) {},
+                      signalled,
+                      output_until::everything,
+                      "Unable to write correctly to file 'brip0713.fr'\n",
+                      ""});
     for (const fault& f : faults) {
         run_fault(movegen, f, clean, {});
     }
