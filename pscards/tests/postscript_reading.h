@@ -6,20 +6,7 @@
 #include <string>
 #include <vector>
 
-// The lines of text, each without its line end.
-inline std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) {
-            end = text.size();
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
+#include "program_run.h"
 
 // The pieces of a page: every card from its "gsave" line to its "grestore"
 // line, and every line between cards ("showpage", and the scale and line

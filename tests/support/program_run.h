@@ -47,6 +47,9 @@ struct run_options {
 program_result run_program(const std::string& program, const std::vector<std::string>& arguments,
                            const std::string& directory, const run_options& options = {});
 
+// The lines of a text, each without its line end.
+std::vector<std::string> lines_of(const std::string& text);
+
 // The whole content of a file; empty when it cannot be read.
 std::string read_file(const std::string& path);
 

@@ -6,21 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "program_run.h"
+
 // The lines of a text, without their newlines; the test fails when the last
 // line has none.
 inline std::vector<std::string> split_lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string::size_type start = 0;
-    while (start < text.size()) {
-        std::string::size_type end = text.find('\n', start);
-        if (end == std::string::npos) {
-            ADD_FAILURE() << "the last line has no newline";
-            end = text.size();
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
+    if (!text.empty() && text.back() != '\n') {
+        ADD_FAILURE() << "the last line has no newline";
     }
-    return lines;
+    return lines_of(text);
 }
 
 // The lines that start with the given text.
