@@ -55,6 +55,13 @@ std::string single_file_name(std::int16_t tables, std::int16_t rounds, const cha
     return head + std::string(extension);
 }
 
+std::string card_file_name(const card_deck& deck, bool single_file, int page,
+                           const char* extension) {
+    std::int16_t rounds = deck.movement->rounds;
+    return single_file ? single_file_name(deck.tables, rounds, extension)
+                       : page_file_name(deck.tables, rounds, page, deck.extra_pair != 0, extension);
+}
+
 std::int16_t shown_table(const card_deck& deck, int p, int r) {
     const chart_entry& cell = deck.movement->at(p, r);
     if (deck.extra_pair != 0 && (p == deck.extra_pair || cell.versus == deck.extra_pair)) {

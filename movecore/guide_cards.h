@@ -47,6 +47,11 @@ int pair_at_position(int page, int w, int c);
 std::string page_file_name(std::int16_t tables, std::int16_t rounds, int page, bool extra_table,
                            const char* extension);
 
+// The file that page k of the deck goes to: the single file in single-file
+// mode, else the page's own file.
+std::string card_file_name(const card_deck& deck, bool single_file, int page,
+                           const char* extension);
+
 // The name of the one file of single-file mode: "brip" with tables and rounds
 // as two-digit numbers, and the extension.
 std::string single_file_name(std::int16_t tables, std::int16_t rounds, const char* extension);

@@ -46,10 +46,7 @@ void write_postscript_prolog(std::FILE* out, std::int16_t tables, std::int16_t r
 
 void write_postscript_page(postscript_document& document, int page) {
     const card_deck& deck = document.deck;
-    std::string name =
-        document.single_file
-            ? single_file_name(deck.tables, deck.movement->rounds, ".ps")
-            : page_file_name(deck.tables, deck.movement->rounds, page, deck.extra_pair != 0, ".ps");
+    std::string name = card_file_name(deck, document.single_file, page, ".ps");
     std::FILE* out = document.single_stream;
     if (out != nullptr) {
         // Ends the page before. showpage also resets the graphics state, so
@@ -63,7 +60,8 @@ void write_postscript_page(postscript_document& document, int page) {
             document.single_stream = out;
             document.single_name = name;
         }
-        write_postscript_prolog(out, deck.tables, deck.movement->rounds, document.page_count);
+        write_postscript_prolog(out, deck.tables, deck.movement->rounds,
+                                page_count(deck.movement->pairs));
     }
     for (int w = 0; w <= 2; ++w) {
         for (int c = 0; c <= 2; ++c) {
@@ -82,9 +80,8 @@ void write_postscript_page(postscript_document& document, int page) {
 void write_postscript_pages(const settings& options, const card_deck& deck) {
     postscript_document document;
     document.deck = deck;
-    document.page_count = page_count(deck.movement->pairs);
     document.single_file = options.single_file;
-    for (int k = 1; k <= document.page_count; ++k) {
+    for (int k = 1; k <= page_count(deck.movement->pairs); ++k) {
         write_postscript_page(document, k);
     }
     if (document.single_file) {

@@ -14,7 +14,6 @@
 // single-file mode once page 1 has opened it.
 struct postscript_document {
     card_deck deck;
-    std::int16_t page_count = 0;
     bool single_file = false;
     std::FILE* single_stream = nullptr;  // open from page 1 to the end of the run
     std::string single_name;

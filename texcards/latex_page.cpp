@@ -28,17 +28,15 @@ void write_preamble(std::FILE* out, const latex_document& document) {
 
 void write_latex_page(latex_document& document, int page) {
     const card_deck& deck = document.deck;
-    std::FILE* out = document.single;
+    std::FILE* out = document.single_stream;
     std::string name;
     if (out != nullptr) {
         std::fprintf(out, "\\newpage\n");
     } else {
-        name = document.single_file ? single_file_name(deck.tables, deck.movement->rounds, ".tex")
-                                    : page_file_name(deck.tables, deck.movement->rounds, page,
-                                                     deck.extra_pair != 0, ".tex");
+        name = card_file_name(deck, document.single_file, page, ".tex");
         out = open_card_file(name);
         if (document.single_file) {
-            document.single = out;
+            document.single_stream = out;
             document.single_name = name;
         }
         write_preamble(out, document);
@@ -72,7 +70,7 @@ void write_latex_pages(const settings& options, const card_deck& deck) {
         write_latex_page(document, page);
     }
     if (document.single_file) {
-        std::fprintf(document.single, "\\end{document}\n");
-        close_card_file(document.single, document.single_name);
+        std::fprintf(document.single_stream, "\\end{document}\n");
+        close_card_file(document.single_stream, document.single_name);
     }
 }

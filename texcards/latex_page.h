@@ -16,7 +16,7 @@ struct latex_document {
     bool single_file = false;    // "-s": all pages in one file
     bool article_class = false;  // "-e": \documentclass instead of \documentstyle
     bool font_2488 = false;      // "-2488": the smaller pair-number font
-    std::FILE* single = nullptr;
+    std::FILE* single_stream = nullptr;
     std::string single_name;
 };
 

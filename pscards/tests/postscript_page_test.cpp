@@ -51,7 +51,6 @@ class page_fixture : public testing::Test {
         document.deck.movement = &movement;
         document.deck.tables = 6;
         document.deck.highest_board_set = 6;
-        document.page_count = 2;
     }
     void TearDown() override {
         EXPECT_EQ(chdir(home), 0);
