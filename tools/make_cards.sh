@@ -5,31 +5,86 @@
 # output folder runs movegen on the description (examples/fair07.txt, the
 # 14-pair movement, by default), copies its movement file to the name the
 # card programs read, writes the PostScript and the LaTeX cards, and, where
-# Ghostscript and LaTeX are installed, a PDF of each.
+# Ghostscript and LaTeX are installed, a PDF of each. When a step fails it
+# shows why and names the folder that holds what was written so far.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 description=$(realpath "${1:-$top/examples/fair07.txt}")
 name=$(basename "$description" .txt)
 output=${2:-$top/out/$name-$(date +%Y%m%d-%H%M%S)}
 
+# The rounds for the given pairs when no -r names them, as the programs
+# themselves reckon them.
+default_rounds() {
+    echo $(($1 - 1))
+}
+
+# The number a switch's value starts with, read as the programs read it: the
+# leading digits, whatever follows them ignored, saturated at 32767.
+switch_number() {
+    local digits=${1%%[!0-9]*}
+    digits=${digits#"${digits%%[!0]*}"}
+    if [ "${#digits}" -gt 5 ] || [ "${digits:-0}" -gt 32767 ]; then
+        echo 32767
+    else
+        echo "${digits:-0}"
+    fi
+}
+
 # The description's first line says how to run it: "... movegen -p14 -b13".
-switches=$(sed -n '1s/.*movegen //p' "$description")
-pairs=$(printf '%s\n' "$switches" | sed -n 's/.*-p\([0-9]*\).*/\1/p')
+# Of the words after "movegen" only the switches -pN, -rN and -bN count, taken
+# in order as movegen takes them: a later one overrides an earlier one, and -p
+# also sets the rounds.
+read_counts() {
+    local first_line='' word after_movegen=0
+    local -a words=()
+    IFS= read -r first_line < "$description" || true
+    read -r -a words <<< "$first_line" || true
+    pairs='' rounds='' board_sets=''
+    for word in "${words[@]}"; do
+        if [ "$after_movegen" = 0 ]; then
+            case $word in *movegen) after_movegen=1 ;; esac
+            continue
+        fi
+        case $word in
+            -p[0-9]*)
+                pairs=$(switch_number "${word#-p}")
+                rounds=$(default_rounds "$pairs")
+                ;;
+            -r[0-9]*) rounds=$(switch_number "${word#-r}") ;;
+            -b[0-9]*) board_sets=$(switch_number "${word#-b}") ;;
+        esac
+    done
+}
+
+if [ ! -r "$description" ]; then
+    echo "make_cards: cannot read the description $description" >&2
+    exit 1
+fi
+read_counts
 if [ -z "$pairs" ]; then
     echo "make_cards: the first line of $description does not say 'movegen -pN -bN'" >&2
     exit 1
 fi
-tables=$(( (pairs + 1) / 2 ))
-rounds=$(( pairs - 1 ))
+tables=$(((pairs + 1) / 2))
 stem=$(printf 'brip%02d%02d' "$tables" "$rounds")
+card_switches=("-p$pairs" "-r$rounds")
+movegen_switches=("${card_switches[@]}")
+if [ -n "$board_sets" ]; then
+    movegen_switches+=("-b$board_sets")
+fi
 
 # MOVEMENTS_BIN names another build to take the programs from.
 bin=${MOVEMENTS_BIN:-$top/build/default}
 if [ -z "${MOVEMENTS_BIN:-}" ] && { [ ! -x "$bin/movegen/movegen" ] ||
     [ ! -x "$bin/pscards/pscards" ] || [ ! -x "$bin/texcards/texcards" ]; }; then
     echo "== building the programs"
-    cmake --preset default >/dev/null
-    cmake --build --preset default --target movegen pscards texcards >/dev/null
+    # The presets are found only in the project's own folder.
+    if ! (cd "$top" && cmake --preset default > /dev/null &&
+        cmake --build --preset default --target movegen pscards texcards > /dev/null); then
+        echo "make_cards: building the programs in $top failed" >&2
+        exit 1
+    fi
 fi
 
 if [ -e "$output" ]; then
@@ -38,30 +93,57 @@ if [ -e "$output" ]; then
 fi
 mkdir -p "$output"
 cd "$output"
+# From here on every way of stopping early names the folder.
+trap 'if [ "$?" -ne 0 ]; then echo "make_cards: the partial output is in $output" >&2; fi' EXIT
+
+# Ends the run after a failed step; the reason comes first.
+stop() {
+    echo "make_cards: $1" >&2
+    exit 1
+}
+
 cp "$description" "$(printf 'fair%02d.txt' "$tables")"
 
-echo "== movegen $switches"
-# shellcheck disable=SC2086
-"$bin/movegen/movegen" $switches > movegen-report.txt 2> movegen-findings.txt
-cp "$stem.fr" "$stem.tue"
-echo "== pscards -p$pairs and texcards -p$pairs"
-"$bin/pscards/pscards" "-p$pairs" > pscards-report.txt
-"$bin/texcards/texcards" "-p$pairs" > texcards-report.txt
+echo "== movegen ${movegen_switches[*]}"
+status=0
+"$bin/movegen/movegen" "${movegen_switches[@]}" > movegen-report.txt 2> movegen-findings.txt ||
+    status=$?
+if [ "$status" -ne 0 ]; then
+    # Its message is the last thing movegen wrote; check findings may come
+    # before it, and there may be many.
+    shown=5
+    lines=$(wc -l < movegen-findings.txt)
+    if [ "$lines" -gt "$shown" ]; then
+        echo "make_cards: movegen-findings.txt holds $((lines - shown)) more lines before these" >&2
+    fi
+    tail -n "$shown" movegen-findings.txt >&2
+    stop "movegen ended with status $status"
+fi
+cp "$stem.fr" "$stem.tue" || stop "movegen wrote no $stem.fr"
+echo "== pscards ${card_switches[*]} and texcards ${card_switches[*]}"
+"$bin/pscards/pscards" "${card_switches[@]}" > pscards-report.txt ||
+    stop "pscards ended with status $?"
+"$bin/texcards/texcards" "${card_switches[@]}" > texcards-report.txt ||
+    stop "texcards ended with status $?"
 # The same cards once more, each program's pages in one file, for the PDFs.
 mkdir single
-(cd single && cp "../$stem.tue" . &&
-    "$bin/pscards/pscards" "-p$pairs" -s > /dev/null &&
-    "$bin/texcards/texcards" "-p$pairs" -s > /dev/null)
+cp "$stem.tue" single/
+(cd single && "$bin/pscards/pscards" "${card_switches[@]}" -s > /dev/null) ||
+    stop "pscards -s ended with status $?"
+(cd single && "$bin/texcards/texcards" "${card_switches[@]}" -s > /dev/null) ||
+    stop "texcards -s ended with status $?"
 
 pdfs=()
 if command -v ps2pdf > /dev/null; then
-    ps2pdf -sPAPERSIZE=a4 "single/$stem.ps" cards-postscript.pdf
+    ps2pdf -sPAPERSIZE=a4 "single/$stem.ps" cards-postscript.pdf ||
+        stop "ps2pdf ended with status $?"
     pdfs+=(cards-postscript.pdf)
 else
     echo "(Ghostscript's ps2pdf is not installed: no PDF of the PostScript cards)"
 fi
 if command -v pdflatex > /dev/null; then
-    (cd single && pdflatex -interaction=nonstopmode -halt-on-error "$stem.tex" > /dev/null)
+    (cd single && pdflatex -interaction=nonstopmode -halt-on-error "$stem.tex" > /dev/null) ||
+        stop "pdflatex ended with status $?; its log is single/$stem.log"
     cp "single/$stem.pdf" cards-latex.pdf
     pdfs+=(cards-latex.pdf)
 else
@@ -76,8 +158,10 @@ echo "  movegen-report.txt: movegen's analysis report"
 echo "  movegen-findings.txt: its check findings, $(wc -l < movegen-findings.txt) lines"
 echo "  $stem.fr and $stem.tue: the movement file, under movegen's name and the card programs'"
 echo "  pscards-report.txt, texcards-report.txt: the card programs' reports"
-echo "  $(ls bri*.ps | tr '\n' ' ' | sed 's/ $//'): the PostScript cards, a file a page"
-echo "  $(ls bri*.tex | tr '\n' ' ' | sed 's/ $//'): the LaTeX cards, a file a page"
+postscript_pages=(bri*.ps)
+latex_pages=(bri*.tex)
+echo "  ${postscript_pages[*]}: the PostScript cards, a file a page"
+echo "  ${latex_pages[*]}: the LaTeX cards, a file a page"
 for pdf in "${pdfs[@]}"; do
     echo "  $pdf: all cards in one PDF"
 done

@@ -1,0 +1,284 @@
+#!/bin/sh
+# Runs the main command where it used to go wrong: switches on the
+# description's first line beyond -p and -b, a description movegen rejects, a
+# card program that fails, a start from another folder before anything is
+# built. Checks what it says, its status and the files it leaves:
+#   tools/check_make_cards_faults.sh BUILD_DIR
+set -eu
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "$1" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+    echo "FAIL: $1"
+    failures=$((failures + 1))
+}
+
+# The 8-pair round robin of examples/fair04.txt under a first line of the
+# case's own. Its first five rounds alone are a movement without findings too,
+# as every check on them is a check already passed by the whole.
+write_description() { # file first-line pair-line
+    cat > "$1" << EOF
+$2
+1 1 8 6
+2 2 6 5
+3 3 4 4
+4 5 7 2
+$3
+EOF
+}
+
+# A folder of programs for MOVEMENTS_BIN: the built ones, or for the program
+# named a stand-in that notes its switches, says "$program: out of paper" and
+# ends with status 1.
+make_bin() { # folder [program]
+    for tool in movegen pscards texcards; do
+        mkdir -p "$1/$tool"
+        if [ "$tool" = "${2:-}" ]; then
+            printf '#!/bin/sh\necho "$*" > "%s/%s-switches"\necho "%s: out of paper" >&2\nexit 1\n' \
+                "$1" "$tool" "$tool" > "$1/$tool/$tool"
+            chmod +x "$1/$tool/$tool"
+        else
+            ln -s "$build/$tool/$tool" "$1/$tool/$tool"
+        fi
+    done
+}
+
+# Runs the main command in the case's folder on its description.txt, writing
+# to the folder "cards" there, with the programs of the bin folder (none: the
+# command's own build); keeps stdout, stderr and the status.
+run_main() { # case-folder bin-folder [main-command]
+    status=0
+    (
+        cd "$1"
+        if [ -n "$2" ]; then export MOVEMENTS_BIN="$2"; else unset MOVEMENTS_BIN; fi
+        "${3:-$top/tools/make_cards.sh}" description.txt cards > said 2> complained
+    ) || status=$?
+    echo "$status" > "$1/status"
+}
+
+# Compares a file the run left with the text expected, word for word.
+expect_file() { # case-folder file expected-text
+    printf '%s' "$3" > "$1/expected"
+    diff -u "$1/expected" "$1/$2" > "$1/diff" ||
+        { fail "$(basename "$1"): $2 differs:"; cat "$1/diff"; }
+}
+
+expect_status() { # case-folder status
+    test "$(cat "$1/status")" = "$2" ||
+        fail "$(basename "$1"): status $(cat "$1/status"), expected $2"
+}
+
+# What the main command says at the end of a run that wrote everything.
+pdf_notes=''
+pdf_lines=''
+if command -v ps2pdf > /dev/null; then
+    pdf_lines="  cards-postscript.pdf: all cards in one PDF
+"
+else
+    pdf_notes="(Ghostscript's ps2pdf is not installed: no PDF of the PostScript cards)
+"
+fi
+if command -v pdflatex > /dev/null; then
+    pdf_lines="$pdf_lines  cards-latex.pdf: all cards in one PDF
+"
+else
+    pdf_notes="$pdf_notes(pdflatex is not installed: no PDF of the LaTeX cards)
+"
+fi
+listing() { # folder tables stem
+    printf '%s\nWritten to %s:\n' "$pdf_notes" "$1"
+    printf '  fair%s.txt: the movement description\n' "$2"
+    printf "  movegen-report.txt: movegen's analysis report\n"
+    printf '  movegen-findings.txt: its check findings, 0 lines\n'
+    printf "  %s.fr and %s.tue: the movement file, under movegen's name and the card programs'\n" \
+        "$3" "$3"
+    printf "  pscards-report.txt, texcards-report.txt: the card programs' reports\n"
+    printf '  bri%sa.ps: the PostScript cards, a file a page\n' "${3#brip}"
+    printf '  bri%sa.tex: the LaTeX cards, a file a page\n' "${3#brip}"
+    printf '%s' "$pdf_lines"
+}
+# The files of such a run, as "LC_ALL=C ls" lists them.
+written_files() { # stem
+    printf '%s ' "bri${1#brip}a.ps" "bri${1#brip}a.tex" "$1.fr" "$1.tue"
+    if command -v pdflatex > /dev/null; then printf 'cards-latex.pdf '; fi
+    if command -v ps2pdf > /dev/null; then printf 'cards-postscript.pdf '; fi
+    printf '%s ' fair04.txt movegen-findings.txt movegen-report.txt pscards-report.txt \
+        texcards-report.txt
+}
+
+list_files() { # case-folder
+    (cd "$1/cards" && LC_ALL=C ls | tr '\n' ' ' > ../files)
+}
+
+# Checks a run that wrote everything: 8 pairs at 4 tables, one card page.
+expect_written() { # case-folder rounds switches-said
+    stem=brip04$(printf '%02d' "$2")
+    expect_status "$1" 0
+    expect_file "$1" said "== movegen $3
+== pscards -p8 -r$2 and texcards -p8 -r$2
+$(listing cards 04 "$stem")
+"
+    expect_file "$1" complained ''
+    list_files "$1"
+    expect_file "$1" files "$(written_files "$stem")"
+    if [ -f "$1/cards/$stem.fr" ]; then
+        test "$(stat -c %s "$1/cards/$stem.fr")" -eq $((10 * 4 * $2)) ||
+            fail "$(basename "$1"): $stem.fr is not $((10 * 4 * $2)) bytes"
+        cmp -s "$1/cards/$stem.fr" "$1/cards/$stem.tue" ||
+            fail "$(basename "$1"): $stem.tue is not a copy of $stem.fr"
+    fi
+    for card_program in pscards texcards; do
+        head -1 "$1/cards/$card_program-report.txt" > "$1/$card_program-first-line" \
+            2> /dev/null || true
+        expect_file "$1" "$card_program-first-line" "$card_program: 8 pairs with $2 rounds
+"
+    done
+}
+
+# -- Switches on the first line: every program runs with the description's
+# pairs and rounds, and the file names follow them. A -p resets the rounds, as
+# in movegen, and words that are no switch go nowhere.
+while IFS='|' read -r case_name first_line pair_line rounds said_switches; do
+    folder=$work/$case_name
+    mkdir "$folder"
+    write_description "$folder/description.txt" "$first_line" "$pair_line"
+    run_main "$folder" "$build"
+    expect_written "$folder" "$rounds" "$said_switches"
+done << 'EOF'
+rounds|# 8 pairs at 4 tables in 5 rounds: movegen -p8 -r5 -b7|8 EW 2 3 5|5|-p8 -r5 -b7
+more-words|# 8 pairs at 4 tables in 7 rounds: movegen -p8 -b7 takes a second, then print|8 EW 2 3 5 7|7|-p8 -r7 -b7
+rounds-before-pairs|# movegen -r5 -p8 -b7|8 EW 2 3 5 7|7|-p8 -r7 -b7
+EOF
+
+# The movement file of the 5-round run, 10 bytes a table and round, table by
+# table. Byte 1 (from 0) is the board set: with 7 sets, table 1 starts at set
+# 6, table 2 at 5, table 3 at 4 and table 4 at 2, each going up by one a round
+# and from 7 back to 1. Bytes 2 and 4 are the North-South and East-West pairs:
+# at table 1 pair 8 meets pairs 1 to 5 in turn, sitting East-West in rounds 1
+# and 4 only.
+if [ -f "$work/rounds/cards/brip0405.fr" ]; then
+    od -An -v -tu1 -w10 "$work/rounds/cards/brip0405.fr" | awk '{ printf "%s ", $2 }' \
+        > "$work/rounds/board-sets"
+    expect_file "$work/rounds" board-sets "6 7 1 2 3 5 6 7 1 2 4 5 6 7 1 2 3 4 5 6 "
+    od -An -v -tu1 -w10 -N50 "$work/rounds/cards/brip0405.fr" |
+        awk '{ printf "%s/%s ", $3, $5 }' > "$work/rounds/table-1"
+    expect_file "$work/rounds" table-1 "1/8 8/2 8/3 4/8 8/5 "
+fi
+
+# -- A description movegen rejects: its message on the terminal, the folder
+# named, status 1, and no movement file.
+while IFS='|' read -r case_name first_line pair_line message; do
+    folder=$work/$case_name
+    mkdir "$folder"
+    write_description "$folder/description.txt" "$first_line" "$pair_line"
+    run_main "$folder" "$build"
+    expect_status "$folder" 1
+    expect_file "$folder" said "== movegen -p8 -r5 -b7
+"
+    expect_file "$folder" complained "$(printf '%b' "$message")
+make_cards: movegen ended with status 1
+make_cards: the partial output is in cards
+"
+    list_files "$folder"
+    expect_file "$folder" files "fair04.txt movegen-findings.txt movegen-report.txt "
+    expect_file "$folder" cards/movegen-report.txt "movegen: 8 pairs with 5 rounds 4 tables
+
+movegen: Reading from file 'fair04.txt'
+
+"
+done << 'EOF'
+round-beyond-rounds|# movegen -p8 -r5 -b7|8 EW 2 3 5 7|movegen: Bad round in file 'fair04.txt' '7'
+round-no-number|# movegen -p8 -r5 -b7|8 EW 2 3 x|reading 'x'\nmovegen: bad sscanf for r 'x'
+EOF
+
+# -- A movegen that fails after many lines: the last five are shown, and the
+# rest counted.
+folder=$work/many-lines
+mkdir -p "$folder/bin"
+make_bin "$folder/bin"
+rm "$folder/bin/movegen/movegen"
+cat > "$folder/bin/movegen/movegen" << 'EOF'
+#!/bin/sh
+for line in 1 2 3 4 5 6; do echo "movegen: finding $line" >&2; done
+echo "movegen: the message" >&2
+exit 2
+EOF
+chmod +x "$folder/bin/movegen/movegen"
+write_description "$folder/description.txt" "# movegen -p8 -b7" "8 EW 2 3 5 7"
+run_main "$folder" "$folder/bin"
+expect_status "$folder" 1
+expect_file "$folder" complained "make_cards: movegen-findings.txt holds 2 more lines before these
+movegen: finding 3
+movegen: finding 4
+movegen: finding 5
+movegen: finding 6
+movegen: the message
+make_cards: movegen ended with status 2
+make_cards: the partial output is in cards
+"
+
+# -- A card program that fails: its own message, then which program and
+# where the partial output is. It was called with the description's counts.
+for program in pscards texcards; do
+    folder=$work/failing-$program
+    mkdir -p "$folder/bin"
+    make_bin "$folder/bin" "$program"
+    write_description "$folder/description.txt" "# movegen -p8 -r5 -b7" "8 EW 2 3 5"
+    run_main "$folder" "$folder/bin"
+    expect_status "$folder" 1
+    expect_file "$folder" said "== movegen -p8 -r5 -b7
+== pscards -p8 -r5 and texcards -p8 -r5
+"
+    expect_file "$folder" complained "$program: out of paper
+make_cards: $program ended with status 1
+make_cards: the partial output is in cards
+"
+    expect_file "$folder" bin/$program-switches "-p8 -r5
+"
+done
+
+# -- Started from another folder before the programs are built: cmake must
+# run in the project's folder. The stand-in cmake works only there, as cmake
+# finds its presets only there; its build links the built programs.
+mkdir -p "$work/project/tools" "$work/fake-cmake" "$work/elsewhere"
+project=$(cd "$work/project" && pwd -P)
+cp "$top/tools/make_cards.sh" "$project/tools/"
+cat > "$work/fake-cmake/cmake" << EOF
+#!/bin/sh
+if [ "\$(pwd -P)" != "$project" ]; then
+    echo "CMake Error: Could not read presets from \$(pwd -P):" >&2
+    exit 1
+fi
+echo "\$*" >> "$work/cmake-calls"
+if [ "\$1" = --build ]; then
+    for program in movegen pscards texcards; do
+        mkdir -p "build/default/\$program"
+        ln -s "$build/\$program/\$program" "build/default/\$program/\$program"
+    done
+fi
+EOF
+chmod +x "$work/fake-cmake/cmake"
+folder=$work/elsewhere
+write_description "$folder/description.txt" "# movegen -p8 -b7" "8 EW 2 3 5 7"
+(PATH="$work/fake-cmake:$PATH" && run_main "$folder" '' "$project/tools/make_cards.sh")
+expect_status "$folder" 0
+expect_file "$folder" said "== building the programs
+== movegen -p8 -r7 -b7
+== pscards -p8 -r7 and texcards -p8 -r7
+$(listing cards 04 brip0407)
+"
+expect_file "$folder" complained ''
+cp "$work/cmake-calls" "$folder/cmake-calls" 2> /dev/null || true
+expect_file "$folder" cmake-calls "--preset default
+--build --preset default --target movegen pscards texcards
+"
+test -s "$folder/cards/bri0407a.ps" || fail "elsewhere: no cards in $folder/cards"
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures checks failed"
+    exit 1
+fi
+echo "all checks passed"
