@@ -8,7 +8,6 @@
 #include "analysis_report.h"
 #include "chart.h"
 #include "checks.h"
-#include "command_line.h"
 #include "description.h"
 #include "fatal.h"
 #include "fuzz_directory.h"

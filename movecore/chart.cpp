@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "command_line.h"
 #include "fatal.h"
 
 void* (*chart_memory)(std::size_t bytes) = std::malloc;
@@ -18,12 +17,12 @@ basic_chart<Entry> allocate_chart(std::int16_t pairs, std::int16_t rounds) {
     std::size_t cell_count = rounds > 0 ? static_cast<std::size_t>(rounds) : 1;
     movement.rows = static_cast<Entry**>(chart_memory(row_count * sizeof(Entry*)));
     if (movement.rows == nullptr) {
-        fatal("%s: Unable to allocate *chart[pairs]\n", program_name);
+        fatal("Unable to allocate *chart[pairs]\n");
     }
     for (int p = 1; p <= pairs; ++p) {
         movement.rows[p - 1] = static_cast<Entry*>(chart_memory(cell_count * sizeof(Entry)));
         if (movement.rows[p - 1] == nullptr) {
-            fatal("%s: Unable to allocate chart[%d][rounds]\n", program_name, p);
+            fatal("Unable to allocate chart[%d][rounds]\n", p);
         }
     }
     for (int p = 1; p <= pairs; ++p) {

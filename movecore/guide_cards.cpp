@@ -83,7 +83,7 @@ bool shows_three_boards(const card_deck& deck) {
 std::FILE* open_card_file(const std::string& name) {
     std::FILE* stream = std::fopen(name.c_str(), "w");
     if (stream == nullptr) {
-        fatal("Unable to write to file '%s'\n", name.c_str());
+        fatal_without_name("Unable to write to file '%s'\n", name.c_str());
     }
     return stream;
 }
@@ -91,6 +91,6 @@ std::FILE* open_card_file(const std::string& name) {
 void close_card_file(std::FILE* stream, const std::string& name) {
     bool written = std::fflush(stream) == 0 && !std::ferror(stream);
     if (std::fclose(stream) != 0 || !written) {
-        fatal("Unable to write to file '%s'\n", name.c_str());
+        fatal_without_name("Unable to write to file '%s'\n", name.c_str());
     }
 }

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "command_line.h"
 #include "fatal.h"
 
 namespace {
@@ -27,7 +26,7 @@ void open_replacement(replacement& file) {
     std::snprintf(file.temporary_name, sizeof file.temporary_name, ".%s.XXXXXX", file.name);
     int descriptor = mkstemp(file.temporary_name);
     if (descriptor < 0) {
-        fatal("%s: Unable to open file '%s' for write\n", program_name, file.name);
+        fatal("Unable to open file '%s' for write\n", file.name);
     }
     // mkstemp makes the file private; the movement file gets the mode that a
     // plain create would have given it.
@@ -38,7 +37,7 @@ void open_replacement(replacement& file) {
     if (file.stream == nullptr) {
         close(descriptor);
         unlink(file.temporary_name);
-        fatal("%s: Unable to open file '%s' for write\n", program_name, file.name);
+        fatal("Unable to open file '%s' for write\n", file.name);
     }
 }
 
@@ -53,20 +52,9 @@ void finish_replacement(replacement& file) {
     bool closed = std::fclose(file.stream) == 0;
     if (!flushed || !closed || std::rename(file.temporary_name, file.name) != 0) {
         unlink(file.temporary_name);
-        fatal("%s: Unable to write correctly to file '%s'\n", program_name, file.name);
+        fatal("Unable to write correctly to file '%s'\n", file.name);
     }
 }
-
-// Closes the file being read also when a fatal error is thrown back to a
-// fuzzing harness; in the programs the exit closes it anyway.
-struct input_file {
-    std::FILE* stream;
-    ~input_file() {
-        if (stream != nullptr) {
-            std::fclose(stream);
-        }
-    }
-};
 
 }  // namespace
 
@@ -75,7 +63,7 @@ void write_movement_file(const basic_chart<Entry>& movement, std::int16_t tables
     replacement file;
     std::snprintf(file.name, sizeof file.name, "brip%02d%02d.fr", tables, movement.rounds);
     open_replacement(file);
-    std::printf("%s: Writing to file '%s'\n\n", program_name, file.name);
+    inform("Writing to file '%s'\n\n", file.name);
 
     for (int t = 1; t <= tables; ++t) {
         for (int r = 1; r <= movement.rounds; ++r) {
@@ -88,13 +76,12 @@ void write_movement_file(const basic_chart<Entry>& movement, std::int16_t tables
                 const Entry& cell = movement.at(p, r);
                 if (cell.versus < 1 || cell.versus > movement.pairs) {
                     abandon_replacement(file);
-                    fatal("%s: Bad versus for file '%s' t=%d r=%d p=%d\n", program_name, file.name,
-                          t, r, p);
+                    fatal("Bad versus for file '%s' t=%d r=%d p=%d\n", file.name, t, r, p);
                 }
                 if (cell.board_set < 0 || cell.board_set > 255) {
                     abandon_replacement(file);
-                    fatal("%s: Bad board set for file '%s' t=%d r=%d b=%d, expected 0 to 255\n",
-                          program_name, file.name, t, r, cell.board_set);
+                    fatal("Bad board set for file '%s' t=%d r=%d b=%d, expected 0 to 255\n",
+                          file.name, t, r, cell.board_set);
                 }
                 // The counts are at most 255 pairs, so p and versus fit a byte.
                 bool north_south = cell.north_south == 1;
@@ -106,7 +93,7 @@ void write_movement_file(const basic_chart<Entry>& movement, std::int16_t tables
             }
             if (std::fwrite(record, 1, record_size, file.stream) != record_size) {
                 abandon_replacement(file);
-                fatal("%s: Unable to write correctly to file '%s'\n", program_name, file.name);
+                fatal("Unable to write correctly to file '%s'\n", file.name);
             }
         }
     }
@@ -124,23 +111,23 @@ std::int16_t read_movement_file(const char* name, std::int16_t tables,
     }
     input_file file{std::fopen(name, "rb")};
     if (file.stream == nullptr) {
-        fatal("%s: Unable to open file '%s' for read\n", program_name, name);
+        fatal("Unable to open file '%s' for read\n", name);
     }
     std::int16_t highest_board_set = 0;
     for (int t = 1; t <= tables; ++t) {
         for (int r = 1; r <= movement.rounds; ++r) {
             unsigned char record[record_size];
             if (std::fread(record, 1, record_size, file.stream) != record_size) {
-                fatal("%s: Unable to read correctly from file '%s'\n", program_name, name);
+                fatal("Unable to read correctly from file '%s'\n", name);
             }
             int n = record[record_north_south];
             int e = record[record_east_west];
             auto b = static_cast<std::int16_t>(record[record_board_set]);
             if (n < 1 || n > movement.pairs) {
-                fatal("%s: Bad pair in file '%s' t=%d r=%d p=%d\n", program_name, name, t, r, n);
+                fatal("Bad pair in file '%s' t=%d r=%d p=%d\n", name, t, r, n);
             }
             if (e < 1 || e > movement.pairs) {
-                fatal("%s: Bad versus in file '%s' t=%d r=%d p=%d\n", program_name, name, t, r, n);
+                fatal("Bad versus in file '%s' t=%d r=%d p=%d\n", name, t, r, n);
             }
             Entry& north = movement.at(n, r);
             north.table = static_cast<std::int16_t>(t);

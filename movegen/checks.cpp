@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "command_line.h"
+#include "fatal.h"
 
 namespace {
 
@@ -14,11 +14,9 @@ bool is_north_south(const seated_entry& cell) {
 // pair at its table.
 void report_same_direction(int p, int r, const seated_entry& cell) {
     if (is_north_south(cell)) {
-        std::fprintf(stderr, "%s: pair %02d/%02d, playing NS/NS at table %02d\n", program_name, p,
-                     r, cell.table);
+        warn(stderr, "pair %02d/%02d, playing NS/NS at table %02d\n", p, r, cell.table);
     } else {
-        std::fprintf(stderr, "%s: pair %02d/%02d, playing EW/EW at table %02d\n", program_name, p,
-                     r, cell.table);
+        warn(stderr, "pair %02d/%02d, playing EW/EW at table %02d\n", p, r, cell.table);
     }
 }
 
@@ -28,29 +26,27 @@ void check_opponent(const generator_chart& movement, int p, int r) {
     const seated_entry& cell = movement.at(p, r);
     int v = cell.versus;
     if (v == p) {
-        std::fprintf(stderr, "%s: playing versus ourself\n", program_name);
+        warn(stderr, "playing versus ourself\n");
     }
     if (v == 0) {
-        std::fprintf(stderr, "%s: missing versus for pair %02d round %02d\n", program_name, p, r);
+        warn(stderr, "missing versus for pair %02d round %02d\n", p, r);
         return;
     }
     if (v < 1 || v > movement.pairs) {
-        std::fprintf(stderr, "%s: bad versus\n", program_name);
+        warn(stderr, "bad versus\n");
     } else {
         const seated_entry& opponent = movement.at(v, r);
         if (is_north_south(cell) == is_north_south(opponent)) {
             report_same_direction(p, r, cell);
         }
         if (cell.board_set != opponent.board_set) {
-            std::fprintf(stderr,
-                         "%s: pair %02d/%02d, playing different boards at table %02d %2d %2d\n",
-                         program_name, p, r, cell.table, cell.board_set, opponent.board_set);
+            warn(stderr, "pair %02d/%02d, playing different boards at table %02d %2d %2d\n", p, r,
+                 cell.table, cell.board_set, opponent.board_set);
         }
     }
     for (int i = 1; i <= movement.rounds; ++i) {
         if (i != r && movement.at(p, i).versus == v) {
-            std::fprintf(stderr, "%s: pair %02d/%02d, playing multiple times versus %02d\n",
-                         program_name, p, r, v);
+            warn(stderr, "pair %02d/%02d, playing multiple times versus %02d\n", p, r, v);
         }
     }
 }
@@ -60,21 +56,20 @@ void check_opponent(const generator_chart& movement, int p, int r) {
 void check_board_set(const generator_chart& movement, int p, int r) {
     const seated_entry& cell = movement.at(p, r);
     if (cell.board_set == 0) {
-        std::fprintf(stderr, "%s: missing board set for pair %02d round %02d\n", program_name, p,
-                     r);
+        warn(stderr, "missing board set for pair %02d round %02d\n", p, r);
         return;
     }
     for (int i = 1; i <= movement.rounds; ++i) {
         if (i != r && movement.at(p, i).board_set == cell.board_set) {
-            std::fprintf(stderr, "%s: pair %02d/%02d, playing again board set %02d i=%2d\n",
-                         program_name, p, r, cell.board_set, i);
+            warn(stderr, "pair %02d/%02d, playing again board set %02d i=%2d\n", p, r,
+                 cell.board_set, i);
         }
     }
     for (int q = 1; q <= movement.pairs; ++q) {
         const seated_entry& other = movement.at(q, r);
         if (q != p && other.table != cell.table && other.board_set == cell.board_set) {
-            std::fprintf(stderr, "%s: pair %02d/%02d, playing board set %02d same round\n",
-                         program_name, p, r, cell.board_set);
+            warn(stderr, "pair %02d/%02d, playing board set %02d same round\n", p, r,
+                 cell.board_set);
         }
     }
 }
@@ -84,7 +79,7 @@ void check_board_set(const generator_chart& movement, int p, int r) {
 void check_table(const generator_chart& movement, int p, int r) {
     const seated_entry& cell = movement.at(p, r);
     if (cell.table == 0) {
-        std::fprintf(stderr, "%s: missing table for pair %02d round %02d\n", program_name, p, r);
+        warn(stderr, "missing table for pair %02d round %02d\n", p, r);
         return;
     }
     for (int q = 1; q <= movement.pairs; ++q) {

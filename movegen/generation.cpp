@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "command_line.h"
 #include "fatal.h"
 
 namespace {
@@ -57,7 +56,7 @@ void seat_moving_pair(generator_chart& movement, int p, int r) {
     cell.north_south = before.north_south;
     int oldv = before.versus;
     if (!is_pair(movement, oldv)) {
-        std::fprintf(stderr, "%s: bad oldv=%2d\n", program_name, oldv);
+        warn(stderr, "bad oldv=%2d\n", oldv);
         return;
     }
     // The seat taken over was turned round by the stationary opponent's switch
@@ -87,12 +86,12 @@ void seat_stationary_pair(generator_chart& movement, int p, int r) {
     }
     int oldv = movement.at(p, r - 1).versus;
     if (!is_pair(movement, oldv)) {
-        std::fprintf(stderr, "%s: bad oldv=%2d\n", program_name, oldv);
+        warn(stderr, "bad oldv=%2d\n", oldv);
         return;
     }
     int newp = next_moving_pair(movement, oldv);
     if (newp == 0) {
-        fatal("%s: Bad newp search\n", program_name);
+        fatal("Bad newp search\n");
     }
     cell.versus = static_cast<std::int16_t>(newp);
 }
@@ -126,7 +125,7 @@ void rotate_board_sets(generator_chart& movement, std::int16_t tables, std::int1
         for (int t = 1; t <= tables; ++t) {
             int before = lowest_pair_at(movement, t, r - 1);
             if (before == 0) {
-                std::fprintf(stderr, "%s: bad p=%2d\n", program_name, movement.pairs + 1);
+                warn(stderr, "bad p=%2d\n", movement.pairs + 1);
                 continue;
             }
             int b = movement.at(before, r - 1).board_set + 1;
@@ -135,13 +134,13 @@ void rotate_board_sets(generator_chart& movement, std::int16_t tables, std::int1
             }
             int q = lowest_pair_at(movement, t, r);
             if (q == 0) {
-                std::fprintf(stderr, "%s: bad p=%2d\n", program_name, movement.pairs + 1);
+                warn(stderr, "bad p=%2d\n", movement.pairs + 1);
                 continue;
             }
             movement.at(q, r).board_set = static_cast<std::int16_t>(b);
             int v = movement.at(q, r).versus;
             if (!is_pair(movement, v)) {
-                std::fprintf(stderr, "%s: bad v=%2d\n", program_name, v);
+                warn(stderr, "bad v=%2d\n", v);
                 continue;
             }
             movement.at(v, r).board_set = static_cast<std::int16_t>(b);

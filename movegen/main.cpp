@@ -7,6 +7,7 @@
 #include "checks.h"
 #include "command_line.h"
 #include "description.h"
+#include "fatal.h"
 #include "generation.h"
 #include "movement_file.h"
 
@@ -15,8 +16,7 @@ int main(int argc, char** argv) {
     set_program_name(argv[0]);
     settings options = scan_arguments(argc, argv, program_kind::movegen);
     check_counts(options, program_kind::movegen);
-    std::printf("%s: %d pairs with %d rounds %d tables\n\n", program_name, options.pairs,
-                options.rounds, options.tables);
+    inform("%d pairs with %d rounds %d tables\n\n", options.pairs, options.rounds, options.tables);
     // The chart lives until the program ends; static storage keeps it
     // reachable to the very end, so a leak checker does not count it.
     static generator_chart movement = allocate_chart<seated_entry>(options.pairs, options.rounds);

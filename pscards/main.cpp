@@ -2,6 +2,7 @@
 // for every pair, nine to a page, as PostScript.
 #include "chart.h"
 #include "command_line.h"
+#include "fatal.h"
 #include "guide_cards.h"
 #include "postscript_page.h"
 

@@ -2,6 +2,7 @@
 // guide card for every pair, nine to a page.
 #include "chart.h"
 #include "command_line.h"
+#include "fatal.h"
 #include "guide_cards.h"
 #include "latex_page.h"
 

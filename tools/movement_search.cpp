@@ -25,7 +25,7 @@
 #include "analysis_report.h"
 #include "chart.h"
 #include "checks.h"
-#include "command_line.h"
+#include "fatal.h"
 #include "generation.h"
 
 namespace {
@@ -59,7 +59,8 @@ std::FILE* findings_file = nullptr;
 figures measure(const candidate& c, int pairs) {
     auto rounds = static_cast<std::int16_t>(pairs - 1);
     auto tables = static_cast<std::int16_t>(pairs / 2);
-    generator_chart movement = allocate_chart<seated_entry>(static_cast<std::int16_t>(pairs), rounds);
+    generator_chart movement =
+        allocate_chart<seated_entry>(static_cast<std::int16_t>(pairs), rounds);
     for (int t = 1; t <= tables; ++t) {
         seated_entry& n = movement.at(c.north[t], 1);
         n = {static_cast<std::int16_t>(t), static_cast<std::int16_t>(c.east[t]), 1,
@@ -252,8 +253,8 @@ int main(int argc, char** argv) {
         if (current_figures < best_figures) {
             best = current;
             best_figures = current_figures;
-            std::fprintf(stderr, "imbalance %d findings %d badness %.4f\n",
-                         best_figures.imbalance, best_figures.findings, best_figures.badness);
+            std::fprintf(stderr, "imbalance %d findings %d badness %.4f\n", best_figures.imbalance,
+                         best_figures.findings, best_figures.badness);
         }
     }
     print_description(best, pairs, best_figures);

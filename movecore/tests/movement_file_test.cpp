@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "command_line.h"
+#include "fatal.h"
 #include "movement_fixtures.h"
 #include "movement_records.h"
 #include "program_run.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "chart_cells.h"
-#include "command_line.h"
+#include "fatal.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "chart_cells.h"
-#include "command_line.h"
 #include "example_movement.h"
+#include "fatal.h"
 #include "program_run.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "chart_cells.h"
-#include "command_line.h"
 #include "example_movement.h"
+#include "fatal.h"
 #include "program_run.h"
 
 namespace {
