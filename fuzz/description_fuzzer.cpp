@@ -13,6 +13,7 @@
 #include "fuzz_directory.h"
 #include "generation.h"
 #include "movement_file.h"
+#include "seat_rules.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     set_program_name("movegen");
@@ -31,11 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     clear_fuzz_directory("");
     write_fuzz_file("description.txt", data + 3, size - 3);
 
-    generator_chart movement = allocate_chart<seated_entry>(pairs, rounds);
+    chart movement = allocate_chart(pairs, rounds);
+    seat_rules rules;
     bool written = false;
     try {
-        read_description("description.txt", tables, movement);
-        generate_rounds(movement);
+        read_description("description.txt", tables, movement, rules);
+        generate_rounds(movement, rules);
         rotate_board_sets(movement, tables, board_sets);
         check_movement(movement);
         print_analysis_report(movement, board_sets, report_form::movegen);

@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     clear_fuzz_directory("");
     write_fuzz_file(options.input_name, data + 4, size - 4);
 
-    chart movement = allocate_chart<chart_entry>(options.pairs, options.rounds);
+    chart movement = allocate_chart(options.pairs, options.rounds);
     bool written = false;
     try {
         card_deck deck = read_card_deck(options, movement, report_form::pscards);

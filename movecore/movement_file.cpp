@@ -58,8 +58,7 @@ void finish_replacement(replacement& file) {
 
 }  // namespace
 
-template <typename Entry>
-void write_movement_file(const basic_chart<Entry>& movement, std::int16_t tables) {
+void write_movement_file(const chart& movement, std::int16_t tables) {
     replacement file;
     std::snprintf(file.name, sizeof file.name, "brip%02d%02d.fr", tables, movement.rounds);
     open_replacement(file);
@@ -73,7 +72,7 @@ void write_movement_file(const basic_chart<Entry>& movement, std::int16_t tables
                 ++p;
             }
             if (p <= movement.pairs) {
-                const Entry& cell = movement.at(p, r);
+                const chart_entry& cell = movement.at(p, r);
                 if (cell.versus < 1 || cell.versus > movement.pairs) {
                     abandon_replacement(file);
                     fatal("Bad versus for file '%s' t=%d r=%d p=%d\n", file.name, t, r, p);
@@ -100,9 +99,7 @@ void write_movement_file(const basic_chart<Entry>& movement, std::int16_t tables
     finish_replacement(file);
 }
 
-template <typename Entry>
-std::int16_t read_movement_file(const char* name, std::int16_t tables,
-                                basic_chart<Entry>& movement) {
+std::int16_t read_movement_file(const char* name, std::int16_t tables, chart& movement) {
     char default_name[32];
     if (name == nullptr) {
         std::snprintf(default_name, sizeof default_name, "brip%02d%02d.tue", tables,
@@ -129,12 +126,12 @@ std::int16_t read_movement_file(const char* name, std::int16_t tables,
             if (e < 1 || e > movement.pairs) {
                 fatal("Bad versus in file '%s' t=%d r=%d p=%d\n", name, t, r, n);
             }
-            Entry& north = movement.at(n, r);
+            chart_entry& north = movement.at(n, r);
             north.table = static_cast<std::int16_t>(t);
             north.versus = static_cast<std::int16_t>(e);
             north.north_south = 1;
             north.board_set = b;
-            Entry& east = movement.at(e, r);
+            chart_entry& east = movement.at(e, r);
             east.table = static_cast<std::int16_t>(t);
             east.versus = static_cast<std::int16_t>(n);
             east.north_south = 0;
@@ -146,8 +143,3 @@ std::int16_t read_movement_file(const char* name, std::int16_t tables,
     }
     return highest_board_set;
 }
-
-template void write_movement_file<chart_entry>(const chart&, std::int16_t);
-template void write_movement_file<seated_entry>(const generator_chart&, std::int16_t);
-template std::int16_t read_movement_file<chart_entry>(const char*, std::int16_t, chart&);
-template std::int16_t read_movement_file<seated_entry>(const char*, std::int16_t, generator_chart&);

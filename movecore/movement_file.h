@@ -36,14 +36,11 @@ constexpr int record_east_west = 4;
 // file-size limit (SIGXFSZ, ignored from then on) is one such failure. Ends
 // the program on any failure: the open, a bad versus, a board set outside
 // 0..255, or a failed write, flush, close or rename.
-template <typename Entry>
-void write_movement_file(const basic_chart<Entry>& movement, std::int16_t tables);
+void write_movement_file(const chart& movement, std::int16_t tables);
 
 // Reads the movement file called name, or "brip%02d%02d.tue" (tables, rounds)
 // when name is null, into a cleared chart, and returns the highest board set
 // it holds. Bytes after the last expected record are not read. Ends the
 // program when the file cannot be opened, is short, or names a pair outside
 // 1..pairs.
-template <typename Entry>
-std::int16_t read_movement_file(const char* name, std::int16_t tables,
-                                basic_chart<Entry>& movement);
+std::int16_t read_movement_file(const char* name, std::int16_t tables, chart& movement);

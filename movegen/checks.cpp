@@ -6,13 +6,13 @@
 
 namespace {
 
-bool is_north_south(const seated_entry& cell) {
+bool is_north_south(const chart_entry& cell) {
     return cell.north_south != 0;
 }
 
 // The line for pair p in round r sitting in the same direction as another
 // pair at its table.
-void report_same_direction(int p, int r, const seated_entry& cell) {
+void report_same_direction(int p, int r, const chart_entry& cell) {
     if (is_north_south(cell)) {
         warn(stderr, "pair %02d/%02d, playing NS/NS at table %02d\n", p, r, cell.table);
     } else {
@@ -22,8 +22,8 @@ void report_same_direction(int p, int r, const seated_entry& cell) {
 
 // Checks 1 to 6: the opponent, and whether the two sit and play as opponents
 // should. An opponent that is no pair has no cell to compare with.
-void check_opponent(const generator_chart& movement, int p, int r) {
-    const seated_entry& cell = movement.at(p, r);
+void check_opponent(const chart& movement, int p, int r) {
+    const chart_entry& cell = movement.at(p, r);
     int v = cell.versus;
     if (v == p) {
         warn(stderr, "playing versus ourself\n");
@@ -35,7 +35,7 @@ void check_opponent(const generator_chart& movement, int p, int r) {
     if (v < 1 || v > movement.pairs) {
         warn(stderr, "bad versus\n");
     } else {
-        const seated_entry& opponent = movement.at(v, r);
+        const chart_entry& opponent = movement.at(v, r);
         if (is_north_south(cell) == is_north_south(opponent)) {
             report_same_direction(p, r, cell);
         }
@@ -53,8 +53,8 @@ void check_opponent(const generator_chart& movement, int p, int r) {
 
 // Checks 7 to 9: the board set, played once by the pair and at one table of
 // the round only.
-void check_board_set(const generator_chart& movement, int p, int r) {
-    const seated_entry& cell = movement.at(p, r);
+void check_board_set(const chart& movement, int p, int r) {
+    const chart_entry& cell = movement.at(p, r);
     if (cell.board_set == 0) {
         warn(stderr, "missing board set for pair %02d round %02d\n", p, r);
         return;
@@ -66,7 +66,7 @@ void check_board_set(const generator_chart& movement, int p, int r) {
         }
     }
     for (int q = 1; q <= movement.pairs; ++q) {
-        const seated_entry& other = movement.at(q, r);
+        const chart_entry& other = movement.at(q, r);
         if (q != p && other.table != cell.table && other.board_set == cell.board_set) {
             warn(stderr, "pair %02d/%02d, playing board set %02d same round\n", p, r,
                  cell.board_set);
@@ -76,14 +76,14 @@ void check_board_set(const generator_chart& movement, int p, int r) {
 
 // Checks 10 and 11: the table, and every other pair seated there in the same
 // direction, opponent or not.
-void check_table(const generator_chart& movement, int p, int r) {
-    const seated_entry& cell = movement.at(p, r);
+void check_table(const chart& movement, int p, int r) {
+    const chart_entry& cell = movement.at(p, r);
     if (cell.table == 0) {
         warn(stderr, "missing table for pair %02d round %02d\n", p, r);
         return;
     }
     for (int q = 1; q <= movement.pairs; ++q) {
-        const seated_entry& other = movement.at(q, r);
+        const chart_entry& other = movement.at(q, r);
         if (q != p && other.table == cell.table && is_north_south(other) == is_north_south(cell)) {
             report_same_direction(p, r, cell);
         }
@@ -92,7 +92,7 @@ void check_table(const generator_chart& movement, int p, int r) {
 
 }  // namespace
 
-void check_movement(const generator_chart& movement) {
+void check_movement(const chart& movement) {
     for (int r = 1; r <= movement.rounds; ++r) {
         for (int p = 1; p <= movement.pairs; ++p) {
             check_opponent(movement, p, r);

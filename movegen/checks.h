@@ -10,4 +10,4 @@
 // plays itself, sits in its opponent's direction or at a table already taken
 // in that direction, plays other boards than its opponent, meets an opponent
 // or a board set twice, or plays a board set that another table plays too.
-void check_movement(const generator_chart& movement);
+void check_movement(const chart& movement);

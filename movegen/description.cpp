@@ -82,19 +82,19 @@ bool is_direction(std::string_view field) {
            ((first == 'E' || first == 'e') && (second == 'W' || second == 'w'));
 }
 
-bool is_pair(const generator_chart& movement, int p) {
+bool is_pair(const chart& movement, int p) {
     return p >= 1 && p <= movement.pairs;
 }
 
 // Seats p North-South against v East-West at table t in round 1; v's cell is
 // set last, so a line that names one pair twice leaves it East-West.
-void seat_first_round(generator_chart& movement, int t, int p, int v, std::int16_t board_set) {
-    seated_entry& north = movement.at(p, 1);
+void seat_first_round(chart& movement, int t, int p, int v, std::int16_t board_set) {
+    chart_entry& north = movement.at(p, 1);
     north.table = static_cast<std::int16_t>(t);
     north.versus = static_cast<std::int16_t>(v);
     north.north_south = 1;
     north.board_set = board_set;
-    seated_entry& east = movement.at(v, 1);
+    chart_entry& east = movement.at(v, 1);
     east.table = static_cast<std::int16_t>(t);
     east.versus = static_cast<std::int16_t>(p);
     east.north_south = 0;
@@ -103,7 +103,7 @@ void seat_first_round(generator_chart& movement, int t, int p, int v, std::int16
 
 // Table line t: its four fields are converted in order before p, v and the
 // board set are checked. A missing field fails like one that is no number.
-void read_table_line(const text_line& line, int t, const char* name, generator_chart& movement) {
+void read_table_line(const text_line& line, int t, const char* name, chart& movement) {
     static const char* const field_names[] = {"table", "p", "v", "b"};
     std::int16_t values[4] = {};
     field_cursor cursor{line};
@@ -131,7 +131,8 @@ void read_table_line(const text_line& line, int t, const char* name, generator_c
 
 // A pair line: its pair, then its direction, then the rounds in which it sits
 // the other way, each checked as soon as it is read. A blank line says nothing.
-void read_pair_line(const text_line& line, const char* name, generator_chart& movement) {
+void read_pair_line(const text_line& line, const char* name, const chart& movement,
+                    seat_rules& rules) {
     field_cursor cursor{line};
     std::string_view field;
     if (!next_field(cursor, field)) {
@@ -152,7 +153,7 @@ void read_pair_line(const text_line& line, const char* name, generator_chart& mo
         fatal("Bad '%s' in file '%s', expected 'NS' or 'EW'\n", printable(field).c_str(), name);
     }
     for (int r = 1; r <= movement.rounds; ++r) {
-        movement.at(p, r).seat_rule = stationary;
+        rules.at(p, r) = stationary;
     }
     while (next_field(cursor, field)) {
         std::int16_t r = 0;
@@ -165,14 +166,14 @@ void read_pair_line(const text_line& line, const char* name, generator_chart& mo
         if (r < 1 || r > movement.rounds) {
             fatal("Bad round in file '%s' '%s'\n", name, printable(field).c_str());
         }
-        movement.at(p, r).seat_rule = switched;
+        rules.at(p, r) = switched;
     }
 }
 
 }  // namespace
 
-void read_description(const char* description_name, std::int16_t tables,
-                      generator_chart& movement) {
+void read_description(const char* description_name, std::int16_t tables, chart& movement,
+                      seat_rules& rules) {
     char default_name[32];
     if (description_name == nullptr) {
         std::snprintf(default_name, sizeof default_name, "fair%02d.txt", tables);
@@ -198,7 +199,7 @@ void read_description(const char* description_name, std::int16_t tables,
     }
     while (read_line(file.stream, line)) {
         if (!is_comment(line)) {
-            read_pair_line(line, description_name, movement);
+            read_pair_line(line, description_name, movement, rules);
         }
     }
 }

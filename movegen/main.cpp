@@ -10,6 +10,7 @@
 #include "fatal.h"
 #include "generation.h"
 #include "movement_file.h"
+#include "seat_rules.h"
 
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
@@ -19,10 +20,13 @@ int main(int argc, char** argv) {
     inform("%d pairs with %d rounds %d tables\n\n", options.pairs, options.rounds, options.tables);
     // The chart lives until the program ends; static storage keeps it
     // reachable to the very end, so a leak checker does not count it.
-    static generator_chart movement = allocate_chart<seated_entry>(options.pairs, options.rounds);
+    static chart movement = allocate_chart(options.pairs, options.rounds);
+    // Static for the same reason; at 127 kB the grid is also better kept off
+    // the stack.
+    static seat_rules rules;
 
-    read_description(options.input_name, options.tables, movement);
-    generate_rounds(movement);
+    read_description(options.input_name, options.tables, movement, rules);
+    generate_rounds(movement, rules);
     rotate_board_sets(movement, options.tables, options.board_sets);
     check_movement(movement);
     print_analysis_report(movement, options.board_sets, report_form::movegen);

@@ -27,6 +27,7 @@
 #include "checks.h"
 #include "fatal.h"
 #include "generation.h"
+#include "seat_rules.h"
 
 namespace {
 
@@ -59,20 +60,20 @@ std::FILE* findings_file = nullptr;
 figures measure(const candidate& c, int pairs) {
     auto rounds = static_cast<std::int16_t>(pairs - 1);
     auto tables = static_cast<std::int16_t>(pairs / 2);
-    generator_chart movement =
-        allocate_chart<seated_entry>(static_cast<std::int16_t>(pairs), rounds);
+    chart movement = allocate_chart(static_cast<std::int16_t>(pairs), rounds);
     for (int t = 1; t <= tables; ++t) {
-        seated_entry& n = movement.at(c.north[t], 1);
+        chart_entry& n = movement.at(c.north[t], 1);
         n = {static_cast<std::int16_t>(t), static_cast<std::int16_t>(c.east[t]), 1,
-             static_cast<std::int16_t>(c.board_set[t]), moving};
-        seated_entry& e = movement.at(c.east[t], 1);
+             static_cast<std::int16_t>(c.board_set[t])};
+        chart_entry& e = movement.at(c.east[t], 1);
         e = {static_cast<std::int16_t>(t), static_cast<std::int16_t>(c.north[t]), 0,
-             static_cast<std::int16_t>(c.board_set[t]), moving};
+             static_cast<std::int16_t>(c.board_set[t])};
     }
+    seat_rules rules;
     for (int r = 1; r <= rounds; ++r) {
-        movement.at(pairs, r).seat_rule = c.switched[r] ? switched : stationary;
+        rules.at(pairs, r) = c.switched[r] ? switched : stationary;
     }
-    generate_rounds(movement);
+    generate_rounds(movement, rules);
     rotate_board_sets(movement, tables, rounds);
 
     // The checks report on the error stream; count their lines there.

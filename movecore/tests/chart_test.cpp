@@ -9,21 +9,20 @@
 namespace {
 
 TEST(allocate_chart, gives_every_field_of_every_cell_zero) {
-    generator_chart movement = allocate_chart<seated_entry>(14, 13);
+    chart movement = allocate_chart(14, 13);
     EXPECT_EQ(movement.pairs, 14);
     EXPECT_EQ(movement.rounds, 13);
     for (int p = 1; p <= 14; ++p) {
         for (int r = 1; r <= 13; ++r) {
-            const seated_entry& cell = movement.at(p, r);
-            EXPECT_EQ(cell.table | cell.versus | cell.north_south | cell.board_set | cell.seat_rule,
-                      0);
+            const chart_entry& cell = movement.at(p, r);
+            EXPECT_EQ(cell.table | cell.versus | cell.north_south | cell.board_set, 0);
         }
     }
     release_chart(movement);
 }
 
 TEST(allocate_chart, keeps_the_rows_of_different_pairs_apart) {
-    chart movement = allocate_chart<chart_entry>(3, 2);
+    chart movement = allocate_chart(3, 2);
     movement.at(2, 2).versus = 7;
     movement.at(3, 1).table = 4;
     EXPECT_EQ(movement.at(2, 2).versus, 7);
@@ -48,7 +47,7 @@ void allocate_with_failure_at(int request) {
     failing_request = request;
     requests = 0;
     chart_memory = failing_memory;
-    allocate_chart<chart_entry>(14, 13);
+    allocate_chart(14, 13);
 }
 
 TEST(allocate_chart, names_what_could_not_be_allocated) {

@@ -34,23 +34,20 @@ class movement_file : public testing::Test {
 
     std::string original = std::filesystem::current_path().string();
     scratch_directory scratch;
-    chart movement = allocate_chart<chart_entry>(4, 3);
+    chart movement = allocate_chart(4, 3);
 };
 
 TEST_F(movement_file, writes_one_record_per_table_and_round_under_the_default_name) {
-    generator_chart seated = allocate_chart<seated_entry>(4, 3);
-    seat_round_robin(seated);
-    seated.at(1, 1).seat_rule = stationary;
+    seat_round_robin(movement);
     testing::internal::CaptureStdout();
-    write_movement_file(seated, 2);
+    write_movement_file(movement, 2);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "movegen: Writing to file 'brip0203.fr'\n\n");
     std::map<std::string, std::string> expected = {{"brip0203.fr", round_robin_file}};
     EXPECT_EQ(files(), expected);
-    release_chart(seated);
 }
 
 TEST_F(movement_file, reads_back_the_cells_it_wrote) {
-    chart written = allocate_chart<chart_entry>(4, 3);
+    chart written = allocate_chart(4, 3);
     seat_round_robin(written);
     testing::internal::CaptureStdout();
     write_movement_file(written, 2);

@@ -7,14 +7,13 @@
 
 // Seats pair n North-South against pair e East-West at table t in round r,
 // with the board set; the cells' other fields stay as they are.
-template <typename Entry>
-void seat(basic_chart<Entry>& movement, int r, int t, int n, int e, int board_set) {
-    Entry& north = movement.at(n, r);
+inline void seat(chart& movement, int r, int t, int n, int e, int board_set) {
+    chart_entry& north = movement.at(n, r);
     north.table = static_cast<std::int16_t>(t);
     north.versus = static_cast<std::int16_t>(e);
     north.north_south = 1;
     north.board_set = static_cast<std::int16_t>(board_set);
-    Entry& east = movement.at(e, r);
+    chart_entry& east = movement.at(e, r);
     east.table = static_cast<std::int16_t>(t);
     east.versus = static_cast<std::int16_t>(n);
     east.north_south = 0;
@@ -26,8 +25,7 @@ void seat(basic_chart<Entry>& movement, int r, int t, int n, int e, int board_se
 //   round 1: 1-2 set 1, 3-4 set 2
 //   round 2: 1-3 set 2, 4-2 set 3
 //   round 3: 1-4 set 3, 2-3 set 1
-template <typename Entry>
-void seat_round_robin(basic_chart<Entry>& movement) {
+inline void seat_round_robin(chart& movement) {
     seat(movement, 1, 1, 1, 2, 1);
     seat(movement, 1, 2, 3, 4, 2);
     seat(movement, 2, 1, 1, 3, 2);

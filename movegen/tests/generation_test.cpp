@@ -21,12 +21,13 @@ class generation : public testing::Test {
 
     void make_chart(std::int16_t pairs, std::int16_t rounds) {
         release_chart(movement);
-        movement = allocate_chart<seated_entry>(pairs, rounds);
+        movement = allocate_chart(pairs, rounds);
+        rules = seat_rules{};
     }
 
     void read(const std::string& text, std::int16_t pairs, std::int16_t rounds) {
         make_chart(pairs, rounds);
-        read_description_text(work.file("fair.txt"), text, movement);
+        read_description_text(work.file("fair.txt"), text, movement, rules);
     }
 
     // Four pairs, two rounds; in round 1 pairs 1-2 play set 1 at table 1 and
@@ -51,7 +52,7 @@ class generation : public testing::Test {
     // Seats and then gives board sets; returns the diagnostics.
     std::string generate(std::int16_t board_sets) {
         testing::internal::CaptureStderr();
-        generate_rounds(movement);
+        generate_rounds(movement, rules);
         rotate_board_sets(movement, tables(), board_sets);
         return testing::internal::GetCapturedStderr();
     }
@@ -69,7 +70,8 @@ class generation : public testing::Test {
     }
 
     scratch_directory work;
-    generator_chart movement;
+    chart movement;
+    seat_rules rules;
 };
 
 TEST_F(generation, makes_the_example_movement) {
@@ -80,8 +82,8 @@ TEST_F(generation, makes_the_example_movement) {
             expect_seated(movement, r, t, example_movement[r - 1][t - 1]);
         }
     }
-    EXPECT_EQ(seat_rules(movement, 8), "sswswsw");
-    EXPECT_EQ(seat_rules(movement, 1), "mmmmmmm");
+    EXPECT_EQ(seat_rule_letters(movement, rules, 8), "sswswsw");
+    EXPECT_EQ(seat_rule_letters(movement, rules, 1), "mmmmmmm");
 }
 
 TEST_F(generation, turns_the_whole_seating_as_one_ring_without_stationary_pairs) {
@@ -104,7 +106,7 @@ TEST_F(generation, seats_a_stationary_pair_switched_in_round_one_like_its_oppone
         expect_seated(movement, 1, t, example_movement[0][t - 1]);
     }
     for (int r = 2; r <= 7; ++r) {
-        const seated_entry& stationary_cell = movement.at(8, r);
+        const chart_entry& stationary_cell = movement.at(8, r);
         ASSERT_GE(stationary_cell.versus, 1);
         EXPECT_EQ(stationary_cell.table, 1) << "round " << r;
         EXPECT_EQ(movement.at(stationary_cell.versus, r).north_south, stationary_cell.north_south)
@@ -166,7 +168,7 @@ TEST_F(generation, leaves_the_opponent_of_a_moving_pair_empty_after_bad_oldv) {
     make_two_round_chart();
     movement.at(4, 1).versus = 9;
     testing::internal::CaptureStderr();
-    generate_rounds(movement);
+    generate_rounds(movement, rules);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "movegen: bad oldv= 9\n");
     EXPECT_EQ(cell_text(movement.at(1, 2)), cell_text(2, 0, 0, 0));
     EXPECT_EQ(cell_text(movement.at(2, 2)), cell_text(1, 3, 1, 0));
@@ -177,10 +179,10 @@ TEST_F(generation, leaves_the_opponent_of_a_moving_pair_empty_after_bad_oldv) {
 TEST_F(generation, leaves_the_opponent_of_a_stationary_pair_empty_after_bad_oldv) {
     make_two_round_chart();
     movement.at(1, 1).versus = -1;
-    movement.at(1, 1).seat_rule = stationary;
-    movement.at(1, 2).seat_rule = stationary;
+    rules.at(1, 1) = stationary;
+    rules.at(1, 2) = stationary;
     testing::internal::CaptureStderr();
-    generate_rounds(movement);
+    generate_rounds(movement, rules);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "movegen: bad oldv=-1\n");
     EXPECT_EQ(cell_text(movement.at(1, 2)), cell_text(1, 0, 1, 0));
     // Pair 2 finds its previous moving pair by going round past pair 1.

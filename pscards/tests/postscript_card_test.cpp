@@ -35,8 +35,8 @@ class card_fixture : public testing::Test {
    protected:
     void make(int pairs, int rounds) {
         release_chart(movement);
-        movement = allocate_chart<chart_entry>(static_cast<std::int16_t>(pairs),
-                                               static_cast<std::int16_t>(rounds));
+        movement =
+            allocate_chart(static_cast<std::int16_t>(pairs), static_cast<std::int16_t>(rounds));
         deck.movement = &movement;
         deck.tables = static_cast<std::int16_t>((pairs + 1) / 2);
         deck.rows_per_card = rows_per_card(movement.rounds);

@@ -52,7 +52,7 @@ std::vector<std::string> row_rules(const std::vector<std::string>& lines) {
 class latex_card : public testing::Test {
    protected:
     void make_chart(std::int16_t pairs, std::int16_t rounds) {
-        movement = allocate_chart<chart_entry>(pairs, rounds);
+        movement = allocate_chart(pairs, rounds);
         deck.movement = &movement;
         deck.rows_per_card = rows_per_card(rounds);
     }
