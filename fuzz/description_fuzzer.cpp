@@ -28,20 +28,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto pairs = static_cast<std::int16_t>(2 + data[0] % 39);
     auto rounds = static_cast<std::int16_t>(1 + data[1] % 40);
     auto board_sets = static_cast<std::int16_t>(data[2] % 41);
-    auto tables = static_cast<std::int16_t>((pairs + 1) / 2);
     clear_fuzz_directory("");
     write_fuzz_file("description.txt", data + 3, size - 3);
 
     chart movement = allocate_chart(pairs, rounds);
+    std::int16_t tables = movement.tables;
     seat_rules rules;
     bool written = false;
     try {
-        read_description("description.txt", tables, movement, rules);
+        read_description("description.txt", movement, rules);
         generate_rounds(movement, rules);
-        rotate_board_sets(movement, tables, board_sets);
+        rotate_board_sets(movement, board_sets);
         check_movement(movement);
         print_analysis_report(movement, board_sets, report_form::movegen);
-        write_movement_file(movement, tables);
+        write_movement_file(movement);
         written = true;
     } catch (const fatal_error&) {
     }

@@ -6,10 +6,15 @@
 
 void* (*chart_memory)(std::size_t bytes) = std::malloc;
 
+std::int16_t table_count(std::int16_t pairs) {
+    return static_cast<std::int16_t>((pairs + 1) / 2);
+}
+
 chart allocate_chart(std::int16_t pairs, std::int16_t rounds) {
     chart movement;
     movement.pairs = pairs;
     movement.rounds = rounds;
+    movement.tables = table_count(pairs);
     // A zero-sized request is made for at least one element, so that a null
     // result always means failure.
     std::size_t row_count = pairs > 0 ? static_cast<std::size_t>(pairs) : 1;

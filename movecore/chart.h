@@ -25,6 +25,7 @@ struct chart {
     chart_entry** rows = nullptr;  // rows[p - 1] is the row of pair p
     std::int16_t pairs = 0;
     std::int16_t rounds = 0;
+    std::int16_t tables = 0;  // table_count(pairs)
 
     // The cell of pair p in round r, 1 <= p <= pairs, 1 <= r <= rounds.
     chart_entry& at(int p, int r) const {
@@ -33,9 +34,14 @@ struct chart {
     }
 };
 
-// Allocates a chart of pairs rows of rounds cells, every field 0. Ends the
-// program with "Unable to allocate *chart[pairs]" when the row references
-// cannot be had, or "Unable to allocate chart[p][rounds]" for the row of p.
+// The number of tables that pairs pairs play at: (pairs + 1) / 2, the odd
+// pair out sitting alone at the last table.
+std::int16_t table_count(std::int16_t pairs);
+
+// Allocates a chart of pairs rows of rounds cells, every field 0, for
+// table_count(pairs) tables. Ends the program with "Unable to allocate
+// *chart[pairs]" when the row references cannot be had, or "Unable to
+// allocate chart[p][rounds]" for the row of p.
 chart allocate_chart(std::int16_t pairs, std::int16_t rounds);
 
 // Gives a chart's memory back. The programs never call it (their chart lives

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "chart.h"
 #include "fatal.h"
 #include "number.h"
 
@@ -44,7 +45,7 @@ settings scan_arguments(int argc, const char* const* argv, program_kind program)
             s.font_2488 = true;
         }
     }
-    s.tables = static_cast<std::int16_t>((s.pairs + 1) / 2);
+    s.tables = table_count(s.pairs);
     return s;
 }
 

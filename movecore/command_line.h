@@ -23,7 +23,8 @@ struct settings {
 
 // One pass over arguments 1 to argc - 1, later ones overriding earlier ones.
 // Unknown arguments are ignored and a switch without a readable number leaves
-// its setting unchanged; tables is (pairs + 1) / 2 afterwards. Never fails.
+// its setting unchanged; tables is table_count(pairs) afterwards. Never
+// fails.
 settings scan_arguments(int argc, const char* const* argv, program_kind program);
 
 // Refuses counts the movement file cannot number: pairs outside 2..255, then

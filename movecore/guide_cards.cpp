@@ -11,7 +11,7 @@ card_deck read_card_deck(const settings& options, chart& movement, report_form f
     deck.tables = options.tables;
     deck.extra_pair = options.extra_pair;
     deck.rows_per_card = rows_per_card(options.rounds);
-    deck.highest_board_set = read_movement_file(options.input_name, options.tables, movement);
+    deck.highest_board_set = read_movement_file(options.input_name, movement);
     print_analysis_report(movement, deck.highest_board_set, form);
     deck.director = find_director(movement);
     std::printf("Director = %d\n", deck.director);

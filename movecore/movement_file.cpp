@@ -58,13 +58,13 @@ void finish_replacement(replacement& file) {
 
 }  // namespace
 
-void write_movement_file(const chart& movement, std::int16_t tables) {
+void write_movement_file(const chart& movement) {
     replacement file;
-    std::snprintf(file.name, sizeof file.name, "brip%02d%02d.fr", tables, movement.rounds);
+    std::snprintf(file.name, sizeof file.name, "brip%02d%02d.fr", movement.tables, movement.rounds);
     open_replacement(file);
     inform("Writing to file '%s'\n\n", file.name);
 
-    for (int t = 1; t <= tables; ++t) {
+    for (int t = 1; t <= movement.tables; ++t) {
         for (int r = 1; r <= movement.rounds; ++r) {
             unsigned char record[record_size] = {};
             int p = 1;
@@ -99,10 +99,10 @@ void write_movement_file(const chart& movement, std::int16_t tables) {
     finish_replacement(file);
 }
 
-std::int16_t read_movement_file(const char* name, std::int16_t tables, chart& movement) {
+std::int16_t read_movement_file(const char* name, chart& movement) {
     char default_name[32];
     if (name == nullptr) {
-        std::snprintf(default_name, sizeof default_name, "brip%02d%02d.tue", tables,
+        std::snprintf(default_name, sizeof default_name, "brip%02d%02d.tue", movement.tables,
                       movement.rounds);
         name = default_name;
     }
@@ -111,7 +111,7 @@ std::int16_t read_movement_file(const char* name, std::int16_t tables, chart& mo
         fatal("Unable to open file '%s' for read\n", name);
     }
     std::int16_t highest_board_set = 0;
-    for (int t = 1; t <= tables; ++t) {
+    for (int t = 1; t <= movement.tables; ++t) {
         for (int r = 1; r <= movement.rounds; ++r) {
             unsigned char record[record_size];
             if (std::fread(record, 1, record_size, file.stream) != record_size) {

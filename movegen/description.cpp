@@ -172,11 +172,10 @@ void read_pair_line(const text_line& line, const char* name, const chart& moveme
 
 }  // namespace
 
-void read_description(const char* description_name, std::int16_t tables, chart& movement,
-                      seat_rules& rules) {
+void read_description(const char* description_name, chart& movement, seat_rules& rules) {
     char default_name[32];
     if (description_name == nullptr) {
-        std::snprintf(default_name, sizeof default_name, "fair%02d.txt", tables);
+        std::snprintf(default_name, sizeof default_name, "fair%02d.txt", movement.tables);
         description_name = default_name;
     }
     input_file file{std::fopen(description_name, "rb")};
@@ -187,7 +186,7 @@ void read_description(const char* description_name, std::int16_t tables, chart& 
 
     text_line line;
     int t = 1;
-    while (t <= tables) {
+    while (t <= movement.tables) {
         if (!read_line(file.stream, line)) {
             fatal("Unable to read correctly from file '%s'\n", description_name);
         }

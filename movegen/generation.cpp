@@ -120,9 +120,9 @@ void generate_rounds(chart& movement, const seat_rules& rules) {
     }
 }
 
-void rotate_board_sets(chart& movement, std::int16_t tables, std::int16_t board_sets) {
+void rotate_board_sets(chart& movement, std::int16_t board_sets) {
     for (int r = 2; r <= movement.rounds; ++r) {
-        for (int t = 1; t <= tables; ++t) {
+        for (int t = 1; t <= movement.tables; ++t) {
             int before = lowest_pair_at(movement, t, r - 1);
             if (before == 0) {
                 warn(stderr, "bad p=%2d\n", movement.pairs + 1);

@@ -22,4 +22,4 @@ void generate_rounds(chart& movement, const seat_rules& rules);
 // Gives the two pairs at every table in rounds 2 to rounds the board set after
 // the one played there the round before. Reports an empty table ("bad p") or
 // an opponent that is no pair ("bad v") and goes on; never ends the program.
-void rotate_board_sets(chart& movement, std::int16_t tables, std::int16_t board_sets);
+void rotate_board_sets(chart& movement, std::int16_t board_sets);

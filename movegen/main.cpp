@@ -25,12 +25,12 @@ int main(int argc, char** argv) {
     // the stack.
     static seat_rules rules;
 
-    read_description(options.input_name, options.tables, movement, rules);
+    read_description(options.input_name, movement, rules);
     generate_rounds(movement, rules);
-    rotate_board_sets(movement, options.tables, options.board_sets);
+    rotate_board_sets(movement, options.board_sets);
     check_movement(movement);
     print_analysis_report(movement, options.board_sets, report_form::movegen);
-    write_movement_file(movement, options.tables);
+    write_movement_file(movement);
 
     return 0;
 }

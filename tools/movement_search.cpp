@@ -74,7 +74,7 @@ figures measure(const candidate& c, int pairs) {
         rules.at(pairs, r) = c.switched[r] ? switched : stationary;
     }
     generate_rounds(movement, rules);
-    rotate_board_sets(movement, tables, rounds);
+    rotate_board_sets(movement, rounds);
 
     // The checks report on the error stream; count their lines there.
     std::fflush(stderr);

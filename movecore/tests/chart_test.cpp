@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "fatal.h"
 
@@ -19,6 +20,22 @@ TEST(allocate_chart, gives_every_field_of_every_cell_zero) {
         }
     }
     release_chart(movement);
+}
+
+struct tables_case {
+    std::int16_t pairs;
+    std::int16_t tables;
+};
+
+TEST(allocate_chart, gives_one_table_to_every_two_pairs_and_the_odd_one_out) {
+    const tables_case cases[] = {{2, 1}, {3, 2}, {4, 2}, {13, 7}, {14, 7}, {15, 8}, {255, 128}};
+    for (const tables_case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pairs) + " pairs");
+        EXPECT_EQ(table_count(c.pairs), c.tables);
+        chart movement = allocate_chart(c.pairs, 3);
+        EXPECT_EQ(movement.tables, c.tables);
+        release_chart(movement);
+    }
 }
 
 TEST(allocate_chart, keeps_the_rows_of_different_pairs_apart) {

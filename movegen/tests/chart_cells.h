@@ -82,13 +82,12 @@ inline void expect_seated(const chart& movement, int r, int t, seated_table seat
               cell_text(t, seated.north_south, 0, seated.board_set));
 }
 
-// Writes text to path and reads it as a description into movement, whose
-// pairs give the tables, and rules; returns what the reader printed.
+// Writes text to path and reads it as a description into movement and
+// rules; returns what the reader printed.
 inline std::string read_description_text(const std::string& path, const std::string& text,
                                          chart& movement, seat_rules& rules) {
     write_file(path, text);
     testing::internal::CaptureStdout();
-    read_description(path.c_str(), static_cast<std::int16_t>((movement.pairs + 1) / 2), movement,
-                     rules);
+    read_description(path.c_str(), movement, rules);
     return testing::internal::GetCapturedStdout();
 }

@@ -47,19 +47,17 @@ class generation : public testing::Test {
         return sets;
     }
 
-    std::int16_t tables() const { return static_cast<std::int16_t>((movement.pairs + 1) / 2); }
-
     // Seats and then gives board sets; returns the diagnostics.
     std::string generate(std::int16_t board_sets) {
         testing::internal::CaptureStderr();
         generate_rounds(movement, rules);
-        rotate_board_sets(movement, tables(), board_sets);
+        rotate_board_sets(movement, board_sets);
         return testing::internal::GetCapturedStderr();
     }
 
-    std::string rotate(std::int16_t tables, std::int16_t board_sets) {
+    std::string rotate(std::int16_t board_sets) {
         testing::internal::CaptureStderr();
-        rotate_board_sets(movement, tables, board_sets);
+        rotate_board_sets(movement, board_sets);
         return testing::internal::GetCapturedStderr();
     }
 
@@ -192,12 +190,15 @@ TEST_F(generation, leaves_the_opponent_of_a_stationary_pair_empty_after_bad_oldv
 }
 
 TEST_F(generation, gives_no_board_set_to_a_table_empty_in_the_round_before) {
-    make_two_round_chart();
+    // Both tables' pairs sit at table 1 in round 1, so table 2 is empty there;
+    // in round 2 table 1 goes on with board set 2 and table 2 gets none.
+    make_chart(4, 2);
+    seat_table(movement, 1, 1, {1, 2, 1});
+    seat_table(movement, 1, 1, {3, 4, 2});
     seat_table(movement, 2, 1, {1, 3, 0});
     seat_table(movement, 2, 2, {4, 2, 0});
-    // Table 3 is empty in both rounds: one line, for round 1.
-    EXPECT_EQ(rotate(3, 5), "movegen: bad p= 5\n");
-    EXPECT_EQ(board_sets_of_round(2), "2 3 2 3");
+    EXPECT_EQ(rotate(5), "movegen: bad p= 5\n");
+    EXPECT_EQ(board_sets_of_round(2), "2 0 2 0");
 }
 
 TEST_F(generation, gives_no_board_set_to_a_table_empty_in_its_round) {
@@ -205,7 +206,7 @@ TEST_F(generation, gives_no_board_set_to_a_table_empty_in_its_round) {
     // Both tables' pairs sit at table 1 in round 2.
     seat_table(movement, 2, 1, {1, 2, 0});
     seat_table(movement, 2, 1, {3, 4, 0});
-    EXPECT_EQ(rotate(2, 5), "movegen: bad p= 5\n");
+    EXPECT_EQ(rotate(5), "movegen: bad p= 5\n");
     EXPECT_EQ(board_sets_of_round(2), "2 2 0 0");
 }
 
@@ -214,7 +215,7 @@ TEST_F(generation, gives_the_board_set_only_to_the_pair_whose_opponent_is_bad) {
     seat_table(movement, 2, 1, {1, 4, 0});
     seat_table(movement, 2, 2, {2, 3, 0});
     movement.at(1, 2).versus = 7;
-    EXPECT_EQ(rotate(2, 5), "movegen: bad v= 7\n");
+    EXPECT_EQ(rotate(5), "movegen: bad v= 7\n");
     EXPECT_EQ(board_sets_of_round(2), "2 3 3 0");
 }
 

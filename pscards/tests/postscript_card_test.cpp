@@ -38,7 +38,7 @@ class card_fixture : public testing::Test {
         movement =
             allocate_chart(static_cast<std::int16_t>(pairs), static_cast<std::int16_t>(rounds));
         deck.movement = &movement;
-        deck.tables = static_cast<std::int16_t>((pairs + 1) / 2);
+        deck.tables = movement.tables;
         deck.rows_per_card = rows_per_card(movement.rounds);
     }
     void TearDown() override { release_chart(movement); }
