@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "analysis_report.h"
 #include "chart.h"
@@ -50,9 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A run that returns wrote the whole file; no run leaves a temporary.
     expect_no_temporary_file();
     if (written) {
-        char name[32];
-        std::snprintf(name, sizeof name, "brip%02d%02d.fr", tables, rounds);
-        if (fuzz_file_size(name) != 10L * tables * rounds) {
+        std::string name = brip_file_name(tables, rounds, ".fr");
+        if (fuzz_file_size(name.c_str()) != static_cast<long>(record_size) * tables * rounds) {
             __builtin_trap();
         }
     }

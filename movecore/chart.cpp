@@ -10,6 +10,17 @@ std::int16_t table_count(std::int16_t pairs) {
     return static_cast<std::int16_t>((pairs + 1) / 2);
 }
 
+bool is_pair(const chart& movement, int p) {
+    return p >= 1 && p <= movement.pairs;
+}
+
+void seat_at_table(chart& movement, int r, int t, int north, int east, std::int16_t board_set) {
+    movement.at(north, r) = {static_cast<std::int16_t>(t), static_cast<std::int16_t>(east), 1,
+                             board_set};
+    movement.at(east, r) = {static_cast<std::int16_t>(t), static_cast<std::int16_t>(north), 0,
+                            board_set};
+}
+
 chart allocate_chart(std::int16_t pairs, std::int16_t rounds) {
     chart movement;
     movement.pairs = pairs;

@@ -34,6 +34,14 @@ struct chart {
     }
 };
 
+// True when p names a pair of the chart: 1 <= p <= pairs.
+bool is_pair(const chart& movement, int p);
+
+// Seats pair north North-South against pair east East-West at table t in
+// round r, both playing board_set, and sets every field of the two cells.
+// north's cell is set first, so a pair seated against itself is East-West.
+void seat_at_table(chart& movement, int r, int t, int north, int east, std::int16_t board_set);
+
 // The number of tables that pairs pairs play at: (pairs + 1) / 2, the odd
 // pair out sitting alone at the last table.
 std::int16_t table_count(std::int16_t pairs);

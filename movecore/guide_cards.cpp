@@ -50,9 +50,7 @@ std::string page_file_name(std::int16_t tables, std::int16_t rounds, int page, b
 }
 
 std::string single_file_name(std::int16_t tables, std::int16_t rounds, const char* extension) {
-    char head[32];
-    std::snprintf(head, sizeof head, "brip%02d%02d", tables, rounds);
-    return head + std::string(extension);
+    return brip_file_name(tables, rounds, extension);
 }
 
 std::string card_file_name(const card_deck& deck, bool single_file, int page,

@@ -32,7 +32,7 @@ void check_opponent(const chart& movement, int p, int r) {
         warn(stderr, "missing versus for pair %02d round %02d\n", p, r);
         return;
     }
-    if (v < 1 || v > movement.pairs) {
+    if (!is_pair(movement, v)) {
         warn(stderr, "bad versus\n");
     } else {
         const chart_entry& opponent = movement.at(v, r);

@@ -82,25 +82,6 @@ bool is_direction(std::string_view field) {
            ((first == 'E' || first == 'e') && (second == 'W' || second == 'w'));
 }
 
-bool is_pair(const chart& movement, int p) {
-    return p >= 1 && p <= movement.pairs;
-}
-
-// Seats p North-South against v East-West at table t in round 1; v's cell is
-// set last, so a line that names one pair twice leaves it East-West.
-void seat_first_round(chart& movement, int t, int p, int v, std::int16_t board_set) {
-    chart_entry& north = movement.at(p, 1);
-    north.table = static_cast<std::int16_t>(t);
-    north.versus = static_cast<std::int16_t>(v);
-    north.north_south = 1;
-    north.board_set = board_set;
-    chart_entry& east = movement.at(v, 1);
-    east.table = static_cast<std::int16_t>(t);
-    east.versus = static_cast<std::int16_t>(p);
-    east.north_south = 0;
-    east.board_set = board_set;
-}
-
 // Table line t: its four fields are converted in order before p, v and the
 // board set are checked. A missing field fails like one that is no number.
 void read_table_line(const text_line& line, int t, const char* name, chart& movement) {
@@ -126,7 +107,9 @@ void read_table_line(const text_line& line, int t, const char* name, chart& move
     if (b < 0 || b > 255) {
         fatal("Bad board set in file '%s' t=%d r=%d b=%d\n", name, t, 1, b);
     }
-    seat_first_round(movement, t, p, v, b);
+    // v's cell is set last, so a line that names one pair twice leaves it
+    // East-West.
+    seat_at_table(movement, 1, t, p, v, b);
 }
 
 // A pair line: its pair, then its direction, then the rounds in which it sits

@@ -12,10 +12,6 @@ bool is_moving(const seat_rules& rules, int p) {
     return rules.at(p, 1) == moving;
 }
 
-bool is_pair(const chart& movement, int p) {
-    return p >= 1 && p <= movement.pairs;
-}
-
 // The first moving pair below p, going on at pairs below 1; p itself is the
 // last candidate. 0 when no pair moves.
 int previous_moving_pair(const chart& movement, const seat_rules& rules, int p) {

@@ -59,15 +59,10 @@ std::FILE* findings_file = nullptr;
 // the checks write, and the averaged badness.
 figures measure(const candidate& c, int pairs) {
     auto rounds = static_cast<std::int16_t>(pairs - 1);
-    auto tables = static_cast<std::int16_t>(pairs / 2);
     chart movement = allocate_chart(static_cast<std::int16_t>(pairs), rounds);
-    for (int t = 1; t <= tables; ++t) {
-        chart_entry& n = movement.at(c.north[t], 1);
-        n = {static_cast<std::int16_t>(t), static_cast<std::int16_t>(c.east[t]), 1,
-             static_cast<std::int16_t>(c.board_set[t])};
-        chart_entry& e = movement.at(c.east[t], 1);
-        e = {static_cast<std::int16_t>(t), static_cast<std::int16_t>(c.north[t]), 0,
-             static_cast<std::int16_t>(c.board_set[t])};
+    for (int t = 1; t <= movement.tables; ++t) {
+        seat_at_table(movement, 1, t, c.north[t], c.east[t],
+                      static_cast<std::int16_t>(c.board_set[t]));
     }
     seat_rules rules;
     for (int r = 1; r <= rounds; ++r) {

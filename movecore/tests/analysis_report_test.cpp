@@ -128,7 +128,7 @@ TEST(print_analysis_report, counts_cells_without_matches_in_the_divisor) {
     // Every pair plays its own board set: all cells show --/-- and the
     // badness is 0.
     chart movement = allocate_chart(2, 1);
-    seat(movement, 1, 1, 1, 2, 1);
+    seat_at_table(movement, 1, 1, 1, 2, 1);
     EXPECT_EQ(report_of(movement, 1, report_form::movegen),
               "P.    01    02\n"
               "01        --/--\n"

@@ -50,6 +50,37 @@ TEST(allocate_chart, keeps_the_rows_of_different_pairs_apart) {
     release_chart(movement);
 }
 
+TEST(is_pair, takes_1_to_pairs_only) {
+    chart movement = allocate_chart(4, 1);
+    EXPECT_FALSE(is_pair(movement, -1));
+    EXPECT_FALSE(is_pair(movement, 0));
+    EXPECT_TRUE(is_pair(movement, 1));
+    EXPECT_TRUE(is_pair(movement, 4));
+    EXPECT_FALSE(is_pair(movement, 5));
+    release_chart(movement);
+}
+
+std::string cell_fields(const chart_entry& cell) {
+    return std::to_string(cell.table) + " " + std::to_string(cell.versus) + " " +
+           std::to_string(cell.north_south) + " " + std::to_string(cell.board_set);
+}
+
+TEST(seat_at_table, fills_both_cells_of_the_round_and_no_other) {
+    chart movement = allocate_chart(4, 2);
+    movement.at(3, 2) = {9, 9, 9, 9};
+    seat_at_table(movement, 2, 1, 3, 1, 7);
+    EXPECT_EQ(cell_fields(movement.at(3, 2)), "1 1 1 7");
+    EXPECT_EQ(cell_fields(movement.at(1, 2)), "1 3 0 7");
+    EXPECT_EQ(cell_fields(movement.at(3, 1)), "0 0 0 0");
+    EXPECT_EQ(cell_fields(movement.at(2, 2)), "0 0 0 0");
+    EXPECT_EQ(cell_fields(movement.at(4, 2)), "0 0 0 0");
+
+    // A pair seated against itself ends East-West, its cell set last.
+    seat_at_table(movement, 1, 2, 4, 4, 255);
+    EXPECT_EQ(cell_fields(movement.at(4, 1)), "2 4 0 255");
+    release_chart(movement);
+}
+
 // A memory source that fails at a chosen request: 1 is the row references,
 // p + 1 the row of pair p.
 int failing_request = 0;

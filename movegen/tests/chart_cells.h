@@ -12,19 +12,11 @@
 #include "program_run.h"
 #include "seat_rules.h"
 
-// Seats a table in round r: its North-South pair, its East-West pair and the
-// board set; the seat rules stay as they are.
+// Seats a table in round r as the example's tables are written: its
+// North-South pair, its East-West pair and the board set.
 inline void seat_table(chart& movement, int r, int t, seated_table seated) {
-    chart_entry& north = movement.at(seated.north_south, r);
-    north.table = static_cast<std::int16_t>(t);
-    north.versus = static_cast<std::int16_t>(seated.east_west);
-    north.north_south = 1;
-    north.board_set = static_cast<std::int16_t>(seated.board_set);
-    chart_entry& east = movement.at(seated.east_west, r);
-    east.table = static_cast<std::int16_t>(t);
-    east.versus = static_cast<std::int16_t>(seated.north_south);
-    east.north_south = 0;
-    east.board_set = static_cast<std::int16_t>(seated.board_set);
+    seat_at_table(movement, r, t, seated.north_south, seated.east_west,
+                  static_cast<std::int16_t>(seated.board_set));
 }
 
 // The four movement fields of a cell as one comparable text, such as
