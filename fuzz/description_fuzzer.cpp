@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         read_description("description.txt", movement, rules);
         generate_rounds(movement, rules);
         rotate_board_sets(movement, board_sets);
-        check_movement(movement);
+        check_movement(movement, stderr);
         print_analysis_report(movement, board_sets, report_form::movegen);
         write_movement_file(movement);
         written = true;

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     read_description(options.input_name, movement, rules);
     generate_rounds(movement, rules);
     rotate_board_sets(movement, options.board_sets);
-    check_movement(movement);
+    check_movement(movement, stderr);
     print_analysis_report(movement, options.board_sets, report_form::movegen);
     write_movement_file(movement);
 

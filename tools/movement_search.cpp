@@ -11,8 +11,6 @@
 // switches, and keeps the description with the fewest check findings and,
 // among those, the lowest averaged badness, both measured by movegen's own
 // code.
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -52,7 +50,7 @@ struct figures {
     }
 };
 
-// The check findings go to this file, emptied before every measurement.
+// Where the check findings go; only their number counts.
 std::FILE* findings_file = nullptr;
 
 // Generates the movement of a candidate and measures it: the number of lines
@@ -71,23 +69,8 @@ figures measure(const candidate& c, int pairs) {
     generate_rounds(movement, rules);
     rotate_board_sets(movement, rounds);
 
-    // The checks report on the error stream; count their lines there.
-    std::fflush(stderr);
-    int saved = dup(2);
-    if (ftruncate(fileno(findings_file), 0) != 0) {
-        std::abort();
-    }
-    std::rewind(findings_file);
-    dup2(fileno(findings_file), 2);
-    check_movement(movement);
-    std::fflush(stderr);
-    dup2(saved, 2);
-    close(saved);
     figures f;
-    std::rewind(findings_file);
-    for (int ch; (ch = std::fgetc(findings_file)) != EOF;) {
-        f.findings += ch == '\n';
-    }
+    f.findings = check_movement(movement, findings_file);
     int north_south = 0;
     for (int r = 1; r <= rounds; ++r) {
         north_south += movement.at(pairs, r).north_south != 0;
@@ -225,7 +208,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "movement_search: PAIRS must be even, 4 to 40\n");
         return 1;
     }
-    findings_file = std::tmpfile();
+    findings_file = std::fopen("/dev/null", "w");
+    if (findings_file == nullptr) {
+        std::perror("movement_search: /dev/null");
+        return 1;
+    }
     std::mt19937 random(seed);
     auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     candidate best = random_candidate(pairs, random);

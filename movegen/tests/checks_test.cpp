@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 
 #include "chart_cells.h"
 #include "fatal.h"
+#include "program_run.h"
 
 namespace {
 
@@ -32,15 +34,26 @@ struct broken_rule {
     std::string findings;
 };
 
+// What the checks write to the stream they are given; they must also count
+// their lines right.
 std::string findings_for(const broken_rule& rule) {
     set_program_name("/usr/bin/movegen");
     chart movement = allocate_chart(4, 3);
     seat_consistent_movement(movement);
     rule.change(movement);
     std::string before = chart_text(movement);
+    std::FILE* out = std::tmpfile();
+    EXPECT_NE(out, nullptr);
     testing::internal::CaptureStderr();
-    check_movement(movement);
-    std::string findings = testing::internal::GetCapturedStderr();
+    int lines = check_movement(movement, out);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the checks wrote to stderr";
+    std::string findings;
+    std::rewind(out);
+    for (int c; (c = std::fgetc(out)) != EOF;) {
+        findings += static_cast<char>(c);
+    }
+    std::fclose(out);
+    EXPECT_EQ(lines, static_cast<int>(lines_of(findings).size())) << findings;
     EXPECT_EQ(chart_text(movement), before) << "the checks changed the chart";
     release_chart(movement);
     return findings;
