@@ -38,8 +38,10 @@ void report_same_direction(findings& found, int p, int r, const chart_entry& cel
     }
 }
 
-// Checks 1 to 6: the opponent, and whether the two sit and play as opponents
-// should. An opponent that is no pair has no cell to compare with.
+// The opponent: there is one, it is not the pair itself and it is a pair;
+// the two sit in opposite directions and play the same boards; and the pair
+// meets it in no other round. An opponent that is no pair has no cell to
+// compare with.
 void check_opponent(findings& found, const chart& movement, int p, int r) {
     const chart_entry& cell = movement.at(p, r);
     int v = cell.versus;
@@ -69,8 +71,8 @@ void check_opponent(findings& found, const chart& movement, int p, int r) {
     }
 }
 
-// Checks 7 to 9: the board set, played once by the pair and at one table of
-// the round only.
+// The board set: there is one, the pair plays it in no other round, and no
+// other table of the round plays it.
 void check_board_set(findings& found, const chart& movement, int p, int r) {
     const chart_entry& cell = movement.at(p, r);
     if (cell.board_set == 0) {
@@ -92,7 +94,7 @@ void check_board_set(findings& found, const chart& movement, int p, int r) {
     }
 }
 
-// Checks 10 and 11: the table, and every other pair seated there in the same
+// The table: there is one, and no other pair sits there in the same
 // direction, opponent or not.
 void check_table(findings& found, const chart& movement, int p, int r) {
     const chart_entry& cell = movement.at(p, r);

@@ -74,14 +74,14 @@ TEST(checks, report_the_opponent_rules) {
          "movegen: pair 02/01, playing EW/EW at table 01\n"},
         {"no opponent", [](chart& m) { m.at(1, 3).versus = 0; },
          "movegen: missing versus for pair 01 round 03\n"},
-        {"no opponent twice: no line from check 6",
+        {"no opponent twice: not reported as meeting it again",
          [](chart& m) {
              m.at(1, 2).versus = 0;
              m.at(1, 3).versus = 0;
          },
          "movegen: missing versus for pair 01 round 02\n"
          "movegen: missing versus for pair 01 round 03\n"},
-        {"no opponent and no table: checks 7 to 11 still run",
+        {"no opponent and no table: the board set and the table are still checked",
          [](chart& m) {
              m.at(1, 3).versus = 0;
              m.at(1, 3).table = 0;
@@ -93,7 +93,7 @@ TEST(checks, report_the_opponent_rules) {
         {"an opponent above the pairs", [](chart& m) { m.at(1, 2).versus = 9; },
          "movegen: bad versus\n"},
         {"a negative opponent", [](chart& m) { m.at(1, 2).versus = -3; }, "movegen: bad versus\n"},
-        {"the same bad opponent twice: check 6 still runs",
+        {"the same bad opponent twice: still reported as met again",
          [](chart& m) {
              m.at(1, 2).versus = 9;
              m.at(1, 3).versus = 9;
@@ -102,7 +102,7 @@ TEST(checks, report_the_opponent_rules) {
          "movegen: pair 01/02, playing multiple times versus 09\n"
          "movegen: bad versus\n"
          "movegen: pair 01/03, playing multiple times versus 09\n"},
-        {"opponents both North-South, from checks 4 and 11 for each",
+        {"opponents both North-South, as opponents and as pairs at one table, for each",
          [](chart& m) { m.at(2, 2).north_south = 1; },
          "movegen: pair 02/02, playing NS/NS at table 02\n"
          "movegen: pair 02/02, playing NS/NS at table 02\n"
@@ -166,7 +166,7 @@ TEST(checks, report_the_board_set_and_table_rules) {
          "movegen: pair 03/02, playing board set 03 same round\n"
          "movegen: pair 04/02, playing board set 03 same round\n"
          "movegen: pair 04/02, playing board set 03 same round\n"},
-        {"no board sets: no line from checks 8 and 9",
+        {"no board sets: no line for a set played again or at another table",
          [](chart& m) {
              for (int p = 1; p <= 4; ++p) {
                  m.at(p, 2).board_set = 0;
@@ -180,7 +180,7 @@ TEST(checks, report_the_board_set_and_table_rules) {
          "movegen: missing board set for pair 04 round 02\n"
          "movegen: missing board set for pair 01 round 03\n"
          "movegen: missing board set for pair 04 round 03\n"},
-        {"no tables for two East-West pairs: no line from check 11",
+        {"no tables for two East-West pairs: no line for a direction taken at the table",
          [](chart& m) {
              m.at(2, 2).table = 0;
              m.at(3, 2).table = 0;
