@@ -45,6 +45,7 @@ std::string page_file_name(std::int16_t tables, std::int16_t rounds, int page, b
                            const char* extension) {
     char head[32];
     std::snprintf(head, sizeof head, "bri%02d%02d", tables, rounds);
+    // With an extra-table pair page 1 is 'n', keeping 13 pages apart from a run without.
     int index = extra_table ? page + 12 : page - 1;
     return head + page_tag(index) + extension;
 }

@@ -94,6 +94,7 @@ void read_table_line(const text_line& line, int t, const char* name, chart& move
             fatal("bad sscanf for %s\n", field_names[i]);
         }
     }
+    // The table number only has to be a number: the line's place is its table.
     std::int16_t p = values[1];
     std::int16_t v = values[2];
     std::int16_t b = values[3];

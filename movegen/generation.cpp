@@ -92,6 +92,11 @@ void seat_stationary_pair(chart& movement, const seat_rules& rules, int p, int r
     cell.versus = static_cast<std::int16_t>(newp);
 }
 
+// No pair sits at the table; pairs + 1 is where the search for one ran out.
+void report_empty_table(const chart& movement) {
+    warn(stderr, "bad p=%2d\n", movement.pairs + 1);
+}
+
 // The lowest-numbered pair at table t in round r, or 0 when there is none.
 int lowest_pair_at(const chart& movement, int t, int r) {
     for (int p = 1; p <= movement.pairs; ++p) {
@@ -121,7 +126,7 @@ void rotate_board_sets(chart& movement, std::int16_t board_sets) {
         for (int t = 1; t <= movement.tables; ++t) {
             int before = lowest_pair_at(movement, t, r - 1);
             if (before == 0) {
-                warn(stderr, "bad p=%2d\n", movement.pairs + 1);
+                report_empty_table(movement);
                 continue;
             }
             int b = movement.at(before, r - 1).board_set + 1;
@@ -130,7 +135,7 @@ void rotate_board_sets(chart& movement, std::int16_t board_sets) {
             }
             int q = lowest_pair_at(movement, t, r);
             if (q == 0) {
-                warn(stderr, "bad p=%2d\n", movement.pairs + 1);
+                report_empty_table(movement);
                 continue;
             }
             movement.at(q, r).board_set = static_cast<std::int16_t>(b);
