@@ -4,16 +4,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "analysis_report.h"
 #include "chart.h"
 #include "checks.h"
-#include "command_line.h"
 #include "description.h"
 #include "fatal.h"
 #include "fuzz_directory.h"
 #include "generation.h"
 #include "movement_file.h"
+#include "seat_rules.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     set_program_name("movegen");
@@ -28,19 +29,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto pairs = static_cast<std::int16_t>(2 + data[0] % 39);
     auto rounds = static_cast<std::int16_t>(1 + data[1] % 40);
     auto board_sets = static_cast<std::int16_t>(data[2] % 41);
-    auto tables = static_cast<std::int16_t>((pairs + 1) / 2);
     clear_fuzz_directory("");
     write_fuzz_file("description.txt", data + 3, size - 3);
 
-    generator_chart movement = allocate_chart<seated_entry>(pairs, rounds);
+    chart movement = allocate_chart(pairs, rounds);
+    std::int16_t tables = movement.tables;
+    seat_rules rules;
     bool written = false;
     try {
-        read_description("description.txt", tables, movement);
-        generate_rounds(movement);
-        rotate_board_sets(movement, tables, board_sets);
-        check_movement(movement);
+        read_description("description.txt", movement, rules);
+        generate_rounds(movement, rules);
+        rotate_board_sets(movement, board_sets);
+        check_movement(movement, stderr);
         print_analysis_report(movement, board_sets, report_form::movegen);
-        write_movement_file(movement, tables);
+        write_movement_file(movement);
         written = true;
     } catch (const fatal_error&) {
     }
@@ -49,9 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A run that returns wrote the whole file; no run leaves a temporary.
     expect_no_temporary_file();
     if (written) {
-        char name[32];
-        std::snprintf(name, sizeof name, "brip%02d%02d.fr", tables, rounds);
-        if (fuzz_file_size(name) != 10L * tables * rounds) {
+        std::string name = brip_file_name(tables, rounds, ".fr");
+        if (fuzz_file_size(name.c_str()) != static_cast<long>(record_size) * tables * rounds) {
             __builtin_trap();
         }
     }

@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings options;
     options.pairs = static_cast<std::int16_t>(2 + data[0] % 19);
     options.rounds = static_cast<std::int16_t>(1 + data[1] % 20);
-    options.tables = static_cast<std::int16_t>((options.pairs + 1) / 2);
+    options.tables = table_count(options.pairs);
     options.single_file = (data[2] & 1) != 0;
     options.article_class = (data[2] & 2) != 0;
     options.font_2488 = (data[2] & 4) != 0;
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     clear_fuzz_directory("");
     write_fuzz_file(options.input_name, data + 4, size - 4);
 
-    chart movement = allocate_chart<chart_entry>(options.pairs, options.rounds);
+    chart movement = allocate_chart(options.pairs, options.rounds);
     bool written = false;
     try {
         card_deck deck = read_card_deck(options, movement, report_form::pscards);

@@ -14,12 +14,11 @@ std::int32_t seat_key(std::int16_t board_set, bool north_south) {
 // For each pair, the seat keys of all its rounds in ascending order: how
 // often pair F played board set k in a direction is then one range search
 // instead of a walk over all of F's rounds.
-template <typename Entry>
-std::vector<std::vector<std::int32_t>> sorted_seat_keys(const basic_chart<Entry>& movement) {
+std::vector<std::vector<std::int32_t>> sorted_seat_keys(const chart& movement) {
     std::vector<std::vector<std::int32_t>> keys(static_cast<std::size_t>(movement.pairs) + 1);
     for (int p = 1; p <= movement.pairs; ++p) {
         for (int r = 1; r <= movement.rounds; ++r) {
-            const Entry& cell = movement.at(p, r);
+            const chart_entry& cell = movement.at(p, r);
             keys[p].push_back(seat_key(cell.board_set, cell.north_south != 0));
         }
         std::sort(keys[p].begin(), keys[p].end());
@@ -39,12 +38,11 @@ struct meeting_counts {
     std::int32_t same = 0;      // b
 };
 
-template <typename Entry>
-meeting_counts count_meetings(const basic_chart<Entry>& movement,
+meeting_counts count_meetings(const chart& movement,
                               const std::vector<std::vector<std::int32_t>>& keys, int u, int f) {
     meeting_counts counts;
     for (int r = 1; r <= movement.rounds; ++r) {
-        const Entry& cell = movement.at(u, r);
+        const chart_entry& cell = movement.at(u, r);
         if (cell.versus == f) {
             continue;
         }
@@ -62,8 +60,7 @@ double square_of_difference(const meeting_counts& counts) {
 
 }  // namespace
 
-template <typename Entry>
-void print_analysis_report(const basic_chart<Entry>& movement, std::int16_t highest_board_set,
+void print_analysis_report(const chart& movement, std::int16_t highest_board_set,
                            report_form form) {
     const int pairs = movement.pairs;
     const int rounds = movement.rounds;
@@ -130,8 +127,7 @@ void print_analysis_report(const basic_chart<Entry>& movement, std::int16_t high
     std::printf("\n\n");
 }
 
-template <typename Entry>
-double averaged_badness(const basic_chart<Entry>& movement) {
+double averaged_badness(const chart& movement) {
     const std::vector<std::vector<std::int32_t>> keys = sorted_seat_keys(movement);
     double badness_sum = 0.0;
     for (int u = 1; u <= movement.pairs; ++u) {
@@ -144,8 +140,7 @@ double averaged_badness(const basic_chart<Entry>& movement) {
     return badness_sum / static_cast<double>(movement.pairs * (movement.pairs - 1));
 }
 
-template <typename Entry>
-bool is_stationary_pair(const basic_chart<Entry>& movement, int p) {
+bool is_stationary_pair(const chart& movement, int p) {
     for (int r = 1; r <= movement.rounds; ++r) {
         if (movement.at(p, r).table != movement.at(p, 1).table) {
             return false;
@@ -154,8 +149,7 @@ bool is_stationary_pair(const basic_chart<Entry>& movement, int p) {
     return true;
 }
 
-template <typename Entry>
-std::int16_t find_director(const basic_chart<Entry>& movement) {
+std::int16_t find_director(const chart& movement) {
     for (int p = 1; p <= movement.pairs; ++p) {
         if (is_stationary_pair(movement, p)) {
             return static_cast<std::int16_t>(p);
@@ -163,13 +157,3 @@ std::int16_t find_director(const basic_chart<Entry>& movement) {
     }
     return 0;
 }
-
-template void print_analysis_report<chart_entry>(const chart&, std::int16_t, report_form);
-template void print_analysis_report<seated_entry>(const generator_chart&, std::int16_t,
-                                                  report_form);
-template double averaged_badness<chart_entry>(const chart&);
-template double averaged_badness<seated_entry>(const generator_chart&);
-template bool is_stationary_pair<chart_entry>(const chart&, int);
-template bool is_stationary_pair<seated_entry>(const generator_chart&, int);
-template std::int16_t find_director<chart_entry>(const chart&);
-template std::int16_t find_director<seated_entry>(const generator_chart&);

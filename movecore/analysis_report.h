@@ -18,19 +18,14 @@ enum class report_form { pscards, texcards, movegen };
 
 // Writes the meeting matrix, the badness line in the given form and the usage
 // of board sets 1 to highest_board_set to standard output.
-template <typename Entry>
-void print_analysis_report(const basic_chart<Entry>& movement, std::int16_t highest_board_set,
-                           report_form form);
+void print_analysis_report(const chart& movement, std::int16_t highest_board_set, report_form form);
 
 // The averaged badness alone, as the report prints it: the sum of (a - b)^2
 // over all cells divided by pairs x (pairs - 1).
-template <typename Entry>
-double averaged_badness(const basic_chart<Entry>& movement);
+double averaged_badness(const chart& movement);
 
 // True when the table of pair p in every round equals its table in round 1.
-template <typename Entry>
-bool is_stationary_pair(const basic_chart<Entry>& movement, int p);
+bool is_stationary_pair(const chart& movement, int p);
 
 // The lowest-numbered stationary pair, or 0 when no pair is stationary.
-template <typename Entry>
-std::int16_t find_director(const basic_chart<Entry>& movement);
+std::int16_t find_director(const chart& movement);

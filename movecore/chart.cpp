@@ -2,40 +2,54 @@
 
 #include <cstdlib>
 
-#include "command_line.h"
 #include "fatal.h"
 
 void* (*chart_memory)(std::size_t bytes) = std::malloc;
 
-template <typename Entry>
-basic_chart<Entry> allocate_chart(std::int16_t pairs, std::int16_t rounds) {
-    basic_chart<Entry> movement;
+std::int16_t table_count(std::int16_t pairs) {
+    return static_cast<std::int16_t>((pairs + 1) / 2);
+}
+
+bool is_pair(const chart& movement, int p) {
+    return p >= 1 && p <= movement.pairs;
+}
+
+void seat_at_table(chart& movement, int r, int t, int north, int east, std::int16_t board_set) {
+    movement.at(north, r) = {static_cast<std::int16_t>(t), static_cast<std::int16_t>(east), 1,
+                             board_set};
+    movement.at(east, r) = {static_cast<std::int16_t>(t), static_cast<std::int16_t>(north), 0,
+                            board_set};
+}
+
+chart allocate_chart(std::int16_t pairs, std::int16_t rounds) {
+    chart movement;
     movement.pairs = pairs;
     movement.rounds = rounds;
+    movement.tables = table_count(pairs);
     // A zero-sized request is made for at least one element, so that a null
     // result always means failure.
     std::size_t row_count = pairs > 0 ? static_cast<std::size_t>(pairs) : 1;
     std::size_t cell_count = rounds > 0 ? static_cast<std::size_t>(rounds) : 1;
-    movement.rows = static_cast<Entry**>(chart_memory(row_count * sizeof(Entry*)));
+    movement.rows = static_cast<chart_entry**>(chart_memory(row_count * sizeof(chart_entry*)));
     if (movement.rows == nullptr) {
-        fatal("%s: Unable to allocate *chart[pairs]\n", program_name);
+        fatal("Unable to allocate *chart[pairs]\n");
     }
     for (int p = 1; p <= pairs; ++p) {
-        movement.rows[p - 1] = static_cast<Entry*>(chart_memory(cell_count * sizeof(Entry)));
+        movement.rows[p - 1] =
+            static_cast<chart_entry*>(chart_memory(cell_count * sizeof(chart_entry)));
         if (movement.rows[p - 1] == nullptr) {
-            fatal("%s: Unable to allocate chart[%d][rounds]\n", program_name, p);
+            fatal("Unable to allocate chart[%d][rounds]\n", p);
         }
     }
     for (int p = 1; p <= pairs; ++p) {
         for (int r = 1; r <= rounds; ++r) {
-            movement.at(p, r) = Entry{};
+            movement.at(p, r) = chart_entry{};
         }
     }
     return movement;
 }
 
-template <typename Entry>
-void release_chart(basic_chart<Entry>& movement) {
+void release_chart(chart& movement) {
     if (movement.rows != nullptr) {
         for (int p = 1; p <= movement.pairs; ++p) {
             std::free(movement.rows[p - 1]);
@@ -44,8 +58,3 @@ void release_chart(basic_chart<Entry>& movement) {
     }
     movement.rows = nullptr;
 }
-
-template chart allocate_chart<chart_entry>(std::int16_t, std::int16_t);
-template generator_chart allocate_chart<seated_entry>(std::int16_t, std::int16_t);
-template void release_chart<chart_entry>(chart&);
-template void release_chart<seated_entry>(generator_chart&);

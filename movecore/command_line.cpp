@@ -4,19 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "chart.h"
 #include "fatal.h"
 #include "number.h"
-
-const char* program_name = "";
-
-void set_program_name(const char* argument0) {
-    program_name = argument0;
-    for (const char* c = argument0; *c != '\0'; ++c) {
-        if (*c == '/') {
-            program_name = c + 1;
-        }
-    }
-}
 
 namespace {
 
@@ -55,23 +45,22 @@ settings scan_arguments(int argc, const char* const* argv, program_kind program)
             s.font_2488 = true;
         }
     }
-    s.tables = static_cast<std::int16_t>((s.pairs + 1) / 2);
+    s.tables = table_count(s.pairs);
     return s;
 }
 
 void check_counts(const settings& counts, program_kind program) {
     if (counts.pairs < 2 || counts.pairs > 255) {
-        fatal("%s: Bad number of pairs %d, expected 2 to 255\n", program_name, counts.pairs);
+        fatal("Bad number of pairs %d, expected 2 to 255\n", counts.pairs);
     }
     if (counts.rounds < 1 || counts.rounds > 255) {
-        fatal("%s: Bad number of rounds %d, expected 1 to 255\n", program_name, counts.rounds);
+        fatal("Bad number of rounds %d, expected 1 to 255\n", counts.rounds);
     }
     if (program == program_kind::movegen && (counts.board_sets < 0 || counts.board_sets > 255)) {
-        fatal("%s: Bad number of board sets %d, expected 0 to 255\n", program_name,
-              counts.board_sets);
+        fatal("Bad number of board sets %d, expected 0 to 255\n", counts.board_sets);
     }
 }
 
 void print_count_line(const settings& counts) {
-    std::printf("%s: %d pairs with %d rounds\n\n", program_name, counts.pairs, counts.rounds);
+    inform("%d pairs with %d rounds\n\n", counts.pairs, counts.rounds);
 }

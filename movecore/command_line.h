@@ -1,6 +1,5 @@
-// The common start-up of the three programs: the program name at the head of
-// messages, the one pass over the command line, the check of the counts and
-// the card programs' count line.
+// The common start-up of the three programs: the one pass over the command
+// line, the check of the counts and the card programs' count line.
 #pragma once
 
 #include <cstdint>
@@ -22,16 +21,10 @@ struct settings {
     std::int16_t board_sets = 0;       // "-bN", movegen
 };
 
-// Argument 0 after its last "/"; set by set_program_name before anything
-// else, and the head of every message that begins "%s: ".
-extern const char* program_name;
-
-// Sets program_name from argument 0.
-void set_program_name(const char* argument0);
-
 // One pass over arguments 1 to argc - 1, later ones overriding earlier ones.
 // Unknown arguments are ignored and a switch without a readable number leaves
-// its setting unchanged; tables is (pairs + 1) / 2 afterwards. Never fails.
+// its setting unchanged; tables is table_count(pairs) afterwards. Never
+// fails.
 settings scan_arguments(int argc, const char* const* argv, program_kind program);
 
 // Refuses counts the movement file cannot number: pairs outside 2..255, then

@@ -4,14 +4,70 @@
 #include <cstdio>
 #include <cstdlib>
 
-void fatal(const char* format, ...) {
-    std::va_list arguments;
-    va_start(arguments, format);
-    std::vfprintf(stderr, format, arguments);
-    va_end(arguments);
+const char* program_name = "";
+
+void set_program_name(const char* argument0) {
+    program_name = argument0;
+    for (const char* c = argument0; *c != '\0'; ++c) {
+        if (*c == '/') {
+            program_name = c + 1;
+        }
+    }
+}
+
+namespace {
+
+void print_named(std::FILE* out, const char* format, std::va_list arguments) {
+    std::fprintf(out, "%s: ", program_name);
+    std::vfprintf(out, format, arguments);
+}
+
+[[noreturn]] void give_up() {
 #ifdef MOVECORE_FATAL_THROWS
     throw fatal_error{};
 #else
     std::exit(1);
 #endif
+}
+
+}  // namespace
+
+void fatal(const char* format, ...) {
+    std::va_list arguments;
+    va_start(arguments, format);
+    print_named(stderr, format, arguments);
+    va_end(arguments);
+    give_up();
+}
+
+void fatal_without_name(const char* format, ...) {
+    std::va_list arguments;
+    va_start(arguments, format);
+    std::vfprintf(stderr, format, arguments);
+    va_end(arguments);
+    give_up();
+}
+
+void warn(std::FILE* out, const char* format, ...) {
+    std::va_list arguments;
+    va_start(arguments, format);
+    print_named(out, format, arguments);
+    va_end(arguments);
+}
+
+void vwarn(std::FILE* out, const char* format, std::va_list arguments) {
+    print_named(out, format, arguments);
+}
+
+void inform(const char* format, ...) {
+    std::va_list arguments;
+    va_start(arguments, format);
+    print_named(stdout, format, arguments);
+    va_end(arguments);
+}
+
+input_file::~input_file() {
+    if (stream != nullptr) {
+        std::fclose(stream);
+    }
 }

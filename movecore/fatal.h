@@ -1,17 +1,58 @@
-// The one way a program of this tool set gives up: print the message on the
-// error stream and end with exit status 1. Nothing is released first, and
+// The messages of every program of this tool set: the program's name at
+// their head, the one way to give up, and the lines after which a program
+// goes on; and the input file that is closed also when giving up is thrown
+// back to a fuzzing harness. Giving up prints the message on the error stream
+// and ends the program with exit status 1; nothing is released first, and
 // files already written stay as they are.
 #pragma once
 
+#include <cstdarg>
+#include <cstdio>
 #include <exception>
 
-// Prints the printf-style message to the error stream, as given (most callers
-// start it with "%s: " and program_name), and ends the program with status 1.
-// In a build made with MOVECORE_FATAL_THROWS it throws fatal_error instead, so
-// that a fuzzing harness can go on with its next input.
+// Argument 0 after its last "/"; set by set_program_name before anything
+// else, and the head of every message that fatal, warn and inform print.
+extern const char* program_name;
+
+// Sets program_name from argument 0.
+void set_program_name(const char* argument0);
+
+// Prints program_name, ": " and the printf-style message to the error stream
+// and ends the program with status 1. In a build made with
+// MOVECORE_FATAL_THROWS it throws fatal_error instead, so that a fuzzing
+// harness can go on with its next input.
 [[noreturn]] void fatal(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// Thrown by fatal() in a MOVECORE_FATAL_THROWS build only.
+// fatal for the few messages that carry no program name: the message is
+// printed as given.
+[[noreturn]] void fatal_without_name(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Thrown by fatal() and fatal_without_name() in a MOVECORE_FATAL_THROWS build
+// only.
 struct fatal_error : std::exception {
     const char* what() const noexcept override { return "fatal error"; }
+};
+
+// Writes program_name, ": " and the printf-style message to out and goes on:
+// the diagnostic lines that do not end the program.
+void warn(std::FILE* out, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// warn with the message's arguments in a va_list, for a function that passes
+// on its own.
+void vwarn(std::FILE* out, const char* format, std::va_list arguments)
+    __attribute__((format(printf, 2, 0)));
+
+// Prints program_name, ": " and the printf-style message on standard output:
+// the lines of normal output that name the program.
+void inform(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// A file being read, closed when it goes out of scope: also when fatal()
+// throws back to a fuzzing harness, whereas in the programs the exit closes
+// it anyway. A null stream is never closed.
+struct input_file {
+    std::FILE* stream;
+    explicit input_file(std::FILE* opened) : stream(opened) {}
+    input_file(const input_file&) = delete;
+    input_file& operator=(const input_file&) = delete;
+    ~input_file();
 };

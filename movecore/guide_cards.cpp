@@ -11,7 +11,7 @@ card_deck read_card_deck(const settings& options, chart& movement, report_form f
     deck.tables = options.tables;
     deck.extra_pair = options.extra_pair;
     deck.rows_per_card = rows_per_card(options.rounds);
-    deck.highest_board_set = read_movement_file(options.input_name, options.tables, movement);
+    deck.highest_board_set = read_movement_file(options.input_name, movement);
     print_analysis_report(movement, deck.highest_board_set, form);
     deck.director = find_director(movement);
     std::printf("Director = %d\n", deck.director);
@@ -45,14 +45,13 @@ std::string page_file_name(std::int16_t tables, std::int16_t rounds, int page, b
                            const char* extension) {
     char head[32];
     std::snprintf(head, sizeof head, "bri%02d%02d", tables, rounds);
+    // With an extra-table pair page 1 is 'n', keeping 13 pages apart from a run without.
     int index = extra_table ? page + 12 : page - 1;
     return head + page_tag(index) + extension;
 }
 
 std::string single_file_name(std::int16_t tables, std::int16_t rounds, const char* extension) {
-    char head[32];
-    std::snprintf(head, sizeof head, "brip%02d%02d", tables, rounds);
-    return head + std::string(extension);
+    return brip_file_name(tables, rounds, extension);
 }
 
 std::string card_file_name(const card_deck& deck, bool single_file, int page,
@@ -83,7 +82,7 @@ bool shows_three_boards(const card_deck& deck) {
 std::FILE* open_card_file(const std::string& name) {
     std::FILE* stream = std::fopen(name.c_str(), "w");
     if (stream == nullptr) {
-        fatal("Unable to write to file '%s'\n", name.c_str());
+        fatal_without_name("Unable to write to file '%s'\n", name.c_str());
     }
     return stream;
 }
@@ -91,6 +90,6 @@ std::FILE* open_card_file(const std::string& name) {
 void close_card_file(std::FILE* stream, const std::string& name) {
     bool written = std::fflush(stream) == 0 && !std::ferror(stream);
     if (std::fclose(stream) != 0 || !written) {
-        fatal("Unable to write to file '%s'\n", name.c_str());
+        fatal_without_name("Unable to write to file '%s'\n", name.c_str());
     }
 }

@@ -6,8 +6,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
-#include "command_line.h"
 #include "fatal.h"
 
 namespace {
@@ -15,7 +15,7 @@ namespace {
 // The movement file under construction: its final name, and the temporary
 // file that becomes it once everything has been written.
 struct replacement {
-    char name[32];
+    std::string name;
     char temporary_name[48];
     std::FILE* stream;
 };
@@ -24,10 +24,10 @@ void open_replacement(replacement& file) {
     // A file-size limit must fail the write, not kill the program with the
     // temporary file still there.
     std::signal(SIGXFSZ, SIG_IGN);
-    std::snprintf(file.temporary_name, sizeof file.temporary_name, ".%s.XXXXXX", file.name);
+    std::snprintf(file.temporary_name, sizeof file.temporary_name, ".%s.XXXXXX", file.name.c_str());
     int descriptor = mkstemp(file.temporary_name);
     if (descriptor < 0) {
-        fatal("%s: Unable to open file '%s' for write\n", program_name, file.name);
+        fatal("Unable to open file '%s' for write\n", file.name.c_str());
     }
     // mkstemp makes the file private; the movement file gets the mode that a
     // plain create would have given it.
@@ -38,7 +38,7 @@ void open_replacement(replacement& file) {
     if (file.stream == nullptr) {
         close(descriptor);
         unlink(file.temporary_name);
-        fatal("%s: Unable to open file '%s' for write\n", program_name, file.name);
+        fatal("Unable to open file '%s' for write\n", file.name.c_str());
     }
 }
 
@@ -51,33 +51,27 @@ void abandon_replacement(replacement& file) {
 void finish_replacement(replacement& file) {
     bool flushed = std::fflush(file.stream) == 0 && !std::ferror(file.stream);
     bool closed = std::fclose(file.stream) == 0;
-    if (!flushed || !closed || std::rename(file.temporary_name, file.name) != 0) {
+    if (!flushed || !closed || std::rename(file.temporary_name, file.name.c_str()) != 0) {
         unlink(file.temporary_name);
-        fatal("%s: Unable to write correctly to file '%s'\n", program_name, file.name);
+        fatal("Unable to write correctly to file '%s'\n", file.name.c_str());
     }
 }
 
-// Closes the file being read also when a fatal error is thrown back to a
-// fuzzing harness; in the programs the exit closes it anyway.
-struct input_file {
-    std::FILE* stream;
-    ~input_file() {
-        if (stream != nullptr) {
-            std::fclose(stream);
-        }
-    }
-};
-
 }  // namespace
 
-template <typename Entry>
-void write_movement_file(const basic_chart<Entry>& movement, std::int16_t tables) {
-    replacement file;
-    std::snprintf(file.name, sizeof file.name, "brip%02d%02d.fr", tables, movement.rounds);
-    open_replacement(file);
-    std::printf("%s: Writing to file '%s'\n\n", program_name, file.name);
+std::string brip_file_name(std::int16_t tables, std::int16_t rounds, const char* extension) {
+    char head[32];
+    std::snprintf(head, sizeof head, "brip%02d%02d", tables, rounds);
+    return head + std::string(extension);
+}
 
-    for (int t = 1; t <= tables; ++t) {
+void write_movement_file(const chart& movement) {
+    replacement file;
+    file.name = brip_file_name(movement.tables, movement.rounds, ".fr");
+    open_replacement(file);
+    inform("Writing to file '%s'\n\n", file.name.c_str());
+
+    for (int t = 1; t <= movement.tables; ++t) {
         for (int r = 1; r <= movement.rounds; ++r) {
             unsigned char record[record_size] = {};
             int p = 1;
@@ -85,16 +79,15 @@ void write_movement_file(const basic_chart<Entry>& movement, std::int16_t tables
                 ++p;
             }
             if (p <= movement.pairs) {
-                const Entry& cell = movement.at(p, r);
-                if (cell.versus < 1 || cell.versus > movement.pairs) {
+                const chart_entry& cell = movement.at(p, r);
+                if (!is_pair(movement, cell.versus)) {
                     abandon_replacement(file);
-                    fatal("%s: Bad versus for file '%s' t=%d r=%d p=%d\n", program_name, file.name,
-                          t, r, p);
+                    fatal("Bad versus for file '%s' t=%d r=%d p=%d\n", file.name.c_str(), t, r, p);
                 }
                 if (cell.board_set < 0 || cell.board_set > 255) {
                     abandon_replacement(file);
-                    fatal("%s: Bad board set for file '%s' t=%d r=%d b=%d, expected 0 to 255\n",
-                          program_name, file.name, t, r, cell.board_set);
+                    fatal("Bad board set for file '%s' t=%d r=%d b=%d, expected 0 to 255\n",
+                          file.name.c_str(), t, r, cell.board_set);
                 }
                 // The counts are at most 255 pairs, so p and versus fit a byte.
                 bool north_south = cell.north_south == 1;
@@ -106,52 +99,40 @@ void write_movement_file(const basic_chart<Entry>& movement, std::int16_t tables
             }
             if (std::fwrite(record, 1, record_size, file.stream) != record_size) {
                 abandon_replacement(file);
-                fatal("%s: Unable to write correctly to file '%s'\n", program_name, file.name);
+                fatal("Unable to write correctly to file '%s'\n", file.name.c_str());
             }
         }
     }
     finish_replacement(file);
 }
 
-template <typename Entry>
-std::int16_t read_movement_file(const char* name, std::int16_t tables,
-                                basic_chart<Entry>& movement) {
-    char default_name[32];
+std::int16_t read_movement_file(const char* name, chart& movement) {
+    std::string default_name;
     if (name == nullptr) {
-        std::snprintf(default_name, sizeof default_name, "brip%02d%02d.tue", tables,
-                      movement.rounds);
-        name = default_name;
+        default_name = brip_file_name(movement.tables, movement.rounds, ".tue");
+        name = default_name.c_str();
     }
     input_file file{std::fopen(name, "rb")};
     if (file.stream == nullptr) {
-        fatal("%s: Unable to open file '%s' for read\n", program_name, name);
+        fatal("Unable to open file '%s' for read\n", name);
     }
     std::int16_t highest_board_set = 0;
-    for (int t = 1; t <= tables; ++t) {
+    for (int t = 1; t <= movement.tables; ++t) {
         for (int r = 1; r <= movement.rounds; ++r) {
             unsigned char record[record_size];
             if (std::fread(record, 1, record_size, file.stream) != record_size) {
-                fatal("%s: Unable to read correctly from file '%s'\n", program_name, name);
+                fatal("Unable to read correctly from file '%s'\n", name);
             }
             int n = record[record_north_south];
             int e = record[record_east_west];
             auto b = static_cast<std::int16_t>(record[record_board_set]);
-            if (n < 1 || n > movement.pairs) {
-                fatal("%s: Bad pair in file '%s' t=%d r=%d p=%d\n", program_name, name, t, r, n);
+            if (!is_pair(movement, n)) {
+                fatal("Bad pair in file '%s' t=%d r=%d p=%d\n", name, t, r, n);
             }
-            if (e < 1 || e > movement.pairs) {
-                fatal("%s: Bad versus in file '%s' t=%d r=%d p=%d\n", program_name, name, t, r, n);
+            if (!is_pair(movement, e)) {
+                fatal("Bad versus in file '%s' t=%d r=%d p=%d\n", name, t, r, n);
             }
-            Entry& north = movement.at(n, r);
-            north.table = static_cast<std::int16_t>(t);
-            north.versus = static_cast<std::int16_t>(e);
-            north.north_south = 1;
-            north.board_set = b;
-            Entry& east = movement.at(e, r);
-            east.table = static_cast<std::int16_t>(t);
-            east.versus = static_cast<std::int16_t>(n);
-            east.north_south = 0;
-            east.board_set = b;
+            seat_at_table(movement, r, t, n, e, b);
             if (b > highest_board_set) {
                 highest_board_set = b;
             }
@@ -159,8 +140,3 @@ std::int16_t read_movement_file(const char* name, std::int16_t tables,
     }
     return highest_board_set;
 }
-
-template void write_movement_file<chart_entry>(const chart&, std::int16_t);
-template void write_movement_file<seated_entry>(const generator_chart&, std::int16_t);
-template std::int16_t read_movement_file<chart_entry>(const char*, std::int16_t, chart&);
-template std::int16_t read_movement_file<seated_entry>(const char*, std::int16_t, generator_chart&);

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "chart.h"
 
@@ -27,8 +28,13 @@ constexpr int record_board_set = 1;
 constexpr int record_north_south = 2;
 constexpr int record_east_west = 4;
 
-// Writes the movement under its default name "brip%02d%02d.fr" (tables,
-// rounds), after printing the "Writing to file" line. Each record comes from
+// "brip" with tables and rounds as two-digit numbers, then the extension: the
+// name of the movement file (".fr" as written, ".tue" as read) and of the card
+// programs' single file.
+std::string brip_file_name(std::int16_t tables, std::int16_t rounds, const char* extension);
+
+// Writes the movement under its default name "brip%02d%02d.fr" (the chart's
+// tables and rounds), after printing the "Writing to file" line. Each record comes from
 // the lowest-numbered pair seated at that table in that round; its partner's
 // cell is not consulted. The file is written under a temporary name in the
 // same directory and renamed into place only once it is complete, so a
@@ -36,14 +42,11 @@ constexpr int record_east_west = 4;
 // file-size limit (SIGXFSZ, ignored from then on) is one such failure. Ends
 // the program on any failure: the open, a bad versus, a board set outside
 // 0..255, or a failed write, flush, close or rename.
-template <typename Entry>
-void write_movement_file(const basic_chart<Entry>& movement, std::int16_t tables);
+void write_movement_file(const chart& movement);
 
-// Reads the movement file called name, or "brip%02d%02d.tue" (tables, rounds)
-// when name is null, into a cleared chart, and returns the highest board set
+// Reads the movement file called name, or "brip%02d%02d.tue" (the chart's
+// tables and rounds) when name is null, into a cleared chart, and returns the highest board set
 // it holds. Bytes after the last expected record are not read. Ends the
 // program when the file cannot be opened, is short, or names a pair outside
 // 1..pairs.
-template <typename Entry>
-std::int16_t read_movement_file(const char* name, std::int16_t tables,
-                                basic_chart<Entry>& movement);
+std::int16_t read_movement_file(const char* name, chart& movement);

@@ -1,108 +1,125 @@
 #include "checks.h"
 
+#include <cstdarg>
 #include <cstdio>
 
-#include "command_line.h"
+#include "fatal.h"
 
 namespace {
 
-bool is_north_south(const seated_entry& cell) {
+// Where the findings go, and how many lines have gone there so far.
+struct findings {
+    std::FILE* out;
+    int lines;
+};
+
+// Writes one finding, a line headed by the program's name, and counts it.
+void report(findings& found, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+void report(findings& found, const char* format, ...) {
+    std::va_list arguments;
+    va_start(arguments, format);
+    vwarn(found.out, format, arguments);
+    va_end(arguments);
+    ++found.lines;
+}
+
+bool is_north_south(const chart_entry& cell) {
     return cell.north_south != 0;
 }
 
 // The line for pair p in round r sitting in the same direction as another
 // pair at its table.
-void report_same_direction(int p, int r, const seated_entry& cell) {
+void report_same_direction(findings& found, int p, int r, const chart_entry& cell) {
     if (is_north_south(cell)) {
-        std::fprintf(stderr, "%s: pair %02d/%02d, playing NS/NS at table %02d\n", program_name, p,
-                     r, cell.table);
+        report(found, "pair %02d/%02d, playing NS/NS at table %02d\n", p, r, cell.table);
     } else {
-        std::fprintf(stderr, "%s: pair %02d/%02d, playing EW/EW at table %02d\n", program_name, p,
-                     r, cell.table);
+        report(found, "pair %02d/%02d, playing EW/EW at table %02d\n", p, r, cell.table);
     }
 }
 
-// Checks 1 to 6: the opponent, and whether the two sit and play as opponents
-// should. An opponent that is no pair has no cell to compare with.
-void check_opponent(const generator_chart& movement, int p, int r) {
-    const seated_entry& cell = movement.at(p, r);
+// The opponent: there is one, it is not the pair itself and it is a pair;
+// the two sit in opposite directions and play the same boards; and the pair
+// meets it in no other round. An opponent that is no pair has no cell to
+// compare with.
+void check_opponent(findings& found, const chart& movement, int p, int r) {
+    const chart_entry& cell = movement.at(p, r);
     int v = cell.versus;
     if (v == p) {
-        std::fprintf(stderr, "%s: playing versus ourself\n", program_name);
+        report(found, "playing versus ourself\n");
     }
     if (v == 0) {
-        std::fprintf(stderr, "%s: missing versus for pair %02d round %02d\n", program_name, p, r);
+        report(found, "missing versus for pair %02d round %02d\n", p, r);
         return;
     }
-    if (v < 1 || v > movement.pairs) {
-        std::fprintf(stderr, "%s: bad versus\n", program_name);
+    if (!is_pair(movement, v)) {
+        report(found, "bad versus\n");
     } else {
-        const seated_entry& opponent = movement.at(v, r);
+        const chart_entry& opponent = movement.at(v, r);
         if (is_north_south(cell) == is_north_south(opponent)) {
-            report_same_direction(p, r, cell);
+            report_same_direction(found, p, r, cell);
         }
         if (cell.board_set != opponent.board_set) {
-            std::fprintf(stderr,
-                         "%s: pair %02d/%02d, playing different boards at table %02d %2d %2d\n",
-                         program_name, p, r, cell.table, cell.board_set, opponent.board_set);
+            report(found, "pair %02d/%02d, playing different boards at table %02d %2d %2d\n", p, r,
+                   cell.table, cell.board_set, opponent.board_set);
         }
     }
     for (int i = 1; i <= movement.rounds; ++i) {
         if (i != r && movement.at(p, i).versus == v) {
-            std::fprintf(stderr, "%s: pair %02d/%02d, playing multiple times versus %02d\n",
-                         program_name, p, r, v);
+            report(found, "pair %02d/%02d, playing multiple times versus %02d\n", p, r, v);
         }
     }
 }
 
-// Checks 7 to 9: the board set, played once by the pair and at one table of
-// the round only.
-void check_board_set(const generator_chart& movement, int p, int r) {
-    const seated_entry& cell = movement.at(p, r);
+// The board set: there is one, the pair plays it in no other round, and no
+// other table of the round plays it.
+void check_board_set(findings& found, const chart& movement, int p, int r) {
+    const chart_entry& cell = movement.at(p, r);
     if (cell.board_set == 0) {
-        std::fprintf(stderr, "%s: missing board set for pair %02d round %02d\n", program_name, p,
-                     r);
+        report(found, "missing board set for pair %02d round %02d\n", p, r);
         return;
     }
     for (int i = 1; i <= movement.rounds; ++i) {
         if (i != r && movement.at(p, i).board_set == cell.board_set) {
-            std::fprintf(stderr, "%s: pair %02d/%02d, playing again board set %02d i=%2d\n",
-                         program_name, p, r, cell.board_set, i);
+            report(found, "pair %02d/%02d, playing again board set %02d i=%2d\n", p, r,
+                   cell.board_set, i);
         }
     }
     for (int q = 1; q <= movement.pairs; ++q) {
-        const seated_entry& other = movement.at(q, r);
+        const chart_entry& other = movement.at(q, r);
         if (q != p && other.table != cell.table && other.board_set == cell.board_set) {
-            std::fprintf(stderr, "%s: pair %02d/%02d, playing board set %02d same round\n",
-                         program_name, p, r, cell.board_set);
+            report(found, "pair %02d/%02d, playing board set %02d same round\n", p, r,
+                   cell.board_set);
         }
     }
 }
 
-// Checks 10 and 11: the table, and every other pair seated there in the same
+// The table: there is one, and no other pair sits there in the same
 // direction, opponent or not.
-void check_table(const generator_chart& movement, int p, int r) {
-    const seated_entry& cell = movement.at(p, r);
+void check_table(findings& found, const chart& movement, int p, int r) {
+    const chart_entry& cell = movement.at(p, r);
     if (cell.table == 0) {
-        std::fprintf(stderr, "%s: missing table for pair %02d round %02d\n", program_name, p, r);
+        report(found, "missing table for pair %02d round %02d\n", p, r);
         return;
     }
     for (int q = 1; q <= movement.pairs; ++q) {
-        const seated_entry& other = movement.at(q, r);
+        const chart_entry& other = movement.at(q, r);
         if (q != p && other.table == cell.table && is_north_south(other) == is_north_south(cell)) {
-            report_same_direction(p, r, cell);
+            report_same_direction(found, p, r, cell);
         }
     }
 }
 
 }  // namespace
 
-void check_movement(const generator_chart& movement) {
+int check_movement(const chart& movement, std::FILE* out) {
+    findings found{out, 0};
     for (int r = 1; r <= movement.rounds; ++r) {
         for (int p = 1; p <= movement.pairs; ++p) {
-            check_opponent(movement, p, r);
-            check_board_set(movement, p, r);
-            check_table(movement, p, r);
+            check_opponent(found, movement, p, r);
+            check_board_set(found, movement, p, r);
+            check_table(found, movement, p, r);
         }
     }
+    return found.lines;
 }

@@ -1,13 +1,16 @@
 // The checks of a generated movement: every inconsistency in the chart is
-// reported as one line on the error stream, round by round, pair by pair and
-// check by check. The checks change nothing and never end the program; a
-// consistent movement gives no line at all.
+// reported as one line, headed by the program's name, round by round, pair by
+// pair and check by check. The checks change nothing and never end the
+// program; a consistent movement gives no line at all.
 #pragma once
+
+#include <cstdio>
 
 #include "chart.h"
 
-// Reports every cell without an opponent, table or board set, every pair that
-// plays itself, sits in its opponent's direction or at a table already taken
-// in that direction, plays other boards than its opponent, meets an opponent
-// or a board set twice, or plays a board set that another table plays too.
-void check_movement(const generator_chart& movement);
+// Reports to out every cell without an opponent, table or board set, every
+// pair that plays itself, sits in its opponent's direction or at a table
+// already taken in that direction, plays other boards than its opponent,
+// meets an opponent or a board set twice, or plays a board set that another
+// table plays too. Returns the number of lines written.
+int check_movement(const chart& movement, std::FILE* out);

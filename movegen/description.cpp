@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "command_line.h"
 #include "fatal.h"
 #include "number.h"
 
@@ -19,17 +18,6 @@ constexpr int line_buffer_size = 130;
 struct text_line {
     char bytes[line_buffer_size];
     int length;  // of the text, without the newline
-};
-
-// Closes the description also when a fatal error is thrown back to a fuzzing
-// harness; in the program the exit closes it anyway.
-struct description_file {
-    std::FILE* stream;
-    ~description_file() {
-        if (stream != nullptr) {
-            std::fclose(stream);
-        }
-    }
 };
 
 // Reads the next line, or as much of it as the buffer takes. False at the end
@@ -94,61 +82,41 @@ bool is_direction(std::string_view field) {
            ((first == 'E' || first == 'e') && (second == 'W' || second == 'w'));
 }
 
-bool is_pair(const generator_chart& movement, int p) {
-    return p >= 1 && p <= movement.pairs;
-}
-
-// Seats p North-South against v East-West at table t in round 1; v's cell is
-// set last, so a line that names one pair twice leaves it East-West.
-void seat_first_round(generator_chart& movement, int t, int p, int v, std::int16_t board_set) {
-    seated_entry& north = movement.at(p, 1);
-    north.table = static_cast<std::int16_t>(t);
-    north.versus = static_cast<std::int16_t>(v);
-    north.north_south = 1;
-    north.board_set = board_set;
-    seated_entry& east = movement.at(v, 1);
-    east.table = static_cast<std::int16_t>(t);
-    east.versus = static_cast<std::int16_t>(p);
-    east.north_south = 0;
-    east.board_set = board_set;
-}
-
 // Table line t: its four fields are converted in order before p, v and the
 // board set are checked. A missing field fails like one that is no number.
-void read_table_line(const text_line& line, int t, const char* name, generator_chart& movement) {
-    static const char* const conversion_failures[] = {
-        "%s: bad sscanf for table\n",
-        "%s: bad sscanf for p\n",
-        "%s: bad sscanf for v\n",
-        "%s: bad sscanf for b\n",
-    };
+void read_table_line(const text_line& line, int t, const char* name, chart& movement) {
+    static const char* const field_names[] = {"table", "p", "v", "b"};
     std::int16_t values[4] = {};
     field_cursor cursor{line};
     for (int i = 0; i < 4; ++i) {
         std::string_view field;
         if (!next_field(cursor, field) || !read_number(field, &values[i])) {
-            fatal(conversion_failures[i], program_name);
+            fatal("bad sscanf for %s\n", field_names[i]);
         }
     }
+    // The table number only has to be a number: the line's place is its table.
     std::int16_t p = values[1];
     std::int16_t v = values[2];
     std::int16_t b = values[3];
     if (!is_pair(movement, p)) {
-        fatal("%s: Bad pair in file '%s' t=%d r=%d p=%d\n", program_name, name, t, 1, p);
+        fatal("Bad pair in file '%s' t=%d r=%d p=%d\n", name, t, 1, p);
     }
     if (!is_pair(movement, v)) {
-        fatal("%s: Bad versus in file '%s' t=%d r=%d p=%d\n", program_name, name, t, 1, p);
+        fatal("Bad versus in file '%s' t=%d r=%d p=%d\n", name, t, 1, p);
     }
     // The movement file keeps a board set in one byte.
     if (b < 0 || b > 255) {
-        fatal("%s: Bad board set in file '%s' t=%d r=%d b=%d\n", program_name, name, t, 1, b);
+        fatal("Bad board set in file '%s' t=%d r=%d b=%d\n", name, t, 1, b);
     }
-    seat_first_round(movement, t, p, v, b);
+    // v's cell is set last, so a line that names one pair twice leaves it
+    // East-West.
+    seat_at_table(movement, 1, t, p, v, b);
 }
 
 // A pair line: its pair, then its direction, then the rounds in which it sits
 // the other way, each checked as soon as it is read. A blank line says nothing.
-void read_pair_line(const text_line& line, const char* name, generator_chart& movement) {
+void read_pair_line(const text_line& line, const char* name, const chart& movement,
+                    seat_rules& rules) {
     field_cursor cursor{line};
     std::string_view field;
     if (!next_field(cursor, field)) {
@@ -156,57 +124,55 @@ void read_pair_line(const text_line& line, const char* name, generator_chart& mo
     }
     std::int16_t p = 0;
     if (!read_number(field, &p)) {
-        fatal("%s: bad sscanf for p '%s'\n", program_name, printable(field).c_str());
+        fatal("bad sscanf for p '%s'\n", printable(field).c_str());
     }
     // A pair line names no table and no round; the message shows 0 for both.
     if (!is_pair(movement, p)) {
-        fatal("%s: Bad pair in file '%s' t=%d r=%d p=%d\n", program_name, name, 0, 0, p);
+        fatal("Bad pair in file '%s' t=%d r=%d p=%d\n", name, 0, 0, p);
     }
     if (!next_field(cursor, field)) {
         return;
     }
     if (!is_direction(field)) {
-        fatal("%s: Bad '%s' in file '%s', expected 'NS' or 'EW'\n", program_name,
-              printable(field).c_str(), name);
+        fatal("Bad '%s' in file '%s', expected 'NS' or 'EW'\n", printable(field).c_str(), name);
     }
     for (int r = 1; r <= movement.rounds; ++r) {
-        movement.at(p, r).seat_rule = stationary;
+        rules.at(p, r) = stationary;
     }
     while (next_field(cursor, field)) {
         std::int16_t r = 0;
         if (!read_number(field, &r)) {
             std::string shown = printable(field);
-            fatal("reading '%s'\n%s: bad sscanf for r '%s'\n", shown.c_str(), program_name,
-                  shown.c_str());
+            // The first of the two lines names no program.
+            std::fprintf(stderr, "reading '%s'\n", shown.c_str());
+            fatal("bad sscanf for r '%s'\n", shown.c_str());
         }
         if (r < 1 || r > movement.rounds) {
-            fatal("%s: Bad round in file '%s' '%s'\n", program_name, name,
-                  printable(field).c_str());
+            fatal("Bad round in file '%s' '%s'\n", name, printable(field).c_str());
         }
-        movement.at(p, r).seat_rule = switched;
+        rules.at(p, r) = switched;
     }
 }
 
 }  // namespace
 
-void read_description(const char* description_name, std::int16_t tables,
-                      generator_chart& movement) {
+void read_description(const char* description_name, chart& movement, seat_rules& rules) {
     char default_name[32];
     if (description_name == nullptr) {
-        std::snprintf(default_name, sizeof default_name, "fair%02d.txt", tables);
+        std::snprintf(default_name, sizeof default_name, "fair%02d.txt", movement.tables);
         description_name = default_name;
     }
-    description_file file{std::fopen(description_name, "rb")};
+    input_file file{std::fopen(description_name, "rb")};
     if (file.stream == nullptr) {
-        fatal("%s: Unable to open file '%s' for read\n", program_name, description_name);
+        fatal("Unable to open file '%s' for read\n", description_name);
     }
-    std::printf("%s: Reading from file '%s'\n\n", program_name, description_name);
+    inform("Reading from file '%s'\n\n", description_name);
 
     text_line line;
     int t = 1;
-    while (t <= tables) {
+    while (t <= movement.tables) {
         if (!read_line(file.stream, line)) {
-            fatal("%s: Unable to read correctly from file '%s'\n", program_name, description_name);
+            fatal("Unable to read correctly from file '%s'\n", description_name);
         }
         if (is_comment(line)) {
             continue;
@@ -216,7 +182,7 @@ void read_description(const char* description_name, std::int16_t tables,
     }
     while (read_line(file.stream, line)) {
         if (!is_comment(line)) {
-            read_pair_line(line, description_name, movement);
+            read_pair_line(line, description_name, movement, rules);
         }
     }
 }

@@ -15,8 +15,10 @@
 #include <cstdint>
 
 #include "chart.h"
+#include "seat_rules.h"
 
-// Reads description_name, or "fair%02d.txt" (tables) when it is null, into
-// round 1 and the seat rules of a cleared chart. Ends the program when the
-// file cannot be opened, ends too early or holds a bad line.
-void read_description(const char* description_name, std::int16_t tables, generator_chart& movement);
+// Reads description_name, or "fair%02d.txt" (the chart's tables) when null,
+// into round 1 of a cleared chart and a fresh grid of seat rules; table line t
+// is table t, its own table number only has to be a number. Ends the program
+// when the file cannot be opened, ends too early or holds a bad line.
+void read_description(const char* description_name, chart& movement, seat_rules& rules);

@@ -3,27 +3,22 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "command_line.h"
 #include "fatal.h"
 
 namespace {
 
 // Whether a pair moves is decided once and for all by its round-1 rule.
-bool is_moving(const generator_chart& movement, int p) {
-    return movement.at(p, 1).seat_rule == moving;
-}
-
-bool is_pair(const generator_chart& movement, int p) {
-    return p >= 1 && p <= movement.pairs;
+bool is_moving(const seat_rules& rules, int p) {
+    return rules.at(p, 1) == moving;
 }
 
 // The first moving pair below p, going on at pairs below 1; p itself is the
 // last candidate. 0 when no pair moves.
-int previous_moving_pair(const generator_chart& movement, int p) {
+int previous_moving_pair(const chart& movement, const seat_rules& rules, int p) {
     int candidate = p;
     for (int step = 0; step < movement.pairs; ++step) {
         candidate = candidate > 1 ? candidate - 1 : movement.pairs;
-        if (is_moving(movement, candidate)) {
+        if (is_moving(rules, candidate)) {
             return candidate;
         }
     }
@@ -32,11 +27,11 @@ int previous_moving_pair(const generator_chart& movement, int p) {
 
 // The first moving pair above x, going on at 1 above pairs; x itself is the
 // last candidate. 0 when no pair moves.
-int next_moving_pair(const generator_chart& movement, int x) {
+int next_moving_pair(const chart& movement, const seat_rules& rules, int x) {
     int candidate = x;
     for (int step = 0; step < movement.pairs; ++step) {
         candidate = candidate < movement.pairs ? candidate + 1 : 1;
-        if (is_moving(movement, candidate)) {
+        if (is_moving(rules, candidate)) {
             return candidate;
         }
     }
@@ -49,56 +44,61 @@ std::int16_t inverted(std::int16_t north_south) {
 
 // p takes the seat the previous moving pair had the round before and meets
 // whoever comes to that seat's opponent.
-void seat_moving_pair(generator_chart& movement, int p, int r) {
-    int oldp = previous_moving_pair(movement, p);
-    const seated_entry& before = movement.at(oldp, r - 1);
-    seated_entry& cell = movement.at(p, r);
+void seat_moving_pair(chart& movement, const seat_rules& rules, int p, int r) {
+    int oldp = previous_moving_pair(movement, rules, p);
+    const chart_entry& before = movement.at(oldp, r - 1);
+    chart_entry& cell = movement.at(p, r);
     cell.table = before.table;
     cell.north_south = before.north_south;
     int oldv = before.versus;
     if (!is_pair(movement, oldv)) {
-        std::fprintf(stderr, "%s: bad oldv=%2d\n", program_name, oldv);
+        warn(stderr, "bad oldv=%2d\n", oldv);
         return;
     }
     // The seat taken over was turned round by the stationary opponent's switch
     // of the round before; that is undone here.
-    if (movement.at(oldv, r - 1).seat_rule == switched) {
+    if (rules.at(oldv, r - 1) == switched) {
         cell.north_south = inverted(cell.north_south);
     }
-    if (movement.at(oldv, r - 1).seat_rule == moving) {
-        cell.versus = static_cast<std::int16_t>(next_moving_pair(movement, oldv));
+    if (rules.at(oldv, r - 1) == moving) {
+        cell.versus = static_cast<std::int16_t>(next_moving_pair(movement, rules, oldv));
         return;
     }
     cell.versus = static_cast<std::int16_t>(oldv);
-    if (movement.at(oldv, r).seat_rule == switched) {
+    if (rules.at(oldv, r) == switched) {
         cell.north_south = inverted(cell.north_south);
     }
 }
 
 // p keeps its round-1 seat, turned round in a switched round, and meets the
 // pair that comes to its table.
-void seat_stationary_pair(generator_chart& movement, int p, int r) {
-    const seated_entry& first = movement.at(p, 1);
-    seated_entry& cell = movement.at(p, r);
+void seat_stationary_pair(chart& movement, const seat_rules& rules, int p, int r) {
+    const chart_entry& first = movement.at(p, 1);
+    chart_entry& cell = movement.at(p, r);
     cell.table = first.table;
     cell.north_south = first.north_south;
-    if (cell.seat_rule == switched) {
+    if (rules.at(p, r) == switched) {
         cell.north_south = inverted(cell.north_south);
     }
     int oldv = movement.at(p, r - 1).versus;
     if (!is_pair(movement, oldv)) {
-        std::fprintf(stderr, "%s: bad oldv=%2d\n", program_name, oldv);
+        warn(stderr, "bad oldv=%2d\n", oldv);
         return;
     }
-    int newp = next_moving_pair(movement, oldv);
+    int newp = next_moving_pair(movement, rules, oldv);
     if (newp == 0) {
-        fatal("%s: Bad newp search\n", program_name);
+        fatal("Bad newp search\n");
     }
     cell.versus = static_cast<std::int16_t>(newp);
 }
 
+// No pair sits at the table; pairs + 1 is where the search for one ran out.
+void report_empty_table(const chart& movement) {
+    warn(stderr, "bad p=%2d\n", movement.pairs + 1);
+}
+
 // The lowest-numbered pair at table t in round r, or 0 when there is none.
-int lowest_pair_at(const generator_chart& movement, int t, int r) {
+int lowest_pair_at(const chart& movement, int t, int r) {
     for (int p = 1; p <= movement.pairs; ++p) {
         if (movement.at(p, r).table == t) {
             return p;
@@ -109,24 +109,24 @@ int lowest_pair_at(const generator_chart& movement, int t, int r) {
 
 }  // namespace
 
-void generate_rounds(generator_chart& movement) {
+void generate_rounds(chart& movement, const seat_rules& rules) {
     for (int r = 2; r <= movement.rounds; ++r) {
         for (int p = 1; p <= movement.pairs; ++p) {
-            if (is_moving(movement, p)) {
-                seat_moving_pair(movement, p, r);
+            if (is_moving(rules, p)) {
+                seat_moving_pair(movement, rules, p, r);
             } else {
-                seat_stationary_pair(movement, p, r);
+                seat_stationary_pair(movement, rules, p, r);
             }
         }
     }
 }
 
-void rotate_board_sets(generator_chart& movement, std::int16_t tables, std::int16_t board_sets) {
+void rotate_board_sets(chart& movement, std::int16_t board_sets) {
     for (int r = 2; r <= movement.rounds; ++r) {
-        for (int t = 1; t <= tables; ++t) {
+        for (int t = 1; t <= movement.tables; ++t) {
             int before = lowest_pair_at(movement, t, r - 1);
             if (before == 0) {
-                std::fprintf(stderr, "%s: bad p=%2d\n", program_name, movement.pairs + 1);
+                report_empty_table(movement);
                 continue;
             }
             int b = movement.at(before, r - 1).board_set + 1;
@@ -135,13 +135,13 @@ void rotate_board_sets(generator_chart& movement, std::int16_t tables, std::int1
             }
             int q = lowest_pair_at(movement, t, r);
             if (q == 0) {
-                std::fprintf(stderr, "%s: bad p=%2d\n", program_name, movement.pairs + 1);
+                report_empty_table(movement);
                 continue;
             }
             movement.at(q, r).board_set = static_cast<std::int16_t>(b);
             int v = movement.at(q, r).versus;
             if (!is_pair(movement, v)) {
-                std::fprintf(stderr, "%s: bad v=%2d\n", program_name, v);
+                warn(stderr, "bad v=%2d\n", v);
                 continue;
             }
             movement.at(v, r).board_set = static_cast<std::int16_t>(b);

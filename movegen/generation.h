@@ -11,13 +11,15 @@
 #include <cstdint>
 
 #include "chart.h"
+#include "seat_rules.h"
 
-// Gives every pair its table, direction and opponent in rounds 2 to rounds.
-// Reports an opponent that is no pair ("bad oldv") and goes on; ends the
-// program when a stationary pair finds no moving pair ("Bad newp search").
-void generate_rounds(generator_chart& movement);
+// Gives every pair its table, direction and opponent in rounds 2 to rounds,
+// following the seat rules. Reports an opponent that is no pair ("bad oldv")
+// and goes on; ends the program when a stationary pair finds no moving pair
+// ("Bad newp search").
+void generate_rounds(chart& movement, const seat_rules& rules);
 
 // Gives the two pairs at every table in rounds 2 to rounds the board set after
 // the one played there the round before. Reports an empty table ("bad p") or
 // an opponent that is no pair ("bad v") and goes on; never ends the program.
-void rotate_board_sets(generator_chart& movement, std::int16_t tables, std::int16_t board_sets);
+void rotate_board_sets(chart& movement, std::int16_t board_sets);

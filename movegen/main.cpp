@@ -7,26 +7,31 @@
 #include "checks.h"
 #include "command_line.h"
 #include "description.h"
+#include "fatal.h"
 #include "generation.h"
 #include "movement_file.h"
+#include "seat_rules.h"
 
 int main(int argc, char** argv) {
+    // Unbuffered, so the report keeps its place among the findings on stderr.
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     set_program_name(argv[0]);
     settings options = scan_arguments(argc, argv, program_kind::movegen);
     check_counts(options, program_kind::movegen);
-    std::printf("%s: %d pairs with %d rounds %d tables\n\n", program_name, options.pairs,
-                options.rounds, options.tables);
+    inform("%d pairs with %d rounds %d tables\n\n", options.pairs, options.rounds, options.tables);
     // The chart lives until the program ends; static storage keeps it
     // reachable to the very end, so a leak checker does not count it.
-    static generator_chart movement = allocate_chart<seated_entry>(options.pairs, options.rounds);
+    static chart movement = allocate_chart(options.pairs, options.rounds);
+    // Static for the same reason; at 127 kB the grid is also better kept off
+    // the stack.
+    static seat_rules rules;
 
-    read_description(options.input_name, options.tables, movement);
-    generate_rounds(movement);
-    rotate_board_sets(movement, options.tables, options.board_sets);
-    check_movement(movement);
+    read_description(options.input_name, movement, rules);
+    generate_rounds(movement, rules);
+    rotate_board_sets(movement, options.board_sets);
+    check_movement(movement, stderr);
     print_analysis_report(movement, options.board_sets, report_form::movegen);
-    write_movement_file(movement, options.tables);
+    write_movement_file(movement);
 
     return 0;
 }

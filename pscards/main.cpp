@@ -2,6 +2,7 @@
 // for every pair, nine to a page, as PostScript.
 #include "chart.h"
 #include "command_line.h"
+#include "fatal.h"
 #include "guide_cards.h"
 #include "postscript_page.h"
 
@@ -12,7 +13,7 @@ int main(int argc, char** argv) {
     print_count_line(options);
     // The chart lives until the program ends; static storage keeps it
     // reachable to the very end, so a leak checker does not count it.
-    static chart movement = allocate_chart<chart_entry>(options.pairs, options.rounds);
+    static chart movement = allocate_chart(options.pairs, options.rounds);
     card_deck deck = read_card_deck(options, movement, report_form::pscards);
     write_postscript_pages(options, deck);
     return 0;

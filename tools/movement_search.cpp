@@ -11,8 +11,6 @@
 // switches, and keeps the description with the fewest check findings and,
 // among those, the lowest averaged badness, both measured by movegen's own
 // code.
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -25,8 +23,9 @@
 #include "analysis_report.h"
 #include "chart.h"
 #include "checks.h"
-#include "command_line.h"
+#include "fatal.h"
 #include "generation.h"
+#include "seat_rules.h"
 
 namespace {
 
@@ -51,46 +50,27 @@ struct figures {
     }
 };
 
-// The check findings go to this file, emptied before every measurement.
+// Where the check findings go; only their number counts.
 std::FILE* findings_file = nullptr;
 
 // Generates the movement of a candidate and measures it: the number of lines
 // the checks write, and the averaged badness.
 figures measure(const candidate& c, int pairs) {
     auto rounds = static_cast<std::int16_t>(pairs - 1);
-    auto tables = static_cast<std::int16_t>(pairs / 2);
-    generator_chart movement = allocate_chart<seated_entry>(static_cast<std::int16_t>(pairs), rounds);
-    for (int t = 1; t <= tables; ++t) {
-        seated_entry& n = movement.at(c.north[t], 1);
-        n = {static_cast<std::int16_t>(t), static_cast<std::int16_t>(c.east[t]), 1,
-             static_cast<std::int16_t>(c.board_set[t]), moving};
-        seated_entry& e = movement.at(c.east[t], 1);
-        e = {static_cast<std::int16_t>(t), static_cast<std::int16_t>(c.north[t]), 0,
-             static_cast<std::int16_t>(c.board_set[t]), moving};
+    chart movement = allocate_chart(static_cast<std::int16_t>(pairs), rounds);
+    for (int t = 1; t <= movement.tables; ++t) {
+        seat_at_table(movement, 1, t, c.north[t], c.east[t],
+                      static_cast<std::int16_t>(c.board_set[t]));
     }
+    seat_rules rules;
     for (int r = 1; r <= rounds; ++r) {
-        movement.at(pairs, r).seat_rule = c.switched[r] ? switched : stationary;
+        rules.at(pairs, r) = c.switched[r] ? switched : stationary;
     }
-    generate_rounds(movement);
-    rotate_board_sets(movement, tables, rounds);
+    generate_rounds(movement, rules);
+    rotate_board_sets(movement, rounds);
 
-    // The checks report on the error stream; count their lines there.
-    std::fflush(stderr);
-    int saved = dup(2);
-    if (ftruncate(fileno(findings_file), 0) != 0) {
-        std::abort();
-    }
-    std::rewind(findings_file);
-    dup2(fileno(findings_file), 2);
-    check_movement(movement);
-    std::fflush(stderr);
-    dup2(saved, 2);
-    close(saved);
     figures f;
-    std::rewind(findings_file);
-    for (int ch; (ch = std::fgetc(findings_file)) != EOF;) {
-        f.findings += ch == '\n';
-    }
+    f.findings = check_movement(movement, findings_file);
     int north_south = 0;
     for (int r = 1; r <= rounds; ++r) {
         north_south += movement.at(pairs, r).north_south != 0;
@@ -228,7 +208,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "movement_search: PAIRS must be even, 4 to 40\n");
         return 1;
     }
-    findings_file = std::tmpfile();
+    findings_file = std::fopen("/dev/null", "w");
+    if (findings_file == nullptr) {
+        std::perror("movement_search: /dev/null");
+        return 1;
+    }
     std::mt19937 random(seed);
     auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     candidate best = random_candidate(pairs, random);
@@ -252,8 +236,8 @@ int main(int argc, char** argv) {
         if (current_figures < best_figures) {
             best = current;
             best_figures = current_figures;
-            std::fprintf(stderr, "imbalance %d findings %d badness %.4f\n",
-                         best_figures.imbalance, best_figures.findings, best_figures.badness);
+            std::fprintf(stderr, "imbalance %d findings %d badness %.4f\n", best_figures.imbalance,
+                         best_figures.findings, best_figures.badness);
         }
     }
     print_description(best, pairs, best_figures);

@@ -8,9 +8,8 @@
 
 namespace {
 
-template <typename Entry>
-basic_chart<Entry> small_movement() {
-    basic_chart<Entry> movement = allocate_chart<Entry>(4, 3);
+chart small_movement() {
+    chart movement = allocate_chart(4, 3);
     seat_round_robin(movement);
     return movement;
 }
@@ -36,7 +35,7 @@ std::string report_of(const chart& movement, std::int16_t highest, report_form f
 }
 
 TEST(print_analysis_report, writes_the_whole_report_of_a_small_movement) {
-    chart movement = small_movement<chart_entry>();
+    chart movement = small_movement();
     EXPECT_EQ(report_of(movement, 3, report_form::pscards), small_matrix +
                                                                 "\n"
                                                                 "\n"
@@ -49,7 +48,7 @@ TEST(print_analysis_report, writes_the_whole_report_of_a_small_movement) {
 }
 
 TEST(print_analysis_report, writes_each_programs_badness_line) {
-    chart movement = small_movement<chart_entry>();
+    chart movement = small_movement();
     EXPECT_EQ(report_of(movement, 0, report_form::texcards),
               small_matrix +
                   "\n"
@@ -70,24 +69,8 @@ TEST(print_analysis_report, writes_each_programs_badness_line) {
     release_chart(movement);
 }
 
-TEST(print_analysis_report, serves_movegens_cells_the_same_way) {
-    generator_chart movement = small_movement<seated_entry>();
-    movement.at(2, 2).seat_rule = switched;
-    testing::internal::CaptureStdout();
-    print_analysis_report(movement, 3, report_form::pscards);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), small_matrix +
-                                                          "\n"
-                                                          "\n"
-                                                          "Averaged badness=      0.5000\n"
-                                                          "\n"
-                                                          "B.  1  2  3\n"
-                                                          "    4  4  4\n"
-                                                          "\n");
-    release_chart(movement);
-}
-
 TEST(print_analysis_report, lists_only_board_sets_1_to_the_highest) {
-    chart movement = small_movement<chart_entry>();
+    chart movement = small_movement();
     // Board set 0 and sets above the highest are in cells but never listed;
     // any non-zero flag counts as North-South.
     movement.at(3, 1).board_set = 0;
@@ -104,7 +87,7 @@ TEST(print_analysis_report, keeps_counts_beyond_16_bits) {
     // first without an opponent: each of its rounds matches all 255 of the
     // other pair's, 65025 times the same direction, and the same the other way
     // round. Each of the two cells adds 65025 squared.
-    chart movement = allocate_chart<chart_entry>(2, 255);
+    chart movement = allocate_chart(2, 255);
     for (int r = 1; r <= 255; ++r) {
         movement.at(1, r) = {1, 0, 1, 1};
         movement.at(2, r) = {1, 0, 1, 1};
@@ -127,7 +110,7 @@ TEST(print_analysis_report, keeps_counts_beyond_16_bits) {
 TEST(print_analysis_report, prints_counts_of_100_and_more_wider) {
     // Pair 1 meets nobody and plays set 1 East-West in 10 rounds; pair 2
     // plays set 1 North-South in all of them: 100 opposite-direction matches.
-    chart movement = allocate_chart<chart_entry>(2, 10);
+    chart movement = allocate_chart(2, 10);
     for (int r = 1; r <= 10; ++r) {
         movement.at(1, r) = {1, 0, 0, 1};
         movement.at(2, r) = {1, 0, 1, 1};
@@ -144,8 +127,8 @@ TEST(print_analysis_report, prints_counts_of_100_and_more_wider) {
 TEST(print_analysis_report, counts_cells_without_matches_in_the_divisor) {
     // Every pair plays its own board set: all cells show --/-- and the
     // badness is 0.
-    chart movement = allocate_chart<chart_entry>(2, 1);
-    seat(movement, 1, 1, 1, 2, 1);
+    chart movement = allocate_chart(2, 1);
+    seat_at_table(movement, 1, 1, 1, 2, 1);
     EXPECT_EQ(report_of(movement, 1, report_form::movegen),
               "P.    01    02\n"
               "01        --/--\n"
@@ -160,11 +143,11 @@ TEST(print_analysis_report, counts_cells_without_matches_in_the_divisor) {
 }
 
 TEST(averaged_badness, gives_the_figure_the_report_prints) {
-    chart movement = small_movement<chart_entry>();
+    chart movement = small_movement();
     EXPECT_DOUBLE_EQ(averaged_badness(movement), 0.5);
     release_chart(movement);
 
-    chart wide = allocate_chart<chart_entry>(2, 255);
+    chart wide = allocate_chart(2, 255);
     for (int r = 1; r <= 255; ++r) {
         wide.at(1, r) = {1, 0, 1, 1};
         wide.at(2, r) = {1, 0, 1, 1};
@@ -174,7 +157,7 @@ TEST(averaged_badness, gives_the_figure_the_report_prints) {
 }
 
 TEST(find_director, takes_the_lowest_stationary_pair) {
-    chart movement = small_movement<chart_entry>();
+    chart movement = small_movement();
     EXPECT_TRUE(is_stationary_pair(movement, 1));
     EXPECT_FALSE(is_stationary_pair(movement, 2));
     EXPECT_EQ(find_director(movement), 1);
@@ -193,7 +176,7 @@ TEST(find_director, takes_the_lowest_stationary_pair) {
 }
 
 TEST(find_director, counts_a_pair_missing_from_every_record_as_stationary) {
-    chart movement = small_movement<chart_entry>();
+    chart movement = small_movement();
     movement.at(1, 2).table = 2;
     for (int r = 1; r <= 3; ++r) {
         movement.at(2, r) = {};

@@ -3,27 +3,43 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
-#include "command_line.h"
+#include "fatal.h"
 
 namespace {
 
 TEST(allocate_chart, gives_every_field_of_every_cell_zero) {
-    generator_chart movement = allocate_chart<seated_entry>(14, 13);
+    chart movement = allocate_chart(14, 13);
     EXPECT_EQ(movement.pairs, 14);
     EXPECT_EQ(movement.rounds, 13);
     for (int p = 1; p <= 14; ++p) {
         for (int r = 1; r <= 13; ++r) {
-            const seated_entry& cell = movement.at(p, r);
-            EXPECT_EQ(cell.table | cell.versus | cell.north_south | cell.board_set | cell.seat_rule,
-                      0);
+            const chart_entry& cell = movement.at(p, r);
+            EXPECT_EQ(cell.table | cell.versus | cell.north_south | cell.board_set, 0);
         }
     }
     release_chart(movement);
 }
 
+struct tables_case {
+    std::int16_t pairs;
+    std::int16_t tables;
+};
+
+TEST(allocate_chart, gives_one_table_to_every_two_pairs_and_the_odd_one_out) {
+    const tables_case cases[] = {{2, 1}, {3, 2}, {4, 2}, {13, 7}, {14, 7}, {15, 8}, {255, 128}};
+    for (const tables_case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pairs) + " pairs");
+        EXPECT_EQ(table_count(c.pairs), c.tables);
+        chart movement = allocate_chart(c.pairs, 3);
+        EXPECT_EQ(movement.tables, c.tables);
+        release_chart(movement);
+    }
+}
+
 TEST(allocate_chart, keeps_the_rows_of_different_pairs_apart) {
-    chart movement = allocate_chart<chart_entry>(3, 2);
+    chart movement = allocate_chart(3, 2);
     movement.at(2, 2).versus = 7;
     movement.at(3, 1).table = 4;
     EXPECT_EQ(movement.at(2, 2).versus, 7);
@@ -31,6 +47,37 @@ TEST(allocate_chart, keeps_the_rows_of_different_pairs_apart) {
     EXPECT_EQ(movement.at(3, 2).versus, 0);
     EXPECT_EQ(movement.at(2, 1).table, 0);
     EXPECT_EQ(movement.at(1, 2).versus, 0);
+    release_chart(movement);
+}
+
+TEST(is_pair, takes_1_to_pairs_only) {
+    chart movement = allocate_chart(4, 1);
+    EXPECT_FALSE(is_pair(movement, -1));
+    EXPECT_FALSE(is_pair(movement, 0));
+    EXPECT_TRUE(is_pair(movement, 1));
+    EXPECT_TRUE(is_pair(movement, 4));
+    EXPECT_FALSE(is_pair(movement, 5));
+    release_chart(movement);
+}
+
+std::string cell_fields(const chart_entry& cell) {
+    return std::to_string(cell.table) + " " + std::to_string(cell.versus) + " " +
+           std::to_string(cell.north_south) + " " + std::to_string(cell.board_set);
+}
+
+TEST(seat_at_table, fills_both_cells_of_the_round_and_no_other) {
+    chart movement = allocate_chart(4, 2);
+    movement.at(3, 2) = {9, 9, 9, 9};
+    seat_at_table(movement, 2, 1, 3, 1, 7);
+    EXPECT_EQ(cell_fields(movement.at(3, 2)), "1 1 1 7");
+    EXPECT_EQ(cell_fields(movement.at(1, 2)), "1 3 0 7");
+    EXPECT_EQ(cell_fields(movement.at(3, 1)), "0 0 0 0");
+    EXPECT_EQ(cell_fields(movement.at(2, 2)), "0 0 0 0");
+    EXPECT_EQ(cell_fields(movement.at(4, 2)), "0 0 0 0");
+
+    // A pair seated against itself ends East-West, its cell set last.
+    seat_at_table(movement, 1, 2, 4, 4, 255);
+    EXPECT_EQ(cell_fields(movement.at(4, 1)), "2 4 0 255");
     release_chart(movement);
 }
 
@@ -48,7 +95,7 @@ void allocate_with_failure_at(int request) {
     failing_request = request;
     requests = 0;
     chart_memory = failing_memory;
-    allocate_chart<chart_entry>(14, 13);
+    allocate_chart(14, 13);
 }
 
 TEST(allocate_chart, names_what_could_not_be_allocated) {

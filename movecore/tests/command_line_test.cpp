@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "fatal.h"
+
 namespace {
 
 settings scan(program_kind program, std::vector<const char*> arguments) {
@@ -97,23 +99,6 @@ TEST(scan_arguments, reads_the_numbers_of_the_program_switches) {
     EXPECT_TRUE(scan(program_kind::texcards, {"-2488x"}).font_2488);
     EXPECT_FALSE(scan(program_kind::texcards, {"-248"}).font_2488);
     EXPECT_TRUE(scan(program_kind::texcards, {"-extra"}).article_class);
-}
-
-struct name_case {
-    const char* argument0;
-    const char* name;
-};
-
-TEST(set_program_name, takes_the_text_after_the_last_slash) {
-    const name_case cases[] = {
-        {"/usr/local/bin/pscards", "pscards"}, {"pscards", "pscards"}, {"./bin/", ""},
-        {"dir\\texcards", "dir\\texcards"},    {"a/b\\c", "b\\c"},     {"", ""},
-    };
-    for (const name_case& c : cases) {
-        SCOPED_TRACE(c.argument0);
-        set_program_name(c.argument0);
-        EXPECT_STREQ(program_name, c.name);
-    }
 }
 
 struct count_case {

@@ -63,7 +63,7 @@ class card_rules : public testing::Test {
     }
     void TearDown() override { release_chart(movement); }
 
-    chart movement = allocate_chart<chart_entry>(3, 2);
+    chart movement = allocate_chart(3, 2);
     card_deck deck;
 };
 

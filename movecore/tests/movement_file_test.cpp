@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "command_line.h"
+#include "fatal.h"
 #include "movement_fixtures.h"
 #include "movement_records.h"
 #include "program_run.h"
@@ -34,28 +34,37 @@ class movement_file : public testing::Test {
 
     std::string original = std::filesystem::current_path().string();
     scratch_directory scratch;
-    chart movement = allocate_chart<chart_entry>(4, 3);
+    chart movement = allocate_chart(4, 3);
 };
 
+TEST(table_record, lays_out_the_ten_bytes_of_a_record) {
+    // Board set in byte 1, North-South pair in byte 2, East-West pair in
+    // byte 4, every other byte 0.
+    EXPECT_EQ(table_record(5, 2, 203), std::string("\0\5\2\0\313\0\0\0\0\0", 10));
+}
+
+TEST(brip_file_name, gives_tables_and_rounds_two_digits_each) {
+    EXPECT_EQ(brip_file_name(7, 13, ".fr"), "brip0713.fr");
+    EXPECT_EQ(brip_file_name(2, 3, ".tue"), "brip0203.tue");
+    EXPECT_EQ(brip_file_name(128, 255, ".ps"), "brip128255.ps");
+}
+
 TEST_F(movement_file, writes_one_record_per_table_and_round_under_the_default_name) {
-    generator_chart seated = allocate_chart<seated_entry>(4, 3);
-    seat_round_robin(seated);
-    seated.at(1, 1).seat_rule = stationary;
+    seat_round_robin(movement);
     testing::internal::CaptureStdout();
-    write_movement_file(seated, 2);
+    write_movement_file(movement);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "movegen: Writing to file 'brip0203.fr'\n\n");
     std::map<std::string, std::string> expected = {{"brip0203.fr", round_robin_file}};
     EXPECT_EQ(files(), expected);
-    release_chart(seated);
 }
 
 TEST_F(movement_file, reads_back_the_cells_it_wrote) {
-    chart written = allocate_chart<chart_entry>(4, 3);
+    chart written = allocate_chart(4, 3);
     seat_round_robin(written);
     testing::internal::CaptureStdout();
-    write_movement_file(written, 2);
+    write_movement_file(written);
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(read_movement_file("brip0203.fr", 2, movement), 3);
+    EXPECT_EQ(read_movement_file("brip0203.fr", movement), 3);
     for (int p = 1; p <= 4; ++p) {
         for (int r = 1; r <= 3; ++r) {
             SCOPED_TRACE("pair " + std::to_string(p) + " round " + std::to_string(r));
@@ -81,7 +90,7 @@ TEST_F(movement_file, writes_an_empty_table_as_zero_bytes_and_trusts_the_first_p
     movement.at(2, 3) = {1, 4, 1, 255};
     movement.at(4, 3) = {1, 2, 0, 255};
     testing::internal::CaptureStdout();
-    write_movement_file(movement, 2);
+    write_movement_file(movement);
     testing::internal::GetCapturedStdout();
     std::string expected = table_record(5, 2, 3) + std::string(record_size, '\0') +
                            table_record(255, 2, 4) + std::string(record_size, '\0') +
@@ -95,10 +104,10 @@ TEST_F(movement_file, refuses_a_bad_versus_and_keeps_the_earlier_file) {
     // The record of table 2 in round 2 comes from pair 2, the lower of 4-2.
     movement.at(4, 2).versus = 0;
     movement.at(2, 2).versus = 5;
-    EXPECT_EXIT(write_movement_file(movement, 2), testing::ExitedWithCode(1),
+    EXPECT_EXIT(write_movement_file(movement), testing::ExitedWithCode(1),
                 testing::Eq("movegen: Bad versus for file 'brip0203.fr' t=2 r=2 p=2\n"));
     movement.at(2, 2).versus = 0;
-    EXPECT_EXIT(write_movement_file(movement, 2), testing::ExitedWithCode(1),
+    EXPECT_EXIT(write_movement_file(movement), testing::ExitedWithCode(1),
                 testing::Eq("movegen: Bad versus for file 'brip0203.fr' t=2 r=2 p=2\n"));
     std::map<std::string, std::string> expected = {{"brip0203.fr", "earlier movement"}};
     EXPECT_EQ(files(), expected);
@@ -108,31 +117,34 @@ TEST_F(movement_file, refuses_a_board_set_the_file_cannot_hold) {
     seat_round_robin(movement);
     movement.at(2, 3).board_set = 256;
     EXPECT_EXIT(
-        write_movement_file(movement, 2), testing::ExitedWithCode(1),
+        write_movement_file(movement), testing::ExitedWithCode(1),
         testing::Eq(
             "movegen: Bad board set for file 'brip0203.fr' t=2 r=3 b=256, expected 0 to 255\n"));
     movement.at(2, 3).board_set = -1;
     EXPECT_EXIT(
-        write_movement_file(movement, 2), testing::ExitedWithCode(1),
+        write_movement_file(movement), testing::ExitedWithCode(1),
         testing::Eq(
             "movegen: Bad board set for file 'brip0203.fr' t=2 r=3 b=-1, expected 0 to 255\n"));
     EXPECT_TRUE(files().empty());
 }
 
-// Writes with 20 tables, 600 bytes, under a limit of 100 bytes a file, which
-// still leaves room for the message in the error stream's capture file.
+// Writes a movement of 40 pairs at 20 tables, 600 bytes, under a limit of
+// 100 bytes a file, which still leaves room for the message in the error
+// stream's capture file.
 void write_with_file_size_limit(const chart& movement) {
     signal(SIGXFSZ, SIG_IGN);
     rlimit limit{100, 100};
     setrlimit(RLIMIT_FSIZE, &limit);
-    write_movement_file(movement, 20);
+    write_movement_file(movement);
 }
 
 TEST_F(movement_file, a_failed_write_leaves_the_earlier_file_and_no_temporary) {
     write_file("brip2003.fr", "earlier movement");
-    seat_round_robin(movement);
-    EXPECT_EXIT(write_with_file_size_limit(movement), testing::ExitedWithCode(1),
+    chart wide = allocate_chart(40, 3);
+    seat_round_robin(wide);
+    EXPECT_EXIT(write_with_file_size_limit(wide), testing::ExitedWithCode(1),
                 testing::Eq("movegen: Unable to write correctly to file 'brip2003.fr'\n"));
+    release_chart(wide);
     std::map<std::string, std::string> expected = {{"brip2003.fr", "earlier movement"}};
     EXPECT_EQ(files(), expected);
 }
@@ -141,7 +153,7 @@ TEST_F(movement_file, a_failed_rename_is_reported_and_leaves_no_temporary) {
     std::filesystem::create_directory("brip0203.fr");
     write_file("brip0203.fr/keep", "x");
     seat_round_robin(movement);
-    EXPECT_EXIT(write_movement_file(movement, 2), testing::ExitedWithCode(1),
+    EXPECT_EXIT(write_movement_file(movement), testing::ExitedWithCode(1),
                 testing::Eq("movegen: Unable to write correctly to file 'brip0203.fr'\n"));
     EXPECT_TRUE(files().empty());
     EXPECT_EQ(read_file("brip0203.fr/keep"), "x");
@@ -153,7 +165,7 @@ TEST_F(movement_file, reports_a_directory_it_cannot_create_files_in) {
     ASSERT_EQ(chdir("gone"), 0);
     std::filesystem::remove(scratch.file("gone"));
     seat_round_robin(movement);
-    EXPECT_EXIT(write_movement_file(movement, 2), testing::ExitedWithCode(1),
+    EXPECT_EXIT(write_movement_file(movement), testing::ExitedWithCode(1),
                 testing::Eq("movegen: Unable to open file 'brip0203.fr' for write\n"));
 }
 
@@ -161,7 +173,7 @@ TEST_F(movement_file, gives_the_new_file_the_mode_of_a_plain_create) {
     seat_round_robin(movement);
     mode_t mask = umask(022);
     testing::internal::CaptureStdout();
-    write_movement_file(movement, 2);
+    write_movement_file(movement);
     testing::internal::GetCapturedStdout();
     umask(mask);
     struct stat status;
@@ -199,20 +211,20 @@ TEST_F(movement_file, reader_stops_on_a_short_or_inconsistent_file) {
         SCOPED_TRACE(c.row);
         write_file("in.tue", c.content);
         if (*c.message == '\0') {
-            EXPECT_EQ(read_movement_file("in.tue", 2, movement), 3);
+            EXPECT_EQ(read_movement_file("in.tue", movement), 3);
             EXPECT_EQ(movement.at(4, 2).versus, 2);
         } else {
-            EXPECT_EXIT(read_movement_file("in.tue", 2, movement), testing::ExitedWithCode(1),
+            EXPECT_EXIT(read_movement_file("in.tue", movement), testing::ExitedWithCode(1),
                         testing::Eq(c.message));
         }
     }
 }
 
 TEST_F(movement_file, reader_looks_for_the_default_name_when_none_is_given) {
-    EXPECT_EXIT(read_movement_file(nullptr, 2, movement), testing::ExitedWithCode(1),
+    EXPECT_EXIT(read_movement_file(nullptr, movement), testing::ExitedWithCode(1),
                 testing::Eq("movegen: Unable to open file 'brip0203.tue' for read\n"));
     write_file("brip0203.tue", round_robin_file);
-    EXPECT_EQ(read_movement_file(nullptr, 2, movement), 3);
+    EXPECT_EQ(read_movement_file(nullptr, movement), 3);
 }
 
 TEST_F(movement_file, reader_takes_bytes_as_they_come) {
@@ -221,7 +233,7 @@ TEST_F(movement_file, reader_takes_bytes_as_they_come) {
     std::string content = table_record(0, 1, 2) + table_record(0, 3, 1) + table_record(0, 1, 1) +
                           table_record(0, 3, 4) + table_record(0, 4, 3) + table_record(0, 3, 4);
     write_file("in.tue", content);
-    EXPECT_EQ(read_movement_file("in.tue", 2, movement), 0);
+    EXPECT_EQ(read_movement_file("in.tue", movement), 0);
     const chart_entry& later = movement.at(3, 2);
     EXPECT_EQ(later.table, 2);
     EXPECT_EQ(later.versus, 4);
@@ -236,7 +248,7 @@ TEST_F(movement_file, reader_takes_bytes_as_they_come) {
 
 TEST_F(movement_file, reader_takes_a_board_set_byte_as_unsigned) {
     write_file("in.tue", table_record(200, 1, 2) + round_robin_file.substr(10));
-    EXPECT_EQ(read_movement_file("in.tue", 2, movement), 200);
+    EXPECT_EQ(read_movement_file("in.tue", movement), 200);
     EXPECT_EQ(movement.at(2, 1).board_set, 200);
 }
 

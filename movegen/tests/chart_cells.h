@@ -10,20 +10,13 @@
 #include "description.h"
 #include "example_movement.h"
 #include "program_run.h"
+#include "seat_rules.h"
 
-// Seats a table in round r: its North-South pair, its East-West pair and the
-// board set; the seat rules stay as they are.
-inline void seat_table(generator_chart& movement, int r, int t, seated_table seated) {
-    seated_entry& north = movement.at(seated.north_south, r);
-    north.table = static_cast<std::int16_t>(t);
-    north.versus = static_cast<std::int16_t>(seated.east_west);
-    north.north_south = 1;
-    north.board_set = static_cast<std::int16_t>(seated.board_set);
-    seated_entry& east = movement.at(seated.east_west, r);
-    east.table = static_cast<std::int16_t>(t);
-    east.versus = static_cast<std::int16_t>(seated.north_south);
-    east.north_south = 0;
-    east.board_set = static_cast<std::int16_t>(seated.board_set);
+// Seats a table in round r as the example's tables are written: its
+// North-South pair, its East-West pair and the board set.
+inline void seat_table(chart& movement, int r, int t, seated_table seated) {
+    seat_at_table(movement, r, t, seated.north_south, seated.east_west,
+                  static_cast<std::int16_t>(seated.board_set));
 }
 
 // The four movement fields of a cell as one comparable text, such as
@@ -33,16 +26,16 @@ inline std::string cell_text(int table, int versus, int north_south, int board_s
            " ns=" + std::to_string(north_south) + " b=" + std::to_string(board_set);
 }
 
-inline std::string cell_text(const seated_entry& cell) {
+inline std::string cell_text(const chart_entry& cell) {
     return cell_text(cell.table, cell.versus, cell.north_south, cell.board_set);
 }
 
-// Pair p's seat rules of rounds 1 to rounds, one letter a round: m moving,
-// s stationary, w switched, ? anything else.
-inline std::string seat_rules(const generator_chart& movement, int p) {
+// Pair p's seat rules of rounds 1 to the chart's rounds, one letter a round:
+// m moving, s stationary, w switched, ? anything else.
+inline std::string seat_rule_letters(const chart& movement, const seat_rules& rules, int p) {
     std::string letters;
     for (int r = 1; r <= movement.rounds; ++r) {
-        switch (movement.at(p, r).seat_rule) {
+        switch (rules.at(p, r)) {
             case moving:
                 letters += 'm';
                 break;
@@ -59,14 +52,13 @@ inline std::string seat_rules(const generator_chart& movement, int p) {
     return letters;
 }
 
-// Every cell of a chart, seat rule included, one line a cell.
-inline std::string chart_text(const generator_chart& movement) {
+// Every cell of a chart, one line a cell.
+inline std::string chart_text(const chart& movement) {
     std::string text;
     for (int p = 1; p <= movement.pairs; ++p) {
         for (int r = 1; r <= movement.rounds; ++r) {
-            const seated_entry& cell = movement.at(p, r);
-            text += std::to_string(p) + "/" + std::to_string(r) + " " + cell_text(cell) +
-                    " rule=" + std::to_string(cell.seat_rule) + "\n";
+            const chart_entry& cell = movement.at(p, r);
+            text += std::to_string(p) + "/" + std::to_string(r) + " " + cell_text(cell) + "\n";
         }
     }
     return text;
@@ -74,7 +66,7 @@ inline std::string chart_text(const generator_chart& movement) {
 
 // Expects that table t in round r seats the example's pairs there: both cells
 // name the table, each other, their directions and the board set.
-inline void expect_seated(const generator_chart& movement, int r, int t, seated_table seated) {
+inline void expect_seated(const chart& movement, int r, int t, seated_table seated) {
     SCOPED_TRACE("round " + std::to_string(r) + " table " + std::to_string(t));
     EXPECT_EQ(cell_text(movement.at(seated.north_south, r)),
               cell_text(t, seated.east_west, 1, seated.board_set));
@@ -82,12 +74,12 @@ inline void expect_seated(const generator_chart& movement, int r, int t, seated_
               cell_text(t, seated.north_south, 0, seated.board_set));
 }
 
-// Writes text to path and reads it as a description into movement, whose
-// pairs give the tables; returns what the reader printed.
+// Writes text to path and reads it as a description into movement and
+// rules; returns what the reader printed.
 inline std::string read_description_text(const std::string& path, const std::string& text,
-                                         generator_chart& movement) {
+                                         chart& movement, seat_rules& rules) {
     write_file(path, text);
     testing::internal::CaptureStdout();
-    read_description(path.c_str(), static_cast<std::int16_t>((movement.pairs + 1) / 2), movement);
+    read_description(path.c_str(), movement, rules);
     return testing::internal::GetCapturedStdout();
 }

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 
 #include "chart_cells.h"
-#include "command_line.h"
+#include "fatal.h"
+#include "program_run.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ namespace {
 //   round 1: 1-2 set 1, 3-4 set 2
 //   round 2: 1-3 set 3, 4-2 set 4
 //   round 3: 1-4 set 5, 2-3 set 6
-void seat_consistent_movement(generator_chart& movement) {
+void seat_consistent_movement(chart& movement) {
     seat_table(movement, 1, 1, {1, 2, 1});
     seat_table(movement, 1, 2, {3, 4, 2});
     seat_table(movement, 2, 1, {1, 3, 3});
@@ -28,48 +30,59 @@ void seat_consistent_movement(generator_chart& movement) {
 
 struct broken_rule {
     const char* row;
-    std::function<void(generator_chart&)> change;
+    std::function<void(chart&)> change;
     std::string findings;
 };
 
+// What the checks write to the stream they are given; they must also count
+// their lines right.
 std::string findings_for(const broken_rule& rule) {
     set_program_name("/usr/bin/movegen");
-    generator_chart movement = allocate_chart<seated_entry>(4, 3);
+    chart movement = allocate_chart(4, 3);
     seat_consistent_movement(movement);
     rule.change(movement);
     std::string before = chart_text(movement);
+    std::FILE* out = std::tmpfile();
+    EXPECT_NE(out, nullptr);
     testing::internal::CaptureStderr();
-    check_movement(movement);
-    std::string findings = testing::internal::GetCapturedStderr();
+    int lines = check_movement(movement, out);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the checks wrote to stderr";
+    std::string findings;
+    std::rewind(out);
+    for (int c; (c = std::fgetc(out)) != EOF;) {
+        findings += static_cast<char>(c);
+    }
+    std::fclose(out);
+    EXPECT_EQ(lines, static_cast<int>(lines_of(findings).size())) << findings;
     EXPECT_EQ(chart_text(movement), before) << "the checks changed the chart";
     release_chart(movement);
     return findings;
 }
 
 TEST(checks, report_nothing_for_a_consistent_movement) {
-    EXPECT_EQ(findings_for({"consistent", [](generator_chart&) {}, ""}), "");
+    EXPECT_EQ(findings_for({"consistent", [](chart&) {}, ""}), "");
 }
 
 TEST(checks, report_the_opponent_rules) {
     const broken_rule rules[] = {
         {"a North-South pair playing itself, then its direction against itself",
-         [](generator_chart& m) { m.at(1, 2).versus = 1; },
+         [](chart& m) { m.at(1, 2).versus = 1; },
          "movegen: playing versus ourself\n"
          "movegen: pair 01/02, playing NS/NS at table 01\n"},
-        {"an East-West pair playing itself", [](generator_chart& m) { m.at(2, 1).versus = 2; },
+        {"an East-West pair playing itself", [](chart& m) { m.at(2, 1).versus = 2; },
          "movegen: playing versus ourself\n"
          "movegen: pair 02/01, playing EW/EW at table 01\n"},
-        {"no opponent", [](generator_chart& m) { m.at(1, 3).versus = 0; },
+        {"no opponent", [](chart& m) { m.at(1, 3).versus = 0; },
          "movegen: missing versus for pair 01 round 03\n"},
-        {"no opponent twice: no line from check 6",
-         [](generator_chart& m) {
+        {"no opponent twice: not reported as meeting it again",
+         [](chart& m) {
              m.at(1, 2).versus = 0;
              m.at(1, 3).versus = 0;
          },
          "movegen: missing versus for pair 01 round 02\n"
          "movegen: missing versus for pair 01 round 03\n"},
-        {"no opponent and no table: checks 7 to 11 still run",
-         [](generator_chart& m) {
+        {"no opponent and no table: the board set and the table are still checked",
+         [](chart& m) {
              m.at(1, 3).versus = 0;
              m.at(1, 3).table = 0;
          },
@@ -77,12 +90,11 @@ TEST(checks, report_the_opponent_rules) {
          "movegen: pair 01/03, playing board set 05 same round\n"
          "movegen: missing table for pair 01 round 03\n"
          "movegen: pair 04/03, playing board set 05 same round\n"},
-        {"an opponent above the pairs", [](generator_chart& m) { m.at(1, 2).versus = 9; },
+        {"an opponent above the pairs", [](chart& m) { m.at(1, 2).versus = 9; },
          "movegen: bad versus\n"},
-        {"a negative opponent", [](generator_chart& m) { m.at(1, 2).versus = -3; },
-         "movegen: bad versus\n"},
-        {"the same bad opponent twice: check 6 still runs",
-         [](generator_chart& m) {
+        {"a negative opponent", [](chart& m) { m.at(1, 2).versus = -3; }, "movegen: bad versus\n"},
+        {"the same bad opponent twice: still reported as met again",
+         [](chart& m) {
              m.at(1, 2).versus = 9;
              m.at(1, 3).versus = 9;
          },
@@ -90,14 +102,14 @@ TEST(checks, report_the_opponent_rules) {
          "movegen: pair 01/02, playing multiple times versus 09\n"
          "movegen: bad versus\n"
          "movegen: pair 01/03, playing multiple times versus 09\n"},
-        {"opponents both North-South, from checks 4 and 11 for each",
-         [](generator_chart& m) { m.at(2, 2).north_south = 1; },
+        {"opponents both North-South, as opponents and as pairs at one table, for each",
+         [](chart& m) { m.at(2, 2).north_south = 1; },
          "movegen: pair 02/02, playing NS/NS at table 02\n"
          "movegen: pair 02/02, playing NS/NS at table 02\n"
          "movegen: pair 04/02, playing NS/NS at table 02\n"
          "movegen: pair 04/02, playing NS/NS at table 02\n"},
         {"opponents both East-West, any non-zero flag being North-South",
-         [](generator_chart& m) {
+         [](chart& m) {
              m.at(4, 2).north_south = 0;
              m.at(1, 1).north_south = 7;
          },
@@ -106,14 +118,14 @@ TEST(checks, report_the_opponent_rules) {
          "movegen: pair 04/02, playing EW/EW at table 02\n"
          "movegen: pair 04/02, playing EW/EW at table 02\n"},
         {"opponents playing board sets 4 and 5",
-         [](generator_chart& m) {
+         [](chart& m) {
              m.at(1, 1).board_set = 4;
              m.at(2, 1).board_set = 5;
          },
          "movegen: pair 01/01, playing different boards at table 01  4  5\n"
          "movegen: pair 02/01, playing different boards at table 01  5  4\n"},
         {"two pairs meeting again in round 3, and so the other two",
-         [](generator_chart& m) {
+         [](chart& m) {
              seat_table(m, 3, 1, {1, 2, 5});
              seat_table(m, 3, 2, {3, 4, 6});
          },
@@ -135,14 +147,14 @@ TEST(checks, report_the_opponent_rules) {
 TEST(checks, report_the_board_set_and_table_rules) {
     const broken_rule rules[] = {
         {"a board set played again in round 3",
-         [](generator_chart& m) {
+         [](chart& m) {
              m.at(1, 3).board_set = 1;
              m.at(4, 3).board_set = 1;
          },
          "movegen: pair 01/01, playing again board set 01 i= 3\n"
          "movegen: pair 01/03, playing again board set 01 i= 1\n"},
         {"one board set at both tables of round 2",
-         [](generator_chart& m) {
+         [](chart& m) {
              m.at(2, 2).board_set = 3;
              m.at(4, 2).board_set = 3;
          },
@@ -154,8 +166,8 @@ TEST(checks, report_the_board_set_and_table_rules) {
          "movegen: pair 03/02, playing board set 03 same round\n"
          "movegen: pair 04/02, playing board set 03 same round\n"
          "movegen: pair 04/02, playing board set 03 same round\n"},
-        {"no board sets: no line from checks 8 and 9",
-         [](generator_chart& m) {
+        {"no board sets: no line for a set played again or at another table",
+         [](chart& m) {
              for (int p = 1; p <= 4; ++p) {
                  m.at(p, 2).board_set = 0;
              }
@@ -168,8 +180,8 @@ TEST(checks, report_the_board_set_and_table_rules) {
          "movegen: missing board set for pair 04 round 02\n"
          "movegen: missing board set for pair 01 round 03\n"
          "movegen: missing board set for pair 04 round 03\n"},
-        {"no tables for two East-West pairs: no line from check 11",
-         [](generator_chart& m) {
+        {"no tables for two East-West pairs: no line for a direction taken at the table",
+         [](chart& m) {
              m.at(2, 2).table = 0;
              m.at(3, 2).table = 0;
          },
@@ -180,7 +192,7 @@ TEST(checks, report_the_board_set_and_table_rules) {
          "movegen: missing table for pair 03 round 02\n"
          "movegen: pair 04/02, playing board set 04 same round\n"},
         {"a third pair at a table, North-South like the pair that sits there",
-         [](generator_chart& m) {
+         [](chart& m) {
              // Pair 3 keeps its opponent and board set but sits at table 1.
              m.at(3, 1).table = 1;
          },

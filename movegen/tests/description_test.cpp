@@ -1,6 +1,6 @@
-// Reading movement descriptions that the reader accepts: round 1 and the seat
-// rules it leaves in the chart. The refusals are run through the program, in
-// program_test.cpp.
+// Reading movement descriptions that the reader accepts: round 1 that it
+// leaves in the chart, and the seat rules. The refusals are run through the
+// program, in program_test.cpp.
 #include "description.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "chart_cells.h"
-#include "command_line.h"
 #include "example_movement.h"
+#include "fatal.h"
 #include "program_run.h"
 
 namespace {
@@ -24,12 +24,13 @@ class description : public testing::Test {
     void TearDown() override { release_chart(movement); }
 
     // Writes text as a description and reads it into a fresh chart of pairs
-    // and rounds, with (pairs + 1) / 2 tables.
+    // and rounds, with (pairs + 1) / 2 tables, and a fresh grid of seat rules.
     void read(const std::string& text, std::int16_t pairs, std::int16_t rounds) {
         release_chart(movement);
-        movement = allocate_chart<seated_entry>(pairs, rounds);
+        movement = allocate_chart(pairs, rounds);
+        rules = seat_rules{};
         std::string name = work.file("fair.txt");
-        EXPECT_EQ(read_description_text(name, text, movement),
+        EXPECT_EQ(read_description_text(name, text, movement, rules),
                   "movegen: Reading from file '" + name + "'\n\n");
     }
 
@@ -49,20 +50,22 @@ class description : public testing::Test {
 
     void expect_all_moving() {
         for (int p = 1; p <= movement.pairs; ++p) {
-            EXPECT_EQ(seat_rules(movement, p), std::string(movement.rounds, 'm')) << "pair " << p;
+            EXPECT_EQ(seat_rule_letters(movement, rules, p), std::string(movement.rounds, 'm'))
+                << "pair " << p;
         }
     }
 
     // Pair 8 stationary, switched in rounds 3, 5 and 7; the others moving.
     void expect_example_seat_rules() {
-        EXPECT_EQ(seat_rules(movement, 8), "sswswsw");
+        EXPECT_EQ(seat_rule_letters(movement, rules, 8), "sswswsw");
         for (int p = 1; p <= 7; ++p) {
-            EXPECT_EQ(seat_rules(movement, p), "mmmmmmm") << "pair " << p;
+            EXPECT_EQ(seat_rule_letters(movement, rules, p), "mmmmmmm") << "pair " << p;
         }
     }
 
     scratch_directory work;
-    generator_chart movement;
+    chart movement;
+    seat_rules rules;
 };
 
 TEST_F(description, reads_round_one_and_the_seat_rules_of_the_example) {
@@ -139,7 +142,7 @@ TEST_F(description, leaves_every_pair_moving_without_pair_lines) {
 TEST_F(description, switches_round_one_without_changing_it) {
     read(example_table_lines + "8 EW 1 3\n", 8, 7);
     expect_example_round_one();
-    EXPECT_EQ(seat_rules(movement, 8), "wswssss");
+    EXPECT_EQ(seat_rule_letters(movement, rules, 8), "wswssss");
 }
 
 // The buffer takes 129 bytes of a line; what follows is a line of its own.
@@ -148,8 +151,8 @@ TEST_F(description, reads_a_long_line_in_pieces) {
     // pair line of its own, naming only pair 7.
     const std::string first_piece = "8 NS 3" + std::string(129 - 6, ' ');
     read(example_table_lines + first_piece + "7\n", 8, 7);
-    EXPECT_EQ(seat_rules(movement, 8), "sswssss");
-    EXPECT_EQ(seat_rules(movement, 7), "mmmmmmm");
+    EXPECT_EQ(seat_rule_letters(movement, rules, 8), "sswssss");
+    EXPECT_EQ(seat_rule_letters(movement, rules, 7), "mmmmmmm");
 
     // A comment longer than 128 characters: its second piece is no comment.
     const std::string long_comment = "#" + std::string(128, 'c') + "8 NS 3 5 7" + "\n";
@@ -190,9 +193,9 @@ TEST_F(description, reads_the_lowest_and_highest_pair_and_round) {
     read("1 1 4 1\n2 3 2 2\n4 EW 1 3\n1 NS 3\n", 4, 3);
     EXPECT_EQ(cell_text(movement.at(1, 1)), cell_text(1, 4, 1, 1));
     EXPECT_EQ(cell_text(movement.at(4, 1)), cell_text(1, 1, 0, 1));
-    EXPECT_EQ(seat_rules(movement, 4), "wsw");
-    EXPECT_EQ(seat_rules(movement, 1), "ssw");
-    EXPECT_EQ(seat_rules(movement, 2), "mmm");
+    EXPECT_EQ(seat_rule_letters(movement, rules, 4), "wsw");
+    EXPECT_EQ(seat_rule_letters(movement, rules, 1), "ssw");
+    EXPECT_EQ(seat_rule_letters(movement, rules, 2), "mmm");
 }
 
 }  // namespace

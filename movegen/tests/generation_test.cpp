@@ -8,8 +8,8 @@
 #include <string>
 
 #include "chart_cells.h"
-#include "command_line.h"
 #include "example_movement.h"
+#include "fatal.h"
 #include "program_run.h"
 
 namespace {
@@ -21,12 +21,13 @@ class generation : public testing::Test {
 
     void make_chart(std::int16_t pairs, std::int16_t rounds) {
         release_chart(movement);
-        movement = allocate_chart<seated_entry>(pairs, rounds);
+        movement = allocate_chart(pairs, rounds);
+        rules = seat_rules{};
     }
 
     void read(const std::string& text, std::int16_t pairs, std::int16_t rounds) {
         make_chart(pairs, rounds);
-        read_description_text(work.file("fair.txt"), text, movement);
+        read_description_text(work.file("fair.txt"), text, movement, rules);
     }
 
     // Four pairs, two rounds; in round 1 pairs 1-2 play set 1 at table 1 and
@@ -46,19 +47,17 @@ class generation : public testing::Test {
         return sets;
     }
 
-    std::int16_t tables() const { return static_cast<std::int16_t>((movement.pairs + 1) / 2); }
-
     // Seats and then gives board sets; returns the diagnostics.
     std::string generate(std::int16_t board_sets) {
         testing::internal::CaptureStderr();
-        generate_rounds(movement);
-        rotate_board_sets(movement, tables(), board_sets);
+        generate_rounds(movement, rules);
+        rotate_board_sets(movement, board_sets);
         return testing::internal::GetCapturedStderr();
     }
 
-    std::string rotate(std::int16_t tables, std::int16_t board_sets) {
+    std::string rotate(std::int16_t board_sets) {
         testing::internal::CaptureStderr();
-        rotate_board_sets(movement, tables, board_sets);
+        rotate_board_sets(movement, board_sets);
         return testing::internal::GetCapturedStderr();
     }
 
@@ -69,7 +68,8 @@ class generation : public testing::Test {
     }
 
     scratch_directory work;
-    generator_chart movement;
+    chart movement;
+    seat_rules rules;
 };
 
 TEST_F(generation, makes_the_example_movement) {
@@ -80,8 +80,8 @@ TEST_F(generation, makes_the_example_movement) {
             expect_seated(movement, r, t, example_movement[r - 1][t - 1]);
         }
     }
-    EXPECT_EQ(seat_rules(movement, 8), "sswswsw");
-    EXPECT_EQ(seat_rules(movement, 1), "mmmmmmm");
+    EXPECT_EQ(seat_rule_letters(movement, rules, 8), "sswswsw");
+    EXPECT_EQ(seat_rule_letters(movement, rules, 1), "mmmmmmm");
 }
 
 TEST_F(generation, turns_the_whole_seating_as_one_ring_without_stationary_pairs) {
@@ -104,7 +104,7 @@ TEST_F(generation, seats_a_stationary_pair_switched_in_round_one_like_its_oppone
         expect_seated(movement, 1, t, example_movement[0][t - 1]);
     }
     for (int r = 2; r <= 7; ++r) {
-        const seated_entry& stationary_cell = movement.at(8, r);
+        const chart_entry& stationary_cell = movement.at(8, r);
         ASSERT_GE(stationary_cell.versus, 1);
         EXPECT_EQ(stationary_cell.table, 1) << "round " << r;
         EXPECT_EQ(movement.at(stationary_cell.versus, r).north_south, stationary_cell.north_south)
@@ -166,7 +166,7 @@ TEST_F(generation, leaves_the_opponent_of_a_moving_pair_empty_after_bad_oldv) {
     make_two_round_chart();
     movement.at(4, 1).versus = 9;
     testing::internal::CaptureStderr();
-    generate_rounds(movement);
+    generate_rounds(movement, rules);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "movegen: bad oldv= 9\n");
     EXPECT_EQ(cell_text(movement.at(1, 2)), cell_text(2, 0, 0, 0));
     EXPECT_EQ(cell_text(movement.at(2, 2)), cell_text(1, 3, 1, 0));
@@ -177,10 +177,10 @@ TEST_F(generation, leaves_the_opponent_of_a_moving_pair_empty_after_bad_oldv) {
 TEST_F(generation, leaves_the_opponent_of_a_stationary_pair_empty_after_bad_oldv) {
     make_two_round_chart();
     movement.at(1, 1).versus = -1;
-    movement.at(1, 1).seat_rule = stationary;
-    movement.at(1, 2).seat_rule = stationary;
+    rules.at(1, 1) = stationary;
+    rules.at(1, 2) = stationary;
     testing::internal::CaptureStderr();
-    generate_rounds(movement);
+    generate_rounds(movement, rules);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "movegen: bad oldv=-1\n");
     EXPECT_EQ(cell_text(movement.at(1, 2)), cell_text(1, 0, 1, 0));
     // Pair 2 finds its previous moving pair by going round past pair 1.
@@ -190,12 +190,15 @@ TEST_F(generation, leaves_the_opponent_of_a_stationary_pair_empty_after_bad_oldv
 }
 
 TEST_F(generation, gives_no_board_set_to_a_table_empty_in_the_round_before) {
-    make_two_round_chart();
+    // Both tables' pairs sit at table 1 in round 1, so table 2 is empty there;
+    // in round 2 table 1 goes on with board set 2 and table 2 gets none.
+    make_chart(4, 2);
+    seat_table(movement, 1, 1, {1, 2, 1});
+    seat_table(movement, 1, 1, {3, 4, 2});
     seat_table(movement, 2, 1, {1, 3, 0});
     seat_table(movement, 2, 2, {4, 2, 0});
-    // Table 3 is empty in both rounds: one line, for round 1.
-    EXPECT_EQ(rotate(3, 5), "movegen: bad p= 5\n");
-    EXPECT_EQ(board_sets_of_round(2), "2 3 2 3");
+    EXPECT_EQ(rotate(5), "movegen: bad p= 5\n");
+    EXPECT_EQ(board_sets_of_round(2), "2 0 2 0");
 }
 
 TEST_F(generation, gives_no_board_set_to_a_table_empty_in_its_round) {
@@ -203,7 +206,7 @@ TEST_F(generation, gives_no_board_set_to_a_table_empty_in_its_round) {
     // Both tables' pairs sit at table 1 in round 2.
     seat_table(movement, 2, 1, {1, 2, 0});
     seat_table(movement, 2, 1, {3, 4, 0});
-    EXPECT_EQ(rotate(2, 5), "movegen: bad p= 5\n");
+    EXPECT_EQ(rotate(5), "movegen: bad p= 5\n");
     EXPECT_EQ(board_sets_of_round(2), "2 2 0 0");
 }
 
@@ -212,7 +215,7 @@ TEST_F(generation, gives_the_board_set_only_to_the_pair_whose_opponent_is_bad) {
     seat_table(movement, 2, 1, {1, 4, 0});
     seat_table(movement, 2, 2, {2, 3, 0});
     movement.at(1, 2).versus = 7;
-    EXPECT_EQ(rotate(2, 5), "movegen: bad v= 7\n");
+    EXPECT_EQ(rotate(5), "movegen: bad v= 7\n");
     EXPECT_EQ(board_sets_of_round(2), "2 3 3 0");
 }
 

@@ -22,23 +22,15 @@ std::string card_text(const card_deck& deck, int p, int w, int c) {
     return captured([&](std::FILE* out) { write_postscript_card(out, deck, p, w, c); });
 }
 
-// Seats pair n North-South against pair e East-West at table t in round r
-// with board set b.
-void seat(chart& movement, int r, int t, int n, int e, int b) {
-    auto field = [](int value) { return static_cast<std::int16_t>(value); };
-    movement.at(n, r) = {field(t), field(e), 1, field(b)};
-    movement.at(e, r) = {field(t), field(n), 0, field(b)};
-}
-
 // A chart made in memory and the deck that draws from it.
 class card_fixture : public testing::Test {
    protected:
     void make(int pairs, int rounds) {
         release_chart(movement);
-        movement = allocate_chart<chart_entry>(static_cast<std::int16_t>(pairs),
-                                               static_cast<std::int16_t>(rounds));
+        movement =
+            allocate_chart(static_cast<std::int16_t>(pairs), static_cast<std::int16_t>(rounds));
         deck.movement = &movement;
-        deck.tables = static_cast<std::int16_t>((pairs + 1) / 2);
+        deck.tables = movement.tables;
         deck.rows_per_card = rows_per_card(movement.rounds);
     }
     void TearDown() override { release_chart(movement); }
@@ -85,12 +77,12 @@ class four_pair_card : public card_fixture {
    protected:
     void SetUp() override {
         make(4, 3);
-        seat(movement, 1, 1, 1, 2, 1);
-        seat(movement, 1, 2, 3, 4, 2);
-        seat(movement, 2, 1, 1, 3, 5);
-        seat(movement, 2, 2, 4, 2, 3);
-        seat(movement, 3, 1, 1, 4, 3);
-        seat(movement, 3, 2, 2, 3, 1);
+        seat_at_table(movement, 1, 1, 1, 2, 1);
+        seat_at_table(movement, 1, 2, 3, 4, 2);
+        seat_at_table(movement, 2, 1, 1, 3, 5);
+        seat_at_table(movement, 2, 2, 4, 2, 3);
+        seat_at_table(movement, 3, 1, 1, 4, 3);
+        seat_at_table(movement, 3, 2, 2, 3, 1);
         deck.highest_board_set = 5;
         deck.director = 1;
     }
@@ -234,7 +226,7 @@ TEST_F(card_fixture, divides_the_round_area_into_at_least_13_bands) {
         SCOPED_TRACE(std::to_string(c.rounds) + " rounds");
         make(2, c.rounds);
         for (int r = 1; r <= c.rounds; ++r) {
-            seat(movement, r, 1, 1, 2, 1);
+            seat_at_table(movement, r, 1, 1, 2, 1);
         }
         std::string card = card_text(deck, 1, 0, 0);
         EXPECT_EQ(rule_heights(card), c.rules);
@@ -259,8 +251,8 @@ class fourteen_pair_card : public card_fixture {
         const int round_1[][2] = {{3, 4}, {5, 6}, {8, 9}, {7, 1}, {10, 11}, {12, 13}, {14, 2}};
         const int round_2[][2] = {{1, 8}, {2, 9}, {3, 10}, {7, 5}, {4, 12}, {11, 6}, {14, 13}};
         for (int t = 1; t <= 7; ++t) {
-            seat(movement, 1, t, round_1[t - 1][0], round_1[t - 1][1], t);
-            seat(movement, 2, t, round_2[t - 1][0], round_2[t - 1][1], t);
+            seat_at_table(movement, 1, t, round_1[t - 1][0], round_1[t - 1][1], t);
+            seat_at_table(movement, 2, t, round_2[t - 1][0], round_2[t - 1][1], t);
         }
         deck.highest_board_set = 7;
         deck.director = find_director(movement);
@@ -347,8 +339,8 @@ TEST_F(fourteen_pair_card,
 
 TEST_F(fourteen_pair_card, marks_no_card_without_a_stationary_pair) {
     // Pairs 7 and 14 change tables in round 2.
-    seat(movement, 2, 7, 7, 5, 7);
-    seat(movement, 2, 4, 14, 13, 4);
+    seat_at_table(movement, 2, 7, 7, 5, 7);
+    seat_at_table(movement, 2, 4, 14, 13, 4);
     deck.director = find_director(movement);
     ASSERT_EQ(deck.director, 0);
     for (int p = 1; p <= 14; ++p) {

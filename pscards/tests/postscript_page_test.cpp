@@ -69,7 +69,7 @@ class page_fixture : public testing::Test {
 
     char home[4096] = {};
     scratch_directory work;
-    chart movement = allocate_chart<chart_entry>(11, 1);
+    chart movement = allocate_chart(11, 1);
     postscript_document document;
 };
 

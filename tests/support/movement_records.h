@@ -3,13 +3,15 @@
 
 #include <string>
 
-// One ten-byte table record: the board set in byte 1, the North-South pair in
-// byte 2 and the East-West pair in byte 4, every other byte 0.
+#include "movement_file.h"
+
+// One table record laid out as the movement file's format gives it: the
+// board set, the North-South pair and the East-West pair, every other byte 0.
 inline std::string table_record(int board_set, int north_south_pair, int east_west_pair) {
-    std::string bytes(10, '\0');
-    bytes[1] = static_cast<char>(board_set);
-    bytes[2] = static_cast<char>(north_south_pair);
-    bytes[4] = static_cast<char>(east_west_pair);
+    std::string bytes(record_size, '\0');
+    bytes[record_board_set] = static_cast<char>(board_set);
+    bytes[record_north_south] = static_cast<char>(north_south_pair);
+    bytes[record_east_west] = static_cast<char>(east_west_pair);
     return bytes;
 }
 

@@ -52,7 +52,7 @@ std::vector<std::string> row_rules(const std::vector<std::string>& lines) {
 class latex_card : public testing::Test {
    protected:
     void make_chart(std::int16_t pairs, std::int16_t rounds) {
-        movement = allocate_chart<chart_entry>(pairs, rounds);
+        movement = allocate_chart(pairs, rounds);
         deck.movement = &movement;
         deck.rows_per_card = rows_per_card(rounds);
     }
@@ -78,7 +78,7 @@ const char* const centres_of_13_rows[] = {"67.57", "62.17", "56.76", "51.35", "4
 // pair r + 1 in round r, North-South in the odd rounds, and plays board sets
 // 1 to 11, then 1 and 2 again.
 struct example_row {
-    const char* opponent;  // as text 4 shows it
+    const char* opponent;  // as the row's opponent column shows it
     const char* direction;
     const char* two_boards;
     const char* three_boards;
@@ -103,7 +103,7 @@ const example_row example_rows[] = {
 struct example_case {
     const char* row;
     std::int16_t extra_pair;
-    std::string table_count;  // item 16
+    std::string table_count;  // the line with the number of tables
     int extra_round;          // the round whose table shows 8, or 0
 };
 

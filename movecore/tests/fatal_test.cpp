@@ -1,0 +1,79 @@
+#include "fatal.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "program_run.h"
+
+namespace {
+
+struct name_case {
+    const char* argument0;
+    const char* name;
+};
+
+TEST(set_program_name, takes_the_text_after_the_last_slash) {
+    const name_case cases[] = {
+        {"/usr/local/bin/pscards", "pscards"}, {"pscards", "pscards"}, {"./bin/", ""},
+        {"dir\\texcards", "dir\\texcards"},    {"a/b\\c", "b\\c"},     {"", ""},
+    };
+    for (const name_case& c : cases) {
+        SCOPED_TRACE(c.argument0);
+        set_program_name(c.argument0);
+        EXPECT_STREQ(program_name, c.name);
+    }
+}
+
+TEST(fatal, prints_the_program_name_and_the_message_and_ends_with_status_1) {
+    set_program_name("/usr/bin/movegen");
+    EXPECT_EXIT(fatal("Bad pair in file '%s' t=%d r=%d p=%d\n", "fair04.txt", 2, 1, 9),
+                testing::ExitedWithCode(1),
+                testing::Eq("movegen: Bad pair in file 'fair04.txt' t=2 r=1 p=9\n"));
+    EXPECT_EXIT(fatal("Bad newp search\n"), testing::ExitedWithCode(1),
+                testing::Eq("movegen: Bad newp search\n"));
+}
+
+TEST(fatal_without_name, prints_the_message_as_given_and_ends_with_status_1) {
+    set_program_name("/usr/bin/pscards");
+    EXPECT_EXIT(fatal_without_name("Unable to write to file '%s'\n", "bri0713a.ps"),
+                testing::ExitedWithCode(1), testing::Eq("Unable to write to file 'bri0713a.ps'\n"));
+}
+
+TEST(warn, writes_the_named_line_to_the_stream_and_goes_on) {
+    set_program_name("movegen");
+    scratch_directory work;
+    std::string path = work.file("lines");
+    std::FILE* out = std::fopen(path.c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    warn(out, "bad p=%2d\n", 5);
+    warn(out, "bad v=%2d\n", -1);
+    ASSERT_EQ(std::fclose(out), 0);
+    EXPECT_EQ(read_file(path), "movegen: bad p= 5\nmovegen: bad v=-1\n");
+}
+
+TEST(inform, prints_the_named_line_on_standard_output) {
+    set_program_name("/usr/bin/movegen");
+    testing::internal::CaptureStdout();
+    inform("Reading from file '%s'\n\n", "fair04.txt");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "movegen: Reading from file 'fair04.txt'\n\n");
+}
+
+TEST(input_file, closes_its_stream_when_it_goes_out_of_scope) {
+    scratch_directory work;
+    write_file(work.file("in"), "x");
+    int descriptor = -1;
+    {
+        input_file file(std::fopen(work.file("in").c_str(), "rb"));
+        ASSERT_NE(file.stream, nullptr);
+        descriptor = fileno(file.stream);
+        EXPECT_NE(fcntl(descriptor, F_GETFD), -1);
+    }
+    EXPECT_EQ(fcntl(descriptor, F_GETFD), -1);
+    input_file none(nullptr);
+}
+
+}  // namespace
