@@ -67,8 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool written = false;
     try {
         card_deck deck = read_card_deck(options, movement, report_form::pscards);
-        write_postscript_pages(options, deck);
-        write_latex_pages(options, deck);
+        write_card_files(options, deck, postscript_format);
+        write_card_files(options, deck, latex_format);
         written = true;
     } catch (const fatal_error&) {
     }

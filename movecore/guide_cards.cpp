@@ -79,6 +79,45 @@ bool shows_three_boards(const card_deck& deck) {
     return 3 * deck.highest_board_set <= 33;
 }
 
+namespace {
+
+void write_page_cards(std::FILE* out, const card_deck& deck, const card_format& format,
+                      int page) {
+    format.write_page_head(out);
+    for (int w = 0; w <= 2; ++w) {
+        for (int c = 0; c <= 2; ++c) {
+            int p = pair_at_position(page, w, c);
+            if (p <= deck.movement->pairs) {
+                format.write_card(out, deck, p, w, c);
+            }
+        }
+    }
+    format.write_page_foot(out);
+}
+
+}  // namespace
+
+void write_card_files(const settings& options, const card_deck& deck, const card_format& format) {
+    int pages = page_count(deck.movement->pairs);
+    std::FILE* out = nullptr;  // the file the next page goes on in, if any
+    std::string name;
+    for (int page = 1; page <= pages; ++page) {
+        if (out == nullptr) {
+            name = card_file_name(deck, options.single_file, page, format.extension);
+            out = open_card_file(name);
+            format.write_file_head(out, options, deck);
+        } else {
+            format.write_page_break(out);
+        }
+        write_page_cards(out, deck, format, page);
+        if (!options.single_file || page == pages) {
+            format.write_file_foot(out);
+            close_card_file(out, name);
+            out = nullptr;
+        }
+    }
+}
+
 std::FILE* open_card_file(const std::string& name) {
     std::FILE* stream = std::fopen(name.c_str(), "w");
     if (stream == nullptr) {

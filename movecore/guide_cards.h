@@ -68,6 +68,30 @@ bool is_director_last_opponent(const card_deck& deck, int p);
 // 11 board sets; the three-board column is filled only then.
 bool shows_three_boards(const card_deck& deck);
 
+// What a card format writes around its cards. Every function writes to the
+// card file at hand; write errors are left to the file's close.
+struct card_format {
+    const char* extension;  // ".ps" or ".tex"
+    // The head of every card file: prolog or preamble.
+    void (*write_file_head)(std::FILE* out, const settings& options, const card_deck& deck);
+    // Between two pages of the single file.
+    void (*write_page_break)(std::FILE* out);
+    // Around the cards of one page.
+    void (*write_page_head)(std::FILE* out);
+    void (*write_page_foot)(std::FILE* out);
+    // The end of every card file.
+    void (*write_file_foot)(std::FILE* out);
+    // The card of pair p at row w (0 at the top) and column c (0 at the left).
+    void (*write_card)(std::FILE* out, const card_deck& deck, int p, int w, int c);
+};
+
+// Writes the cards of all pairs, nine to a page, page after page: each page
+// in a file of its own, or with "-s" all pages in the single file, with the
+// format's page break between them. Every file gets the format's head and
+// foot and is closed once written. Ends the program when a file cannot be
+// opened or written; the files of earlier pages stay.
+void write_card_files(const settings& options, const card_deck& deck, const card_format& format);
+
 // Opens a card file for writing in text mode, replacing an earlier one. Ends
 // the program with "Unable to write to file '<name>'" when it cannot.
 std::FILE* open_card_file(const std::string& name);

@@ -15,6 +15,6 @@ int main(int argc, char** argv) {
     // reachable to the very end, so a leak checker does not count it.
     static chart movement = allocate_chart(options.pairs, options.rounds);
     card_deck deck = read_card_deck(options, movement, report_form::pscards);
-    write_postscript_pages(options, deck);
+    write_card_files(options, deck, postscript_format);
     return 0;
 }

@@ -10,7 +10,36 @@ void write_page_setup(std::FILE* out) {
     std::fprintf(out, "0.2 setlinewidth\n");
 }
 
+void write_prolog_of_run(std::FILE* out, const settings&, const card_deck& deck) {
+    write_postscript_prolog(out, deck.tables, deck.movement->rounds,
+                            page_count(deck.movement->pairs));
+}
+
+// Ends the page before. showpage also resets the graphics state, so the scale
+// and line width of the prolog are set again: without them every later page
+// of the single file came out at a third of its size.
+void write_page_break(std::FILE* out) {
+    std::fprintf(out, "showpage\n");
+    write_page_setup(out);
+}
+
+void write_nothing(std::FILE*) {}
+
+void write_showpage(std::FILE* out) {
+    std::fprintf(out, "showpage\n");
+}
+
 }  // namespace
+
+const card_format postscript_format = {
+    .extension = ".ps",
+    .write_file_head = write_prolog_of_run,
+    .write_page_break = write_page_break,
+    .write_page_head = write_nothing,
+    .write_page_foot = write_nothing,
+    .write_file_foot = write_showpage,
+    .write_card = write_postscript_card,
+};
 
 void write_postscript_prolog(std::FILE* out, std::int16_t tables, std::int16_t rounds,
                              std::int16_t page_count) {
@@ -41,51 +70,5 @@ void write_postscript_prolog(std::FILE* out, std::int16_t tables, std::int16_t r
         std::fprintf(out, "/Ti exch definefont pop\n");
         std::fprintf(out, "/Ti findfont %s scalefont setfont\n", font[2]);
         std::fprintf(out, "}def\n");
-    }
-}
-
-void write_postscript_page(postscript_document& document, int page) {
-    const card_deck& deck = document.deck;
-    std::string name = card_file_name(deck, document.single_file, page, ".ps");
-    std::FILE* out = document.single_stream;
-    if (out != nullptr) {
-        // Ends the page before. showpage also resets the graphics state, so
-        // the scale and line width of the prolog are set again: without them
-        // every later page of the single file came out at a third of its size.
-        std::fprintf(out, "showpage\n");
-        write_page_setup(out);
-    } else {
-        out = open_card_file(name);
-        if (document.single_file) {
-            document.single_stream = out;
-            document.single_name = name;
-        }
-        write_postscript_prolog(out, deck.tables, deck.movement->rounds,
-                                page_count(deck.movement->pairs));
-    }
-    for (int w = 0; w <= 2; ++w) {
-        for (int c = 0; c <= 2; ++c) {
-            int p = pair_at_position(page, w, c);
-            if (p <= deck.movement->pairs) {
-                write_postscript_card(out, deck, p, w, c);
-            }
-        }
-    }
-    if (!document.single_file) {
-        std::fprintf(out, "showpage\n");
-        close_card_file(out, name);
-    }
-}
-
-void write_postscript_pages(const settings& options, const card_deck& deck) {
-    postscript_document document;
-    document.deck = deck;
-    document.single_file = options.single_file;
-    for (int k = 1; k <= page_count(deck.movement->pairs); ++k) {
-        write_postscript_page(document, k);
-    }
-    if (document.single_file) {
-        std::fprintf(document.single_stream, "showpage\n");
-        close_card_file(document.single_stream, document.single_name);
     }
 }

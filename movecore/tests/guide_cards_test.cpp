@@ -1,8 +1,13 @@
 #include "guide_cards.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <map>
 #include <string>
+
+#include "program_run.h"
 
 namespace {
 
@@ -113,6 +118,66 @@ TEST(card_file, reports_a_file_it_cannot_open_or_write) {
             close_card_file(full, "/dev/full");
         },
         testing::ExitedWithCode(1), testing::Eq("Unable to write to file '/dev/full'\n"));
+}
+
+// A format that marks where each of its parts goes: the head as "H", a page
+// break as "B", a page as "[" ... "]", the foot as "E" and each card as its
+// pair number with its row and column.
+const card_format marking_format = {
+    .extension = ".txt",
+    .write_file_head = [](std::FILE* out, const settings&, const card_deck&) {
+        std::fputs("H", out);
+    },
+    .write_page_break = [](std::FILE* out) { std::fputs("B", out); },
+    .write_page_head = [](std::FILE* out) { std::fputs("[", out); },
+    .write_page_foot = [](std::FILE* out) { std::fputs("]", out); },
+    .write_file_foot = [](std::FILE* out) { std::fputs("E", out); },
+    .write_card = [](std::FILE* out, const card_deck&, int p, int w, int c) {
+        std::fprintf(out, " %d@%d%d", p, w, c);
+    },
+};
+
+// Eleven pairs in one round: two pages, the second with two cards.
+class card_files : public testing::Test {
+   protected:
+    void SetUp() override {
+        ASSERT_NE(getcwd(home, sizeof home), nullptr);
+        ASSERT_EQ(chdir(work.path().c_str()), 0);
+        deck.movement = &movement;
+        deck.tables = 6;
+    }
+    void TearDown() override {
+        EXPECT_EQ(chdir(home), 0);
+        release_chart(movement);
+    }
+
+    char home[4096] = {};
+    scratch_directory work;
+    chart movement = allocate_chart(11, 1);
+    card_deck deck;
+    settings options;
+};
+
+const char* const first_page = "[ 1@00 2@01 3@02 4@10 5@11 6@12 7@20 8@21 9@22]";
+const char* const second_page = "[ 10@00 11@01]";
+
+TEST_F(card_files, write_each_page_as_a_whole_file_of_its_own) {
+    write_card_files(options, deck, marking_format);
+    EXPECT_EQ(directory_files(work.path()),
+              (std::map<std::string, std::string>{
+                  {"bri0601a.txt", "H" + std::string(first_page) + "E"},
+                  {"bri0601b.txt", "H" + std::string(second_page) + "E"},
+              }));
+}
+
+TEST_F(card_files, write_all_pages_into_the_single_file_with_a_break_between_them) {
+    options.single_file = true;
+    deck.extra_pair = 2;
+    write_card_files(options, deck, marking_format);
+    EXPECT_EQ(directory_files(work.path()),
+              (std::map<std::string, std::string>{
+                  {"brip0601.txt", "H" + std::string(first_page) + "B" + second_page + "E"},
+              }));
 }
 
 }  // namespace

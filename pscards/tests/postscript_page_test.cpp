@@ -1,5 +1,5 @@
 // The prolog and the pages on their own: what each page file holds, and how
-// the single file is carried from page to page.
+// the single file goes on from page to page.
 #include "postscript_page.h"
 
 #include <gtest/gtest.h>
@@ -48,9 +48,9 @@ class page_fixture : public testing::Test {
             std::int16_t versus = static_cast<std::int16_t>(p % 2 == 1 ? p + 1 : p - 1);
             movement.at(p, 1) = {table, versus, static_cast<std::int16_t>(p % 2), table};
         }
-        document.deck.movement = &movement;
-        document.deck.tables = 6;
-        document.deck.highest_board_set = 6;
+        deck.movement = &movement;
+        deck.tables = 6;
+        deck.highest_board_set = 6;
     }
     void TearDown() override {
         EXPECT_EQ(chdir(home), 0);
@@ -62,7 +62,7 @@ class page_fixture : public testing::Test {
         return captured([&](std::FILE* out) {
             for (int p = first; p <= last; ++p) {
                 int place = p - 9 * (page - 1) - 1;
-                write_postscript_card(out, document.deck, p, place / 3, place % 3);
+                write_postscript_card(out, deck, p, place / 3, place % 3);
             }
         });
     }
@@ -70,13 +70,12 @@ class page_fixture : public testing::Test {
     char home[4096] = {};
     scratch_directory work;
     chart movement = allocate_chart(11, 1);
-    postscript_document document;
+    card_deck deck;
+    settings options;
 };
 
 TEST_F(page_fixture, writes_each_page_to_a_file_of_its_own) {
-    write_postscript_page(document, 1);
-    write_postscript_page(document, 2);
-    EXPECT_EQ(document.single_stream, nullptr);
+    write_card_files(options, deck, postscript_format);
     const std::string prolog = expected_prolog("bri0601", 2);
     std::map<std::string, std::string> files = directory_files(work.path());
     std::map<std::string, std::string> expected = {
@@ -87,9 +86,8 @@ TEST_F(page_fixture, writes_each_page_to_a_file_of_its_own) {
 }
 
 TEST_F(page_fixture, names_pages_from_n_with_an_extra_table_pair) {
-    document.deck.extra_pair = 40;  // no such pair: only the names and counts change
-    write_postscript_page(document, 1);
-    write_postscript_page(document, 2);
+    deck.extra_pair = 40;  // no such pair: only the names and counts change
+    write_card_files(options, deck, postscript_format);
     std::map<std::string, std::string> files = directory_files(work.path());
     ASSERT_EQ(files.size(), 2u);
     EXPECT_EQ(files.count("bri0601n.ps"), 1u);
@@ -97,29 +95,22 @@ TEST_F(page_fixture, names_pages_from_n_with_an_extra_table_pair) {
               expected_prolog("bri0601", 2) + cards(2, 10, 11) + "showpage\n");
 }
 
-TEST_F(page_fixture, keeps_the_single_file_open_and_ends_each_page_before_the_next) {
-    document.single_file = true;
-    document.deck.extra_pair = 3;
-    write_postscript_page(document, 1);
-    ASSERT_NE(document.single_stream, nullptr);
-    EXPECT_EQ(document.single_name, "brip0601.ps");
-    std::FILE* first = document.single_stream;
-    write_postscript_page(document, 2);
-    EXPECT_EQ(document.single_stream, first);
-    close_card_file(document.single_stream, document.single_name);
-    // No page file, and the last page is left for its caller to end. The
-    // second page sets the scale and line width again, which showpage reset.
-    EXPECT_EQ(
-        directory_files(work.path()),
-        (std::map<std::string, std::string>{
-            {"brip0601.ps", expected_prolog("bri0601", 2) + cards(1, 1, 9) + "showpage\n" +
-                                "2.8346 2.8346 scale\n0.2 setlinewidth\n" + cards(2, 10, 11)}}));
+TEST_F(page_fixture, writes_all_pages_into_the_single_file_and_ends_each_page) {
+    options.single_file = true;
+    deck.extra_pair = 3;
+    write_card_files(options, deck, postscript_format);
+    // No page file. The second page sets the scale and line width again,
+    // which showpage reset.
+    EXPECT_EQ(directory_files(work.path()),
+              (std::map<std::string, std::string>{
+                  {"brip0601.ps", expected_prolog("bri0601", 2) + cards(1, 1, 9) + "showpage\n" +
+                                      "2.8346 2.8346 scale\n0.2 setlinewidth\n" +
+                                      cards(2, 10, 11) + "showpage\n"}}));
 }
 
 TEST_F(page_fixture, stops_when_a_page_file_cannot_be_opened) {
     ASSERT_EQ(mkdir("bri0601b.ps", 0755), 0);
-    write_postscript_page(document, 1);
-    EXPECT_EXIT(write_postscript_page(document, 2), testing::ExitedWithCode(1),
+    EXPECT_EXIT(write_card_files(options, deck, postscript_format), testing::ExitedWithCode(1),
                 testing::Eq("Unable to write to file 'bri0601b.ps'\n"));
     EXPECT_EQ(read_file(work.file("bri0601a.ps")),
               expected_prolog("bri0601", 2) + cards(1, 1, 9) + "showpage\n");
