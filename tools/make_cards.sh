@@ -23,10 +23,14 @@ tables=$(( (pairs + 1) / 2 ))
 rounds=$(( pairs - 1 ))
 stem=$(printf 'brip%02d%02d' "$tables" "$rounds")
 
-# MOVEMENTS_BIN names another build to take the programs from.
+# MOVEMENTS_BIN names another build to take the programs from; MOVEGEN,
+# PSCARDS and TEXCARDS name the programs themselves.
 bin=${MOVEMENTS_BIN:-$top/build/default}
-if [ -z "${MOVEMENTS_BIN:-}" ] && { [ ! -x "$bin/movegen/movegen" ] ||
-    [ ! -x "$bin/pscards/pscards" ] || [ ! -x "$bin/texcards/texcards" ]; }; then
+movegen=${MOVEGEN:-$bin/movegen/movegen}
+pscards=${PSCARDS:-$bin/pscards/pscards}
+texcards=${TEXCARDS:-$bin/texcards/texcards}
+if [ -z "${MOVEMENTS_BIN:-}" ] && { [ ! -x "$movegen" ] || [ ! -x "$pscards" ] ||
+    [ ! -x "$texcards" ]; }; then
     echo "== building the programs"
     cmake --preset default >/dev/null
     cmake --build --preset default --target movegen pscards texcards >/dev/null
@@ -42,16 +46,16 @@ cp "$description" "$(printf 'fair%02d.txt' "$tables")"
 
 echo "== movegen $switches"
 # shellcheck disable=SC2086
-"$bin/movegen/movegen" $switches > movegen-report.txt 2> movegen-findings.txt
+"$movegen" $switches > movegen-report.txt 2> movegen-findings.txt
 cp "$stem.fr" "$stem.tue"
 echo "== pscards -p$pairs and texcards -p$pairs"
-"$bin/pscards/pscards" "-p$pairs" > pscards-report.txt
-"$bin/texcards/texcards" "-p$pairs" > texcards-report.txt
+"$pscards" "-p$pairs" > pscards-report.txt
+"$texcards" "-p$pairs" > texcards-report.txt
 # The same cards once more, each program's pages in one file, for the PDFs.
 mkdir single
 (cd single && cp "../$stem.tue" . &&
-    "$bin/pscards/pscards" "-p$pairs" -s > /dev/null &&
-    "$bin/texcards/texcards" "-p$pairs" -s > /dev/null)
+    "$pscards" "-p$pairs" -s > /dev/null &&
+    "$texcards" "-p$pairs" -s > /dev/null)
 
 pdfs=()
 if command -v ps2pdf > /dev/null; then
