@@ -1,11 +1,11 @@
 #!/bin/sh
-# Runs the main command on the 14-pair example with the programs of one build
-# and checks what it says it wrote:  tools/check_make_cards.sh BUILD_DIR
+# Runs the main command on the 14-pair example with the programs given and
+# checks what it says it wrote:  tools/check_make_cards.sh MOVEGEN PSCARDS TEXCARDS
 set -e
 top=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-MOVEMENTS_BIN=$1 "$top/tools/make_cards.sh" "$top/examples/fair07.txt" "$work/cards" > "$work/said"
+MOVEGEN=$1 PSCARDS=$2 TEXCARDS=$3 "$top/tools/make_cards.sh" "$top/examples/fair07.txt" "$work/cards" > "$work/said"
 cat "$work/said"
 cd "$work/cards"
 for file in fair07.txt brip0713.fr brip0713.tue bri0713a.ps bri0713b.ps bri0713a.tex \

@@ -74,10 +74,14 @@ if [ -n "$board_sets" ]; then
     movegen_switches+=("-b$board_sets")
 fi
 
-# MOVEMENTS_BIN names another build to take the programs from.
+# MOVEMENTS_BIN names another build to take the programs from; MOVEGEN,
+# PSCARDS and TEXCARDS name the programs themselves.
 bin=${MOVEMENTS_BIN:-$top/build/default}
-if [ -z "${MOVEMENTS_BIN:-}" ] && { [ ! -x "$bin/movegen/movegen" ] ||
-    [ ! -x "$bin/pscards/pscards" ] || [ ! -x "$bin/texcards/texcards" ]; }; then
+movegen=${MOVEGEN:-$bin/movegen/movegen}
+pscards=${PSCARDS:-$bin/pscards/pscards}
+texcards=${TEXCARDS:-$bin/texcards/texcards}
+if [ -z "${MOVEMENTS_BIN:-}" ] && { [ ! -x "$movegen" ] || [ ! -x "$pscards" ] ||
+    [ ! -x "$texcards" ]; }; then
     echo "== building the programs"
     # The presets are found only in the project's own folder.
     if ! (cd "$top" && cmake --preset default > /dev/null &&
@@ -106,7 +110,7 @@ cp "$description" "$(printf 'fair%02d.txt' "$tables")"
 
 echo "== movegen ${movegen_switches[*]}"
 status=0
-"$bin/movegen/movegen" "${movegen_switches[@]}" > movegen-report.txt 2> movegen-findings.txt ||
+"$movegen" "${movegen_switches[@]}" > movegen-report.txt 2> movegen-findings.txt ||
     status=$?
 if [ "$status" -ne 0 ]; then
     # Its message is the last thing movegen wrote; check findings may come
@@ -121,16 +125,16 @@ if [ "$status" -ne 0 ]; then
 fi
 cp "$stem.fr" "$stem.tue" || stop "movegen wrote no $stem.fr"
 echo "== pscards ${card_switches[*]} and texcards ${card_switches[*]}"
-"$bin/pscards/pscards" "${card_switches[@]}" > pscards-report.txt ||
+"$pscards" "${card_switches[@]}" > pscards-report.txt ||
     stop "pscards ended with status $?"
-"$bin/texcards/texcards" "${card_switches[@]}" > texcards-report.txt ||
+"$texcards" "${card_switches[@]}" > texcards-report.txt ||
     stop "texcards ended with status $?"
 # The same cards once more, each program's pages in one file, for the PDFs.
 mkdir single
 cp "$stem.tue" single/
-(cd single && "$bin/pscards/pscards" "${card_switches[@]}" -s > /dev/null) ||
+(cd single && "$pscards" "${card_switches[@]}" -s > /dev/null) ||
     stop "pscards -s ended with status $?"
-(cd single && "$bin/texcards/texcards" "${card_switches[@]}" -s > /dev/null) ||
+(cd single && "$texcards" "${card_switches[@]}" -s > /dev/null) ||
     stop "texcards -s ended with status $?"
 
 pdfs=()

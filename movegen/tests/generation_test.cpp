@@ -42,7 +42,10 @@ class generation : public testing::Test {
     std::string board_sets_of_round(int r) const {
         std::string sets;
         for (int p = 1; p <= movement.pairs; ++p) {
-            sets += (p > 1 ? " " : "") + std::to_string(movement.at(p, r).board_set);
+            if (p > 1) {
+                sets += ' ';
+            }
+            sets += std::to_string(movement.at(p, r).board_set);
         }
         return sets;
     }

@@ -476,6 +476,9 @@ void expect_earlier_file_kept(const run_options& options, bool unwritable_direct
     }
     program_result result = run_movegen({"-p8", "-b40"}, work.path(), options);
     chmod(work.path().c_str(), 0755);
+    if (!program_ran(result)) {
+        return;
+    }
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, err);
     EXPECT_TRUE(starts_with(result.out, counted_8 + reading_fair04)) << result.out;

@@ -51,7 +51,9 @@ std::vector<std::string> page_outline(const std::string& pages) {
 std::vector<std::string> cards_at_their_places(int first, int last) {
     std::vector<std::string> outline;
     for (int p = first; p <= last; ++p) {
-        outline.push_back("(" + std::to_string(p) + ") show at " + place_translations[(p - 1) % 9]);
+        char card[64];
+        std::snprintf(card, sizeof card, "(%d) show at %s", p, place_translations[(p - 1) % 9]);
+        outline.push_back(card);
     }
     return outline;
 }

@@ -52,6 +52,9 @@ struct fault {
     std::string err;  // after "<program>: ", or whole when it has no name
     // A card file of the clean run that must stand complete afterwards.
     std::string kept_page;
+    // The scratch directory's mode while the program runs; the rows run as
+    // nobody need one that lets nobody in.
+    mode_t directory_mode = 0755;
 };
 
 void remove_input(const scratch_directory& work, const std::string& input) {
@@ -111,15 +114,14 @@ void run_fault(const program_under_test& program, const fault& f, const program_
         write_file(work.file("brip0713.fr"), earlier_movement);
     }
     f.prepare(work);
-    // The directory must let nobody in for the rows run as nobody.
-    chmod(work.path().c_str(), 0755);
-    if (f.row == std::string("the output directory is not writable")) {
-        chmod(work.path().c_str(), 0555);
-    }
+    chmod(work.path().c_str(), f.directory_mode);
     std::vector<std::string> arguments = program.arguments;
     arguments.insert(arguments.end(), f.arguments.begin(), f.arguments.end());
     program_result result = run_program(program.path, arguments, work.path(), f.options);
     chmod(work.path().c_str(), 0755);
+    if (!program_ran(result)) {
+        return;
+    }
 
     EXPECT_EQ(result.status, 1);
     std::string head = std::string(program.name) + ": ";
@@ -166,7 +168,7 @@ std::vector<fault> input_faults(const program_under_test& program, const std::st
         {"the input is missing",
          {},
          [input](auto& w) { remove_input(w, input); },
-         {},
+         run_options{},
          output_until::count_line,
          cannot_open,
          ""},
@@ -176,7 +178,7 @@ std::vector<fault> input_faults(const program_under_test& program, const std::st
              remove_input(w, input);
              make_directory(w, input);
          },
-         {},
+         run_options{},
          opened,
          cannot_read,
          ""},
@@ -190,7 +192,7 @@ std::vector<fault> input_faults(const program_under_test& program, const std::st
         {"the input is empty",
          {},
          [input](auto& w) { write_file(w.file(input), ""); },
-         {},
+         run_options{},
          opened,
          cannot_read,
          ""},
@@ -200,7 +202,8 @@ std::vector<fault> input_faults(const program_under_test& program, const std::st
          unprivileged(),
          unwritable_output,
          write_err,
-         ""},
+         "",
+         0555},
     };
 }
 
@@ -281,14 +284,14 @@ void card_program_faults(const char* name, const std::string& path, const std::s
         {"the single file fails at page 1",
          {"-s"},
          [single](auto& w) { point_at_full_disk(w, single); },
-         {},
+         run_options{},
          output_until::everything,
          cannot_write(single),
          ""},
         {"a per-page run fails at page 2",
          {},
          [page_b](auto& w) { point_at_full_disk(w, page_b); },
-         {},
+         run_options{},
          output_until::everything,
          cannot_write(page_b),
          page_a},

@@ -13,8 +13,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 scratch_directory::scratch_directory() {
@@ -64,6 +66,48 @@ void drain(int out, int err, program_result& result) {
     }
 }
 
+// A copy of program in place, which nobody can read and run: the build tree
+// may lie where nobody cannot reach it, such as a clone in root's home.
+std::string copy_for_nobody(const std::string& program, const scratch_directory& place) {
+    std::string copy = place.file(std::filesystem::path(program).filename().string());
+    std::error_code error;
+    std::filesystem::copy_file(program, copy, error);
+    if (error) {
+        ADD_FAILURE() << "cannot copy " << program << ": " << error.message();
+        return program;
+    }
+    if (chmod(place.path().c_str(), 0755) != 0 || chmod(copy.c_str(), 0755) != 0) {
+        ADD_FAILURE() << "cannot open " << copy << " to all";
+    }
+    return copy;
+}
+
+// Ends the child before it runs the program, telling the parent through the
+// report pipe what it could not do ("cannot enter DIRECTORY: REASON").
+[[noreturn]] void give_up(int report, const char* action, const char* object) {
+    char reason[512];
+    std::snprintf(reason, sizeof reason, "cannot %s %s: %s", action, object, std::strerror(errno));
+    [[maybe_unused]] ssize_t written = write(report, reason, std::strlen(reason));
+    _exit(127);
+}
+
+void skip_test(const std::string& reason) {
+    GTEST_SKIP() << reason;
+}
+
+// Everything the child wrote to the report pipe: empty when it ran the
+// program, whose start closed the pipe.
+std::string read_report(int report) {
+    std::string text;
+    char buffer[256];
+    for (ssize_t n = read(report, buffer, sizeof buffer); n > 0;
+         n = read(report, buffer, sizeof buffer)) {
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(report);
+    return text;
+}
+
 }  // namespace
 
 program_result run_program(const std::string& program, const std::vector<std::string>& arguments,
@@ -77,29 +121,40 @@ program_result run_program(const std::string& program, const std::vector<std::st
     }
     argv.push_back(nullptr);
 
+    bool as_nobody = options.unprivileged && geteuid() == 0;
+    std::optional<scratch_directory> copy_place;
+    std::string executable = program;
+    if (as_nobody) {
+        copy_place.emplace();
+        executable = copy_for_nobody(program, *copy_place);
+    }
+
     program_result result;
     int out[2];
     int err[2];
-    if (pipe(out) != 0 || pipe(err) != 0) {
+    // Closed by a successful exec, so that the parent reads nothing from it.
+    int report[2];
+    if (pipe(out) != 0 || pipe(err) != 0 || pipe2(report, O_CLOEXEC) != 0) {
         ADD_FAILURE() << "cannot make pipes";
         return result;
     }
     std::fflush(nullptr);
     pid_t child = fork();
     if (child == 0) {
+        close(report[0]);
         // Streams are pipes, not files, so a file-size limit does not cut them.
         if (dup2(out[1], 1) < 0 || dup2(err[1], 2) < 0) {
-            _exit(127);
+            give_up(report[1], "redirect", "the streams");
         }
         close(out[0]);
         close(out[1]);
         close(err[0]);
         close(err[1]);
-        if (options.unprivileged && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
-            _exit(127);
+        if (as_nobody && (setgid(65534) != 0 || setuid(65534) != 0)) {
+            give_up(report[1], "become", "nobody");
         }
         if (chdir(directory.c_str()) != 0) {
-            _exit(127);
+            give_up(report[1], "enter", directory.c_str());
         }
         if (options.file_size_limit) {
             signal(SIGXFSZ, options.default_file_size_signal ? SIG_DFL : SIG_IGN);
@@ -107,25 +162,47 @@ program_result run_program(const std::string& program, const std::vector<std::st
                          static_cast<rlim_t>(*options.file_size_limit)};
             setrlimit(RLIMIT_FSIZE, &limit);
         }
-        execv(program.c_str(), argv.data());
-        _exit(127);
+        execv(executable.c_str(), argv.data());
+        give_up(report[1], "run", executable.c_str());
     }
     close(out[1]);
     close(err[1]);
+    close(report[1]);
     if (child < 0) {
         close(out[0]);
         close(err[0]);
+        close(report[0]);
         ADD_FAILURE() << "cannot run " << program;
         return result;
     }
     drain(out[0], err[0], result);
     int status = 0;
     if (waitpid(child, &status, 0) != child) {
+        close(report[0]);
         ADD_FAILURE() << "cannot wait for " << program;
         return result;
     }
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    std::string failed_start = read_report(report[0]);
+    if (as_nobody) {
+        result.not_run_as_nobody = failed_start;
+    } else if (!failed_start.empty()) {
+        ADD_FAILURE() << failed_start;
+    }
     return result;
+}
+
+bool program_ran(const program_result& result) {
+    if (result.not_run_as_nobody.empty()) {
+        return true;
+    }
+    std::string reason = "as nobody, " + result.not_run_as_nobody;
+    if (real_clients_required()) {
+        ADD_FAILURE() << reason;
+    } else {
+        skip_test(reason);
+    }
+    return false;
 }
 
 std::vector<std::string> lines_of(const std::string& text) {

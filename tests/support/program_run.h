@@ -28,6 +28,9 @@ struct program_result {
     int status = -1;  // the exit status, or 128 + signal number
     std::string out;  // standard output
     std::string err;  // the error stream
+    // Why a run as nobody could not start here (nobody cannot enter the
+    // directory, say); empty when the program ran.
+    std::string not_run_as_nobody;
 };
 
 struct run_options {
@@ -39,13 +42,18 @@ struct run_options {
     std::optional<long> file_size_limit;
     bool default_file_size_signal = false;
     // Run as the user nobody when the tests run as root, so that file
-    // permissions apply to the program. The directory must let nobody in.
+    // permissions apply to the program. It runs from a copy that nobody can
+    // reach wherever the build tree is; the directory must let nobody in.
     bool unprivileged = false;
 };
 
 // Runs program with the arguments in directory and waits for it to end.
 program_result run_program(const std::string& program, const std::vector<std::string>& arguments,
                            const std::string& directory, const run_options& options = {});
+
+// True when the program of result ran. When a run as nobody could not start
+// here, says why and skips the test, or fails it where real_clients_required().
+bool program_ran(const program_result& result);
 
 // The lines of a text, each without its line end.
 std::vector<std::string> lines_of(const std::string& text);
@@ -62,8 +70,9 @@ std::map<std::string, std::string> directory_files(const std::string& directory)
 // True when the named command is found on PATH.
 bool have_command(const std::string& name);
 
-// True when the environment asks that tests needing an outside tool fail
-// instead of skipping (REQUIRE_REAL_CLIENTS=1, as CI sets it).
+// True when the environment asks that tests which cannot run here (an
+// outside tool is missing, nobody cannot run a program) fail instead of
+// skipping (REQUIRE_REAL_CLIENTS=1, as CI sets it).
 bool real_clients_required();
 
 // Where the built programs are.

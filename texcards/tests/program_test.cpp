@@ -129,7 +129,7 @@ std::set<std::string> names(const std::map<std::string, std::string>& files) {
 
 const std::string fourteen_pairs = round_robin_movement_file(14);
 
-TEST(texcards_pages, writes_a_file_for_each_page_of_a_default_run) {
+TEST(texcards_program, writes_a_file_for_each_page_of_a_default_run) {
     file_run run = run_texcards({}, "brip0713.tue", fourteen_pairs);
     EXPECT_EQ(run.result.status, 0);
     EXPECT_EQ(run.result.err, "");
@@ -173,7 +173,7 @@ struct layout_case {
     std::map<std::string, std::vector<std::string>> files;  // skeletons by name
 };
 
-TEST(texcards_pages, names_the_files_and_lays_out_the_pages) {
+TEST(texcards_program, names_the_files_and_lays_out_the_pages) {
     const std::vector<std::string> preamble = plain_preamble();
     const layout_case cases[] = {
         {"an extra-table pair",
@@ -225,7 +225,7 @@ TEST(texcards_pages, names_the_files_and_lays_out_the_pages) {
     }
 }
 
-TEST(texcards_pages, goes_on_past_z_as_spreadsheet_columns) {
+TEST(texcards_program, goes_on_past_z_as_spreadsheet_columns) {
     // 255 pairs make 29 pages: a to z, then aa, ab, ac; with an extra-table
     // pair n to z, then aa to ap.
     std::string movement = fixed_seats_movement_file(255, 1);
@@ -259,7 +259,7 @@ TEST(texcards_pages, goes_on_past_z_as_spreadsheet_columns) {
               joined({plain_preamble(), page_of(253, 255, 1), end_of_document}));
 }
 
-TEST(texcards_pages, changes_only_the_first_preamble_line_with_e_and_line_11_with_2488) {
+TEST(texcards_program, changes_only_the_first_preamble_line_with_e_and_line_11_with_2488) {
     const std::map<std::string, std::string> plain =
         run_texcards({"-s"}, "brip0713.tue", fourteen_pairs).files;
     ASSERT_EQ(names(plain), std::set<std::string>{"brip0713.tex"});
@@ -306,7 +306,7 @@ struct failure_case {
     std::set<std::string> left;
 };
 
-TEST(texcards_pages, stops_when_a_file_cannot_be_opened_or_written) {
+TEST(texcards_program, stops_when_a_file_cannot_be_opened_or_written) {
     const failure_case cases[] = {
         {"first page cannot be opened", {}, "bri0713a.tex", 0, "bri0713a.tex", {"bri0713a.tex"}},
         {"second page cannot be opened",
