@@ -99,36 +99,32 @@ void write_page_cards(std::FILE* out, const card_deck& deck, const card_format& 
 
 void write_card_files(const settings& options, const card_deck& deck, const card_format& format) {
     int pages = page_count(deck.movement->pairs);
-    std::FILE* out = nullptr;  // the file the next page goes on in, if any
-    std::string name;
+    replacement_file file;  // its stream is open while the next page goes on in it
     for (int page = 1; page <= pages; ++page) {
-        if (out == nullptr) {
-            name = card_file_name(deck, options.single_file, page, format.extension);
-            out = open_card_file(name);
-            format.write_file_head(out, options, deck);
+        if (file.stream == nullptr) {
+            file = open_card_file(card_file_name(deck, options.single_file, page, format.extension));
+            format.write_file_head(file.stream, options, deck);
         } else {
-            format.write_page_break(out);
+            format.write_page_break(file.stream);
         }
-        write_page_cards(out, deck, format, page);
+        write_page_cards(file.stream, deck, format, page);
         if (!options.single_file || page == pages) {
-            format.write_file_foot(out);
-            close_card_file(out, name);
-            out = nullptr;
+            format.write_file_foot(file.stream);
+            close_card_file(file);
         }
     }
 }
 
-std::FILE* open_card_file(const std::string& name) {
-    std::FILE* stream = std::fopen(name.c_str(), "w");
-    if (stream == nullptr) {
+replacement_file open_card_file(const std::string& name) {
+    replacement_file file;
+    if (!open_replacement(file, name, "w")) {
         fatal_without_name("Unable to write to file '%s'\n", name.c_str());
     }
-    return stream;
+    return file;
 }
 
-void close_card_file(std::FILE* stream, const std::string& name) {
-    bool written = std::fflush(stream) == 0 && !std::ferror(stream);
-    if (std::fclose(stream) != 0 || !written) {
-        fatal_without_name("Unable to write to file '%s'\n", name.c_str());
+void close_card_file(replacement_file& file) {
+    if (!finish_replacement(file)) {
+        fatal_without_name("Unable to write to file '%s'\n", file.name.c_str());
     }
 }

@@ -11,6 +11,7 @@
 #include "analysis_report.h"
 #include "chart.h"
 #include "command_line.h"
+#include "replacement_file.h"
 
 // Everything a card is drawn from besides its pair and its place.
 struct card_deck {
@@ -92,10 +93,13 @@ struct card_format {
 // opened or written; the files of earlier pages stay.
 void write_card_files(const settings& options, const card_deck& deck, const card_format& format);
 
-// Opens a card file for writing in text mode, replacing an earlier one. Ends
-// the program with "Unable to write to file '<name>'" when it cannot.
-std::FILE* open_card_file(const std::string& name);
+// Opens a card file for writing in text mode, as a replacement file: it
+// takes the name only once complete. Ends the program with "Unable to write
+// to file '<name>'" when it cannot be opened, or an existing file of that
+// name may not be written.
+replacement_file open_card_file(const std::string& name);
 
-// Flushes and closes a card file. Ends the program with "Unable to write to
-// file '<name>'" when any write to it, the flush or the close failed.
-void close_card_file(std::FILE* stream, const std::string& name);
+// Flushes and closes a card file and gives it its name. Ends the program with
+// "Unable to write to file '<name>'", the file removed, when any write to it,
+// the flush, the close or the rename failed.
+void close_card_file(replacement_file& file);

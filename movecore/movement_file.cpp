@@ -1,63 +1,10 @@
 #include "movement_file.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "fatal.h"
-
-namespace {
-
-// The movement file under construction: its final name, and the temporary
-// file that becomes it once everything has been written.
-struct replacement {
-    std::string name;
-    char temporary_name[48];
-    std::FILE* stream;
-};
-
-void open_replacement(replacement& file) {
-    // A file-size limit must fail the write, not kill the program with the
-    // temporary file still there.
-    std::signal(SIGXFSZ, SIG_IGN);
-    std::snprintf(file.temporary_name, sizeof file.temporary_name, ".%s.XXXXXX", file.name.c_str());
-    int descriptor = mkstemp(file.temporary_name);
-    if (descriptor < 0) {
-        fatal("Unable to open file '%s' for write\n", file.name.c_str());
-    }
-    // mkstemp makes the file private; the movement file gets the mode that a
-    // plain create would have given it.
-    mode_t mask = umask(0);
-    umask(mask);
-    fchmod(descriptor, 0666 & ~mask);
-    file.stream = fdopen(descriptor, "wb");
-    if (file.stream == nullptr) {
-        close(descriptor);
-        unlink(file.temporary_name);
-        fatal("Unable to open file '%s' for write\n", file.name.c_str());
-    }
-}
-
-// Drops the temporary file; the caller then reports the failure.
-void abandon_replacement(replacement& file) {
-    std::fclose(file.stream);
-    unlink(file.temporary_name);
-}
-
-void finish_replacement(replacement& file) {
-    bool flushed = std::fflush(file.stream) == 0 && !std::ferror(file.stream);
-    bool closed = std::fclose(file.stream) == 0;
-    if (!flushed || !closed || std::rename(file.temporary_name, file.name.c_str()) != 0) {
-        unlink(file.temporary_name);
-        fatal("Unable to write correctly to file '%s'\n", file.name.c_str());
-    }
-}
-
-}  // namespace
+#include "replacement_file.h"
 
 std::string brip_file_name(std::int16_t tables, std::int16_t rounds, const char* extension) {
     char head[32];
@@ -66,9 +13,10 @@ std::string brip_file_name(std::int16_t tables, std::int16_t rounds, const char*
 }
 
 void write_movement_file(const chart& movement) {
-    replacement file;
-    file.name = brip_file_name(movement.tables, movement.rounds, ".fr");
-    open_replacement(file);
+    replacement_file file;
+    if (!open_replacement(file, brip_file_name(movement.tables, movement.rounds, ".fr"), "wb")) {
+        fatal("Unable to open file '%s' for write\n", file.name.c_str());
+    }
     inform("Writing to file '%s'\n\n", file.name.c_str());
 
     for (int t = 1; t <= movement.tables; ++t) {
@@ -103,7 +51,9 @@ void write_movement_file(const chart& movement) {
             }
         }
     }
-    finish_replacement(file);
+    if (!finish_replacement(file)) {
+        fatal("Unable to write correctly to file '%s'\n", file.name.c_str());
+    }
 }
 
 std::int16_t read_movement_file(const char* name, chart& movement) {

@@ -34,14 +34,13 @@ constexpr int record_east_west = 4;
 std::string brip_file_name(std::int16_t tables, std::int16_t rounds, const char* extension);
 
 // Writes the movement under its default name "brip%02d%02d.fr" (the chart's
-// tables and rounds), after printing the "Writing to file" line. Each record comes from
-// the lowest-numbered pair seated at that table in that round; its partner's
-// cell is not consulted. The file is written under a temporary name in the
-// same directory and renamed into place only once it is complete, so a
-// failure never leaves a damaged file and never touches an earlier one; a
-// file-size limit (SIGXFSZ, ignored from then on) is one such failure. Ends
-// the program on any failure: the open, a bad versus, a board set outside
-// 0..255, or a failed write, flush, close or rename.
+// tables and rounds), after printing the "Writing to file" line. Each record
+// comes from the lowest-numbered pair seated at that table in that round; its
+// partner's cell is not consulted. The file is a replacement file: complete
+// or absent, an earlier one untouched by any failure or interruption, a
+// write-protected one refused. Ends the program on any failure: the open, a
+// bad versus, a board set outside 0..255, or a failed write, flush, close or
+// rename.
 void write_movement_file(const chart& movement);
 
 // Reads the movement file called name, or "brip%02d%02d.tue" (the chart's

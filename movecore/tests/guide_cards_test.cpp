@@ -1,6 +1,7 @@
 #include "guide_cards.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -108,16 +109,23 @@ TEST_F(card_rules, fills_the_three_board_column_up_to_11_board_sets) {
     EXPECT_TRUE(shows_three_boards(deck));
 }
 
-TEST(card_file, reports_a_file_it_cannot_open_or_write) {
+// Writes 200 bytes to a card file under a limit of 100 bytes a file.
+void write_past_file_size_limit(const std::string& name) {
+    rlimit limit{100, 100};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    replacement_file file = open_card_file(name);
+    std::fputs(std::string(200, '%').c_str(), file.stream);
+    close_card_file(file);
+}
+
+TEST(card_file, reports_a_file_it_cannot_open_or_write_and_leaves_none) {
     EXPECT_EXIT(open_card_file("/nonexistent-directory/bri0713a.ps"), testing::ExitedWithCode(1),
                 testing::Eq("Unable to write to file '/nonexistent-directory/bri0713a.ps'\n"));
-    EXPECT_EXIT(
-        {
-            std::FILE* full = open_card_file("/dev/full");
-            std::fprintf(full, "showpage\n");
-            close_card_file(full, "/dev/full");
-        },
-        testing::ExitedWithCode(1), testing::Eq("Unable to write to file '/dev/full'\n"));
+    scratch_directory work;
+    const std::string name = work.file("bri0713a.ps");
+    EXPECT_EXIT(write_past_file_size_limit(name), testing::ExitedWithCode(1),
+                testing::Eq("Unable to write to file '" + name + "'\n"));
+    EXPECT_TRUE(directory_files(work.path()).empty());
 }
 
 // A format that marks where each of its parts goes: the head as "H", a page

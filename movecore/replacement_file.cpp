@@ -1,0 +1,152 @@
+#include "replacement_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+
+namespace {
+
+// The temporary file that an interruption must remove, in a form the signal
+// handler may use: a plain array and a flag.
+char pending_name[4096];
+volatile std::sig_atomic_t pending = 0;
+
+const int interruptions[] = {SIGINT, SIGTERM, SIGHUP};
+
+void remove_pending_file(int signal_number) {
+    if (pending != 0) {
+        unlink(pending_name);
+    }
+    // The handler was reset on entry: the signal now ends the program as it
+    // would have without us.
+    raise(signal_number);
+}
+
+// Removes the pending temporary file before any of the interruptions ends
+// the program. An interruption that was ignored when the program started
+// (nohup) stays ignored.
+void guard_interruptions() {
+    static bool guarded = false;
+    if (guarded) {
+        return;
+    }
+    guarded = true;
+    for (int signal_number : interruptions) {
+        struct sigaction before;
+        sigaction(signal_number, nullptr, &before);
+        if (before.sa_handler == SIG_IGN) {
+            continue;
+        }
+        struct sigaction action = {};
+        action.sa_handler = remove_pending_file;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESETHAND | SA_NODEFER;
+        sigaction(signal_number, &action, nullptr);
+    }
+}
+
+// Holds the interruptions back while the pending file and the disk disagree.
+class interruptions_held {
+   public:
+    interruptions_held() {
+        sigset_t held;
+        sigemptyset(&held);
+        for (int signal_number : interruptions) {
+            sigaddset(&held, signal_number);
+        }
+        sigprocmask(SIG_BLOCK, &held, &before_);
+    }
+    ~interruptions_held() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+    interruptions_held(const interruptions_held&) = delete;
+    interruptions_held& operator=(const interruptions_held&) = delete;
+
+   private:
+    sigset_t before_;
+};
+
+// "dir/name" gives "dir/.name.XXXXXX", "name" gives ".name.XXXXXX".
+std::string temporary_pattern(const std::string& name) {
+    std::string::size_type slash = name.rfind('/');
+    std::string::size_type base = slash == std::string::npos ? 0 : slash + 1;
+    return name.substr(0, base) + "." + name.substr(base) + ".XXXXXX";
+}
+
+// True when something other than a symbolic link stands at name and the
+// user may not write it.
+bool is_write_protected(const std::string& name) {
+    struct stat status;
+    return lstat(name.c_str(), &status) == 0 && !S_ISLNK(status.st_mode) &&
+           faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) != 0;
+}
+
+void forget_pending_file() {
+    pending = 0;
+}
+
+}  // namespace
+
+bool open_replacement(replacement_file& file, const std::string& name, const char* mode) {
+    // A file-size limit must fail the write, not kill the program with the
+    // temporary file still there.
+    std::signal(SIGXFSZ, SIG_IGN);
+    guard_interruptions();
+    file.name = name;
+    file.stream = nullptr;
+    if (is_write_protected(name)) {
+        return false;
+    }
+    file.temporary_name = temporary_pattern(name);
+    int descriptor;
+    {
+        interruptions_held held;
+        descriptor = mkstemp(file.temporary_name.data());
+        if (descriptor < 0) {
+            return false;
+        }
+        if (file.temporary_name.size() < sizeof pending_name) {
+            std::memcpy(pending_name, file.temporary_name.c_str(), file.temporary_name.size() + 1);
+            pending = 1;
+        }
+    }
+    // mkstemp makes the file private; the file gets the mode that a plain
+    // create would have given it.
+    mode_t mask = umask(0);
+    umask(mask);
+    fchmod(descriptor, 0666 & ~mask);
+    file.stream = fdopen(descriptor, mode);
+    if (file.stream == nullptr) {
+        close(descriptor);
+        interruptions_held held;
+        unlink(file.temporary_name.c_str());
+        forget_pending_file();
+        return false;
+    }
+    return true;
+}
+
+bool finish_replacement(replacement_file& file) {
+    bool flushed = std::fflush(file.stream) == 0 && !std::ferror(file.stream);
+    bool closed = std::fclose(file.stream) == 0;
+    file.stream = nullptr;
+    interruptions_held held;
+    bool renamed =
+        flushed && closed && std::rename(file.temporary_name.c_str(), file.name.c_str()) == 0;
+    if (!renamed) {
+        unlink(file.temporary_name.c_str());
+    }
+    forget_pending_file();
+    return renamed;
+}
+
+void abandon_replacement(replacement_file& file) {
+    if (file.stream != nullptr) {
+        std::fclose(file.stream);
+        file.stream = nullptr;
+    }
+    interruptions_held held;
+    unlink(file.temporary_name.c_str());
+    forget_pending_file();
+}
