@@ -81,8 +81,7 @@ bool shows_three_boards(const card_deck& deck) {
 
 namespace {
 
-void write_page_cards(std::FILE* out, const card_deck& deck, const card_format& format,
-                      int page) {
+void write_page_cards(std::FILE* out, const card_deck& deck, const card_format& format, int page) {
     format.write_page_head(out);
     for (int w = 0; w <= 2; ++w) {
         for (int c = 0; c <= 2; ++c) {
@@ -102,7 +101,8 @@ void write_card_files(const settings& options, const card_deck& deck, const card
     replacement_file file;  // its stream is open while the next page goes on in it
     for (int page = 1; page <= pages; ++page) {
         if (file.stream == nullptr) {
-            file = open_card_file(card_file_name(deck, options.single_file, page, format.extension));
+            file =
+                open_card_file(card_file_name(deck, options.single_file, page, format.extension));
             format.write_file_head(file.stream, options, deck);
         } else {
             format.write_page_break(file.stream);

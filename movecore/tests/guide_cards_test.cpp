@@ -133,16 +133,14 @@ TEST(card_file, reports_a_file_it_cannot_open_or_write_and_leaves_none) {
 // pair number with its row and column.
 const card_format marking_format = {
     .extension = ".txt",
-    .write_file_head = [](std::FILE* out, const settings&, const card_deck&) {
-        std::fputs("H", out);
-    },
+    .write_file_head = [](std::FILE* out, const settings&,
+                          const card_deck&) { std::fputs("H", out); },
     .write_page_break = [](std::FILE* out) { std::fputs("B", out); },
     .write_page_head = [](std::FILE* out) { std::fputs("[", out); },
     .write_page_foot = [](std::FILE* out) { std::fputs("]", out); },
     .write_file_foot = [](std::FILE* out) { std::fputs("E", out); },
-    .write_card = [](std::FILE* out, const card_deck&, int p, int w, int c) {
-        std::fprintf(out, " %d@%d%d", p, w, c);
-    },
+    .write_card = [](std::FILE* out, const card_deck&, int p, int w,
+                     int c) { std::fprintf(out, " %d@%d%d", p, w, c); },
 };
 
 // Eleven pairs in one round: two pages, the second with two cards.

@@ -318,18 +318,19 @@ TEST(pscards_program, stops_with_status_1_when_a_card_file_cannot_be_written) {
          {},
          "Unable to write to file 'brip0713.ps'\n",
          {"brip0713.ps"}},
+        // A file that cannot be written in full is removed.
         {"page 1 fills the disk",
          {},
          nullptr,
          20000,
          "Unable to write to file 'bri0713a.ps'\n",
-         {"bri0713a.ps"}},
+         {}},
         {"the single file fills the disk on page 2",
          {"-s"},
          nullptr,
          60000,
          "Unable to write to file 'brip0713.ps'\n",
-         {"brip0713.ps"}},
+         {}},
     };
     for (const failure_case& c : cases) {
         SCOPED_TRACE(c.row);

@@ -1,6 +1,7 @@
 // Every program against missing, unreadable and empty inputs and against
-// failing disks: each refusal is one line and exit status 1, and movegen
-// never loses an earlier movement file or leaves a temporary file.
+// failing disks: each refusal is one line and exit status 1, no program
+// leaves a temporary file or a partial output file, and an earlier file of
+// the name that failed stays as it was.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,27 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "fourteen_pairs.h"
 #include "program_run.h"
 
 namespace {
 
-// A 14-pair round robin: pair 14 stays at table 1, the others go round.
-// Each table starts 13 board sets above the one before, so with 91 board
-// sets no set is played twice and the checks find nothing.
-const std::string fair07 =
-    "1 14 1 1\n2 2 13 14\n3 3 12 27\n4 4 11 40\n5 5 10 53\n6 6 9 66\n7 7 8 79\n"
-    "14 NS 3 5 7 9 11 13\n";
-
 const std::string earlier_movement = "an earlier movement file, to be kept byte for byte\n";
-
-// The movement file movegen makes of fair07, for the card programs' rows.
-std::string fourteen_pair_movement() {
-    scratch_directory work;
-    write_file(work.file("fair07.txt"), fair07);
-    program_result made = run_program(movegen_path(), {"-b91"}, work.path());
-    EXPECT_EQ(made.status, 0) << made.err;
-    return read_file(work.file("brip0713.fr"));
-}
 
 // What standard output holds when the program stops at the failure.
 enum class output_until {
@@ -55,7 +41,23 @@ struct fault {
     // The scratch directory's mode while the program runs; the rows run as
     // nobody need one that lets nobody in.
     mode_t directory_mode = 0755;
+    // A file that prepare leaves, which must keep its content and mode.
+    std::string untouched{};
 };
+
+const std::string earlier_content = "an earlier file, to be kept byte for byte\n";
+
+// Writes an earlier file of that name, with the given mode.
+void write_earlier_file(const scratch_directory& work, const std::string& name, mode_t mode) {
+    write_file(work.file(name), earlier_content);
+    chmod(work.file(name).c_str(), mode);
+}
+
+mode_t mode_of(const std::string& path) {
+    struct stat status = {};
+    stat(path.c_str(), &status);
+    return status.st_mode & 07777;
+}
 
 void remove_input(const scratch_directory& work, const std::string& input) {
     std::filesystem::remove(work.file(input));
@@ -63,10 +65,6 @@ void remove_input(const scratch_directory& work, const std::string& input) {
 
 void make_directory(const scratch_directory& work, const std::string& name) {
     std::filesystem::create_directory(work.file(name));
-}
-
-void point_at_full_disk(const scratch_directory& work, const std::string& name) {
-    std::filesystem::create_symlink("/dev/full", work.file(name));
 }
 
 run_options unprivileged() {
@@ -78,6 +76,14 @@ run_options unprivileged() {
 run_options file_size_limit(long bytes) {
     run_options options;
     options.file_size_limit = bytes;
+    return options;
+}
+
+// Where the limit's signal would kill the program, the programs ignore it and
+// fail the write like any other.
+run_options signalled_file_size_limit(long bytes) {
+    run_options options = file_size_limit(bytes);
+    options.default_file_size_signal = true;
     return options;
 }
 
@@ -114,6 +120,12 @@ void run_fault(const program_under_test& program, const fault& f, const program_
         write_file(work.file("brip0713.fr"), earlier_movement);
     }
     f.prepare(work);
+    std::string untouched_content;
+    mode_t untouched_mode = 0;
+    if (!f.untouched.empty()) {
+        untouched_content = read_file(work.file(f.untouched));
+        untouched_mode = mode_of(work.file(f.untouched));
+    }
     chmod(work.path().c_str(), f.directory_mode);
     std::vector<std::string> arguments = program.arguments;
     arguments.insert(arguments.end(), f.arguments.begin(), f.arguments.end());
@@ -143,15 +155,29 @@ void run_fault(const program_under_test& program, const fault& f, const program_
             EXPECT_EQ(result.out, clean.out);
             break;
     }
+    EXPECT_EQ(hidden_files(work), std::vector<std::string>{});
     if (is_movegen) {
         std::filesystem::path earlier = work.file("brip0713.fr");
         if (std::filesystem::is_regular_file(earlier)) {
             EXPECT_EQ(read_file(earlier.string()), earlier_movement);
         }
-        EXPECT_EQ(hidden_files(work), std::vector<std::string>{});
+    } else {
+        // No partial card file: every card file left is a whole one of the
+        // clean run, or the earlier file the row keeps.
+        for (const auto& [name, content] : directory_files(work.path())) {
+            if (name != program.input && name != f.untouched) {
+                SCOPED_TRACE(name);
+                ASSERT_EQ(clean_files.count(name), 1u);
+                EXPECT_EQ(content, clean_files.at(name));
+            }
+        }
     }
     if (!f.kept_page.empty()) {
         EXPECT_EQ(read_file(work.file(f.kept_page)), clean_files.at(f.kept_page));
+    }
+    if (!f.untouched.empty()) {
+        EXPECT_EQ(read_file(work.file(f.untouched)), untouched_content);
+        EXPECT_EQ(mode_of(work.file(f.untouched)), untouched_mode);
     }
 }
 
@@ -227,17 +253,22 @@ TEST(fault_table, movegen_refuses_cleanly_and_keeps_the_earlier_movement_file) {
                       output_until::everything,
                       "Unable to write correctly to file 'brip0713.fr'\n",
                       ""});
-    // Where the limit's signal would kill the program, movegen ignores it and
-    // fails the write like any other.
-    run_options signalled = file_size_limit(500);
-    signalled.default_file_size_signal = true;
     faults.push_back({"the file-size limit's signal is not ignored",
                       {},
                       [](auto&) {},
-                      signalled,
+                      signalled_file_size_limit(500),
                       output_until::everything,
                       "Unable to write correctly to file 'brip0713.fr'\n",
                       ""});
+    faults.push_back({"the earlier movement file is write-protected",
+                      {},
+                      [](auto& w) { chmod(w.file("brip0713.fr").c_str(), 0444); },
+                      unprivileged(),
+                      output_until::writing,
+                      "Unable to open file 'brip0713.fr' for write\n",
+                      "",
+                      0777,
+                      "brip0713.fr"});
     for (const fault& f : faults) {
         run_fault(movegen, f, clean, {});
     }
@@ -267,34 +298,40 @@ void card_program_faults(const char* name, const std::string& path, const std::s
     std::vector<fault> faults =
         input_faults(program, cannot_write(page_a), output_until::everything);
     std::vector<fault> disk_faults = {
-        {"the disk fills in the middle of page 1",
+        {"the file-size limit cuts page 1",
          {},
-         [](auto&) {},
+         [page_a](auto& w) { write_earlier_file(w, page_a, 0644); },
          file_size_limit(half_of_page_b),
          output_until::everything,
          cannot_write(page_a),
-         ""},
-        {"the disk fills in the middle of the single file",
+         "",
+         0755,
+         page_a},
+        {"the file-size limit cuts the single file",
          {"-s"},
-         [](auto&) {},
+         [single](auto& w) { write_earlier_file(w, single, 0644); },
          file_size_limit(half_of_page_b),
          output_until::everything,
          cannot_write(single),
-         ""},
-        {"the single file fails at page 1",
-         {"-s"},
-         [single](auto& w) { point_at_full_disk(w, single); },
-         run_options{},
-         output_until::everything,
-         cannot_write(single),
-         ""},
-        {"a per-page run fails at page 2",
+         "",
+         0755,
+         single},
+        {"the file-size limit's signal is not ignored",
          {},
-         [page_b](auto& w) { point_at_full_disk(w, page_b); },
-         run_options{},
+         [](auto&) {},
+         signalled_file_size_limit(half_of_page_b),
+         output_until::everything,
+         cannot_write(page_a),
+         ""},
+        {"an earlier page 2 is write-protected",
+         {},
+         [page_b](auto& w) { write_earlier_file(w, page_b, 0444); },
+         unprivileged(),
          output_until::everything,
          cannot_write(page_b),
-         page_a},
+         page_a,
+         0777,
+         page_b},
     };
     faults.insert(faults.end(), disk_faults.begin(), disk_faults.end());
     for (const fault& f : faults) {

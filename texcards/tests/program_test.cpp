@@ -327,8 +327,9 @@ TEST(texcards_program, stops_when_a_file_cannot_be_opened_or_written) {
          0,
          "bri0713o.tex",
          {"bri0713n.tex", "bri0713o.tex"}},
-        {"first page cannot be written", {}, "", 8192, "bri0713a.tex", {"bri0713a.tex"}},
-        {"single file cannot be written", {"-s"}, "", 8192, "brip0713.tex", {"brip0713.tex"}},
+        // A file that cannot be written in full is removed.
+        {"first page cannot be written", {}, "", 8192, "bri0713a.tex", {}},
+        {"single file cannot be written", {"-s"}, "", 8192, "brip0713.tex", {}},
     };
     const std::string complete_a =
         run_texcards({}, "brip0713.tue", fourteen_pairs).files.at("bri0713a.tex");
