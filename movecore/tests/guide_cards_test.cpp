@@ -171,8 +171,8 @@ TEST_F(card_files, write_each_page_as_a_whole_file_of_its_own) {
     write_card_files(options, deck, marking_format);
     EXPECT_EQ(directory_files(work.path()),
               (std::map<std::string, std::string>{
-                  {"bri0601a.txt", "H" + std::string(first_page) + "E"},
-                  {"bri0601b.txt", "H" + std::string(second_page) + "E"},
+                  {"bri0601a.txt", std::string("H") + first_page + "E"},
+                  {"bri0601b.txt", std::string("H") + second_page + "E"},
               }));
 }
 
@@ -182,7 +182,7 @@ TEST_F(card_files, write_all_pages_into_the_single_file_with_a_break_between_the
     write_card_files(options, deck, marking_format);
     EXPECT_EQ(directory_files(work.path()),
               (std::map<std::string, std::string>{
-                  {"brip0601.txt", "H" + std::string(first_page) + "B" + second_page + "E"},
+                  {"brip0601.txt", std::string("H") + first_page + "B" + second_page + "E"},
               }));
 }
 
