@@ -11,10 +11,12 @@
 #include "generation.h"
 #include "movement_file.h"
 #include "seat_rules.h"
+#include "standard_output.h"
 
 int main(int argc, char** argv) {
     // Unbuffered, so the report keeps its place among the findings on stderr.
     std::setvbuf(stdout, nullptr, _IONBF, 0);
+    guard_standard_output();
     set_program_name(argv[0]);
     settings options = scan_arguments(argc, argv, program_kind::movegen);
     check_counts(options, program_kind::movegen);
@@ -32,6 +34,7 @@ int main(int argc, char** argv) {
     check_movement(movement, stderr);
     print_analysis_report(movement, options.board_sets, report_form::movegen);
     write_movement_file(movement);
+    close_standard_output();
 
     return 0;
 }

@@ -5,8 +5,10 @@
 #include "fatal.h"
 #include "guide_cards.h"
 #include "postscript_page.h"
+#include "standard_output.h"
 
 int main(int argc, char** argv) {
+    guard_standard_output();
     set_program_name(argv[0]);
     settings options = scan_arguments(argc, argv, program_kind::pscards);
     check_counts(options, program_kind::pscards);
@@ -16,5 +18,6 @@ int main(int argc, char** argv) {
     static chart movement = allocate_chart(options.pairs, options.rounds);
     card_deck deck = read_card_deck(options, movement, report_form::pscards);
     write_card_files(options, deck, postscript_format);
+    close_standard_output();
     return 0;
 }

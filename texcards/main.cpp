@@ -5,8 +5,10 @@
 #include "fatal.h"
 #include "guide_cards.h"
 #include "latex_page.h"
+#include "standard_output.h"
 
 int main(int argc, char** argv) {
+    guard_standard_output();
     set_program_name(argv[0]);
     settings options = scan_arguments(argc, argv, program_kind::texcards);
     check_counts(options, program_kind::texcards);
@@ -16,5 +18,6 @@ int main(int argc, char** argv) {
     static chart movement = allocate_chart(options.pairs, options.rounds);
     card_deck deck = read_card_deck(options, movement, report_form::texcards);
     write_card_files(options, deck, latex_format);
+    close_standard_output();
     return 0;
 }

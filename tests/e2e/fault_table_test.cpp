@@ -1,7 +1,8 @@
-// Every program against missing, unreadable and empty inputs and against
-// failing disks: each refusal is one line and exit status 1, no program
-// leaves a temporary file or a partial output file, and an earlier file of
-// the name that failed stays as it was.
+// Every program against missing, unreadable and empty inputs, against
+// failing disks and against a failing standard output: each refusal is one
+// line and exit status 1, no program leaves a temporary file or a partial
+// output file, an earlier file of the name that failed stays as it was, and
+// a failing standard output loses no file.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,9 +12,11 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fourteen_pairs.h"
+#include "movement_records.h"
 #include "program_run.h"
 
 namespace {
@@ -26,6 +29,7 @@ enum class output_until {
     reading_line,  // movegen: stops reading the opened description
     writing,       // movegen: everything but the "Writing to file" line
     everything,    // the whole output of a clean run
+    not_read,      // standard output goes nowhere the test reads
 };
 
 struct fault {
@@ -43,6 +47,8 @@ struct fault {
     mode_t directory_mode = 0755;
     // A file that prepare leaves, which must keep its content and mode.
     std::string untouched{};
+    // The run still leaves every file of the clean run, whole, and no other.
+    bool all_files_written = false;
 };
 
 const std::string earlier_content = "an earlier file, to be kept byte for byte\n";
@@ -85,6 +91,30 @@ run_options signalled_file_size_limit(long bytes) {
     run_options options = file_size_limit(bytes);
     options.default_file_size_signal = true;
     return options;
+}
+
+run_options output_to(output_sink sink) {
+    run_options options;
+    options.standard_output = sink;
+    return options;
+}
+
+// The directory holds the same files as the clean run's, each byte for byte.
+void expect_same_files(const scratch_directory& work,
+                       const std::map<std::string, std::string>& clean_files) {
+    std::map<std::string, std::string> files = directory_files(work.path());
+    std::vector<std::string> names;
+    std::vector<std::string> clean_names;
+    for (const auto& [name, content] : files) {
+        names.push_back(name);
+    }
+    for (const auto& [name, content] : clean_files) {
+        clean_names.push_back(name);
+        if (files.count(name) == 1) {
+            EXPECT_TRUE(files[name] == content) << name << " differs from the clean run's";
+        }
+    }
+    EXPECT_EQ(names, clean_names);
 }
 
 // Names of the files whose names start with a dot: temporaries.
@@ -154,9 +184,13 @@ void run_fault(const program_under_test& program, const fault& f, const program_
         case output_until::everything:
             EXPECT_EQ(result.out, clean.out);
             break;
+        case output_until::not_read:
+            break;
     }
     EXPECT_EQ(hidden_files(work), std::vector<std::string>{});
-    if (is_movegen) {
+    if (f.all_files_written) {
+        expect_same_files(work, clean_files);
+    } else if (is_movegen) {
         std::filesystem::path earlier = work.file("brip0713.fr");
         if (std::filesystem::is_regular_file(earlier)) {
             EXPECT_EQ(read_file(earlier.string()), earlier_movement);
@@ -179,6 +213,27 @@ void run_fault(const program_under_test& program, const fault& f, const program_
         EXPECT_EQ(read_file(work.file(f.untouched)), untouched_content);
         EXPECT_EQ(mode_of(work.file(f.untouched)), untouched_mode);
     }
+}
+
+// The rows every program shares for a standard output that fails: every
+// write to it fails, and yet the whole work is done and told to have failed.
+std::vector<fault> standard_output_faults() {
+    std::vector<fault> faults;
+    for (auto [row, sink] : {std::pair{"standard output a closed pipe", output_sink::closed_pipe},
+                             std::pair{"standard output a full disk", output_sink::full_device},
+                             std::pair{"standard output not open", output_sink::not_open}}) {
+        faults.push_back({row,
+                          {},
+                          [](auto&) {},
+                          output_to(sink),
+                          output_until::not_read,
+                          "Unable to write to standard output\n",
+                          "",
+                          0755,
+                          "",
+                          true});
+    }
+    return faults;
 }
 
 // The rows every program shares: its input missing, a directory, unreadable
@@ -269,8 +324,21 @@ TEST(fault_table, movegen_refuses_cleanly_and_keeps_the_earlier_movement_file) {
                       "",
                       0777,
                       "brip0713.fr"});
+    // A fatal error after standard output failed tells only itself.
+    run_options unread_and_limited = file_size_limit(500);
+    unread_and_limited.standard_output = output_sink::closed_pipe;
+    faults.push_back({"standard output a closed pipe, then the disk fills",
+                      {},
+                      [](auto&) {},
+                      unread_and_limited,
+                      output_until::not_read,
+                      "Unable to write correctly to file 'brip0713.fr'\n",
+                      ""});
+    std::vector<fault> output_faults = standard_output_faults();
+    faults.insert(faults.end(), output_faults.begin(), output_faults.end());
+    std::map<std::string, std::string> clean_files = directory_files(clean_work.path());
     for (const fault& f : faults) {
-        run_fault(movegen, f, clean, {});
+        run_fault(movegen, f, clean, clean_files);
     }
 }
 
@@ -332,8 +400,18 @@ void card_program_faults(const char* name, const std::string& path, const std::s
          page_a,
          0777,
          page_b},
+        // A fatal error after standard output failed tells only itself.
+        {"standard output a closed pipe, then page 2 fails",
+         {},
+         [page_b](auto& w) { make_directory(w, page_b); },
+         output_to(output_sink::closed_pipe),
+         output_until::not_read,
+         cannot_write(page_b),
+         page_a},
     };
     faults.insert(faults.end(), disk_faults.begin(), disk_faults.end());
+    std::vector<fault> output_faults = standard_output_faults();
+    faults.insert(faults.end(), output_faults.begin(), output_faults.end());
     for (const fault& f : faults) {
         run_fault(program, f, clean, clean_files);
     }
@@ -380,6 +458,53 @@ TEST(fault_table, pscards_stops_when_the_disk_fills_in_the_middle_of_page_2) {
     EXPECT_EQ(result.out, clean.out);
     EXPECT_EQ(result.err, "Unable to write to file 'bri0917b.ps'\n");
     EXPECT_EQ(read_file(work.file("bri0917a.ps")), page_a);
+}
+
+// The movement file of a round robin of pairs (an even number) in pairs - 1
+// rounds, table by table: pair `pairs` sits at table 1 and meets pair r in
+// round r; the others turn a seat a round about it, so that every two pairs
+// meet once. Table t plays board set t.
+std::string round_robin_movement(int pairs) {
+    int rounds = pairs - 1;
+    std::string bytes;
+    for (int t = 1; t <= pairs / 2; ++t) {
+        for (int r = 0; r < rounds; ++r) {
+            if (t == 1) {
+                bytes += table_record(t, pairs, r + 1);
+            } else {
+                bytes +=
+                    table_record(t, (r + t - 1) % rounds + 1, (r - t + 1 + rounds) % rounds + 1);
+            }
+        }
+    }
+    return bytes;
+}
+
+// With 30 pairs the meeting matrix alone is over 5 kB, more than the buffer
+// of a standard output that is a pipe: writing it fails in the middle of the
+// report, long before the first card.
+TEST(fault_table, card_programs_write_every_card_when_a_long_report_meets_a_closed_pipe) {
+    std::string movement = round_robin_movement(30);
+    ASSERT_EQ(movement.size(), 15u * 29u * 10u);
+    for (auto [name, path] :
+         {std::pair{"pscards", pscards_path()}, std::pair{"texcards", texcards_path()}}) {
+        SCOPED_TRACE(name);
+        scratch_directory clean_work;
+        write_file(clean_work.file("brip1529.tue"), movement);
+        program_result clean = run_program(path, {"-p30"}, clean_work.path());
+        ASSERT_EQ(clean.status, 0) << clean.err;
+        ASSERT_GT(clean.out.size(), 4096u);
+        std::map<std::string, std::string> clean_files = directory_files(clean_work.path());
+        ASSERT_EQ(clean_files.size(), 5u);  // the movement file and four pages
+
+        scratch_directory work;
+        write_file(work.file("brip1529.tue"), movement);
+        program_result result =
+            run_program(path, {"-p30"}, work.path(), output_to(output_sink::closed_pipe));
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, std::string(name) + ": Unable to write to standard output\n");
+        expect_same_files(work, clean_files);
+    }
 }
 
 }  // namespace

@@ -42,7 +42,10 @@ namespace {
 void drain(int out, int err, program_result& result) {
     pollfd streams[2] = {{out, POLLIN, 0}, {err, POLLIN, 0}};
     std::string* texts[2] = {&result.out, &result.err};
-    int open_streams = 2;
+    int open_streams = 0;
+    for (const pollfd& stream : streams) {
+        open_streams += stream.fd >= 0 ? 1 : 0;
+    }
     while (open_streams > 0) {
         if (poll(streams, 2, -1) < 0) {
             if (errno == EINTR) {
@@ -130,21 +133,42 @@ program_result run_program(const std::string& program, const std::vector<std::st
     }
 
     program_result result;
-    int out[2];
+    int out[2] = {-1, -1};
     int err[2];
+    output_sink sink = options.standard_output;
+    bool out_is_pipe = sink == output_sink::pipe || sink == output_sink::closed_pipe;
     // Closed by a successful exec, so that the parent reads nothing from it.
     int report[2];
-    if (pipe(out) != 0 || pipe(err) != 0 || pipe2(report, O_CLOEXEC) != 0) {
+    if ((out_is_pipe && pipe(out) != 0) || pipe(err) != 0 || pipe2(report, O_CLOEXEC) != 0) {
         ADD_FAILURE() << "cannot make pipes";
         return result;
+    }
+    if (sink == output_sink::closed_pipe) {
+        // With no read end left anywhere, every write to the pipe fails.
+        close(out[0]);
+        out[0] = -1;
     }
     std::fflush(nullptr);
     pid_t child = fork();
     if (child == 0) {
         close(report[0]);
-        // Streams are pipes, not files, so a file-size limit does not cut them.
-        if (dup2(out[1], 1) < 0 || dup2(err[1], 2) < 0) {
-            give_up(report[1], "redirect", "the streams");
+        signal(SIGPIPE, SIG_DFL);
+        // Streams are pipes or a device, not files, so a file-size limit does
+        // not cut them.
+        int standard_output = out[1];
+        if (sink == output_sink::full_device) {
+            standard_output = open("/dev/full", O_WRONLY);
+        }
+        if (sink == output_sink::not_open) {
+            close(1);
+        } else if (standard_output < 0 || dup2(standard_output, 1) < 0) {
+            give_up(report[1], "redirect", "standard output");
+        }
+        if (dup2(err[1], 2) < 0) {
+            give_up(report[1], "redirect", "the error stream");
+        }
+        if (sink == output_sink::full_device) {
+            close(standard_output);
         }
         close(out[0]);
         close(out[1]);

@@ -33,6 +33,14 @@ struct program_result {
     std::string not_run_as_nobody;
 };
 
+// What a program's standard output is.
+enum class output_sink {
+    pipe,         // a pipe read to its end into program_result::out
+    closed_pipe,  // a pipe whose read end is closed before the program starts
+    full_device,  // /dev/full, where every write fails for want of space
+    not_open,     // no open file at all
+};
+
 struct run_options {
     // Argument 0; the program's path when empty.
     std::string argument0;
@@ -45,6 +53,10 @@ struct run_options {
     // permissions apply to the program. It runs from a copy that nobody can
     // reach wherever the build tree is; the directory must let nobody in.
     bool unprivileged = false;
+    // Where standard output goes; program_result::out stays empty unless it
+    // is a pipe. The program starts with SIGPIPE's default action, as from a
+    // shell.
+    output_sink standard_output = output_sink::pipe;
 };
 
 // Runs program with the arguments in directory and waits for it to end.

@@ -1,0 +1,32 @@
+#include "standard_output.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+
+#include "fatal.h"
+
+void guard_standard_output() {
+    std::signal(SIGPIPE, SIG_IGN);
+    if (fcntl(STDOUT_FILENO, F_GETFD) == -1 && errno == EBADF) {
+        // Opened for reading only, /dev/null fails every write with EBADF,
+        // which the end of the run then reports.
+        int stand_in = open("/dev/null", O_RDONLY);
+        if (stand_in >= 0 && stand_in != STDOUT_FILENO) {
+            dup2(stand_in, STDOUT_FILENO);
+            close(stand_in);
+        }
+    }
+}
+
+void close_standard_output() {
+    bool written = !std::ferror(stdout) && std::fflush(stdout) == 0;
+    // Some file systems report a failed write only when the file is closed.
+    bool closed = std::fclose(stdout) == 0;
+    if (!written || !closed) {
+        fatal("Unable to write to standard output\n");
+    }
+}
