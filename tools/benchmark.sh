@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# Times every program against the cost of its output: each command runs side
+# by side with write_only, which writes the same number of bytes to the same
+# files, standard output and error stream and does nothing else. Prints a
+# Markdown table of medians, their ratio and the peak memory.
+#
+#   tools/benchmark.sh [RUNS]          (default 20 runs a command)
+#
+# Builds the release preset first. COMPARE_BUILD=<folder> adds, for every
+# command, the median of the programs of another build (an older commit's
+# build/release, say) run on the same inputs.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+runs=${1:-20}
+command -v hyperfine > /dev/null || { echo "benchmark: hyperfine is not installed" >&2; exit 1; }
+[ -x /usr/bin/time ] || { echo "benchmark: GNU time (/usr/bin/time) is not installed" >&2; exit 1; }
+
+build=$top/build/release
+(cd "$top" && cmake --preset release > /dev/null &&
+    cmake --build --preset release --target movegen pscards texcards write_only > /dev/null)
+baseline=$build/tools/write_only
+compare=${COMPARE_BUILD:-}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# A round robin for 254 pairs: pair 254 stays at table 1 against pair 1, and
+# table t seats t against 255 - t, so that every difference round the ring of
+# the 253 moving pairs stands once. Table t starts with board set 2t - 1.
+round_robin_254() {
+    echo "1 254 1 1"
+    for t in $(seq 2 127); do
+        echo "$t $t $((255 - t)) $((2 * t - 1))"
+    done
+    echo "254 NS"
+}
+
+# A broken one: the same seats without the stationary pair's line, and only
+# four board sets among all tables, so that the checks report some four
+# million findings.
+broken_254() {
+    for t in $(seq 1 127); do
+        echo "$t $t $((255 - t)) $(((t - 1) % 4 + 1))"
+    done
+}
+
+mkdir -p "$work/inputs"
+cp "$top/examples/fair07.txt" "$work/inputs/fair07.txt"
+round_robin_254 > "$work/inputs/fair127.txt"
+broken_254 > "$work/inputs/broken127.txt"
+
+# The movement files the card programs read, made by movegen itself.
+(cd "$work/inputs" && "$build/movegen/movegen" -p14 -b13 > /dev/null 2>&1 &&
+    mv brip0713.fr brip0713.tue &&
+    "$build/movegen/movegen" -p254 -b253 fair127.txt > /dev/null 2>&1 &&
+    mv brip127253.fr brip127253.tue)
+
+# case NAME INPUT PROGRAM ARGUMENTS...: a fresh folder holding the input.
+rows=()
+run_case() {
+    local name=$1 input=$2 program=$3
+    shift 3
+    local dir=$work/$name
+    mkdir -p "$dir"
+    cp "$work/inputs/$input" "$dir/"
+    # One run to learn what the command writes.
+    (cd "$dir" && "$build/$program/$program" "$@" > "$work/out" 2> "$work/err") || true
+    local spec=("out=$(stat -c %s "$work/out")" "err=$(stat -c %s "$work/err")")
+    local findings
+    findings=$(wc -l < "$work/err")
+    local file
+    for file in "$dir"/*; do
+        [ "$(basename "$file")" = "$input" ] && continue
+        spec+=("$(basename "$file")=$(stat -c %s "$file")")
+    done
+    local peak
+    peak=$(cd "$dir" && /usr/bin/time -f %M "$build/$program/$program" "$@" 2>&1 > /dev/null |
+        tail -n 1)
+    local commands=("$build/$program/$program $*" "$baseline ${spec[*]}")
+    if [ -n "$compare" ]; then
+        commands+=("$compare/$program/$program $*")
+    fi
+    (cd "$dir" && hyperfine --shell=none --warmup 3 --runs "$runs" --export-csv "$work/times.csv" \
+        "${commands[@]}" > /dev/null 2>&1)
+    # Rows of command,mean,stddev,median,...: the medians in seconds.
+    local medians
+    medians=$(awk -F, 'NR > 1 { print $4 }' "$work/times.csv" | tr '\n' ' ')
+    read -r program_median baseline_median compare_median <<< "$medians $medians"
+    local row
+    row=$(awk -v p="$program_median" -v b="$baseline_median" -v c="$compare_median" \
+        -v k="$peak" -v f="$findings" -v name="$program $*" -v compared="$compare" 'BEGIN {
+        line = sprintf("| `%s` | %.2f ms | %.2f ms | %.1f× | %.1f MB | %d |", name,
+                       1000 * p, 1000 * b, p / b, k / 1024, f)
+        if (compared != "") line = line sprintf(" %.2f ms |", 1000 * c)
+        print line
+    }')
+    rows+=("$row")
+}
+
+run_case default-movegen fair07.txt movegen -p14 -b13
+run_case default-pscards brip0713.tue pscards -p14
+run_case default-texcards brip0713.tue texcards -p14
+run_case large-movegen fair127.txt movegen -p254 -b253
+run_case large-pscards brip127253.tue pscards -p254
+run_case large-texcards brip127253.tue texcards -p254
+run_case broken-movegen broken127.txt movegen -p254 -b253 broken127.txt
+
+header="| command | median | write-only median | ratio | peak memory | error-stream lines |"
+rule="|---|---|---|---|---|---|"
+if [ -n "$compare" ]; then
+    header="$header other build |"
+    rule="$rule---|"
+fi
+echo "Release build, $runs runs a command, medians ($(nproc) cores, $(date +%Y-%m-%d))"
+echo
+echo "$header"
+echo "$rule"
+printf '%s\n' "${rows[@]}"
