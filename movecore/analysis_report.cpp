@@ -11,13 +11,17 @@ std::int32_t seat_key(std::int16_t board_set, bool north_south) {
     return board_set * 2 + (north_south ? 1 : 0);
 }
 
-// For each pair, the seat keys of all its rounds in ascending order: how
-// often pair F played board set k in a direction is then one range search
-// instead of a walk over all of F's rounds.
+// For each real pair, the seat keys of the rounds it plays in ascending
+// order: how often pair F played board set k in a direction is then one range
+// search instead of a walk over all of F's rounds.
 std::vector<std::vector<std::int32_t>> sorted_seat_keys(const chart& movement) {
-    std::vector<std::vector<std::int32_t>> keys(static_cast<std::size_t>(movement.pairs) + 1);
-    for (int p = 1; p <= movement.pairs; ++p) {
+    const int pairs = real_pair_count(movement);
+    std::vector<std::vector<std::int32_t>> keys(static_cast<std::size_t>(pairs) + 1);
+    for (int p = 1; p <= pairs; ++p) {
         for (int r = 1; r <= movement.rounds; ++r) {
+            if (sits_out(movement, p, r)) {
+                continue;
+            }
             const chart_entry& cell = movement.at(p, r);
             keys[p].push_back(seat_key(cell.board_set, cell.north_south != 0));
         }
@@ -43,7 +47,7 @@ meeting_counts count_meetings(const chart& movement,
     meeting_counts counts;
     for (int r = 1; r <= movement.rounds; ++r) {
         const chart_entry& cell = movement.at(u, r);
-        if (cell.versus == f) {
+        if (cell.versus == f || sits_out(movement, u, r)) {
             continue;
         }
         bool north_south = cell.north_south != 0;
@@ -62,7 +66,7 @@ double square_of_difference(const meeting_counts& counts) {
 
 void print_analysis_report(const chart& movement, std::int16_t highest_board_set,
                            report_form form) {
-    const int pairs = movement.pairs;
+    const int pairs = real_pair_count(movement);
     const int rounds = movement.rounds;
     const std::vector<std::vector<std::int32_t>> keys = sorted_seat_keys(movement);
 
@@ -116,7 +120,7 @@ void print_analysis_report(const chart& movement, std::int16_t highest_board_set
     for (int p = 1; p <= pairs; ++p) {
         for (int r = 1; r <= rounds; ++r) {
             std::int16_t board_set = movement.at(p, r).board_set;
-            if (board_set >= 1 && board_set <= highest_board_set) {
+            if (board_set >= 1 && board_set <= highest_board_set && !sits_out(movement, p, r)) {
                 ++usage[board_set];
             }
         }
@@ -128,16 +132,17 @@ void print_analysis_report(const chart& movement, std::int16_t highest_board_set
 }
 
 double averaged_badness(const chart& movement) {
+    const int pairs = real_pair_count(movement);
     const std::vector<std::vector<std::int32_t>> keys = sorted_seat_keys(movement);
     double badness_sum = 0.0;
-    for (int u = 1; u <= movement.pairs; ++u) {
-        for (int f = 1; f <= movement.pairs; ++f) {
+    for (int u = 1; u <= pairs; ++u) {
+        for (int f = 1; f <= pairs; ++f) {
             if (f != u) {
                 badness_sum += square_of_difference(count_meetings(movement, keys, u, f));
             }
         }
     }
-    return badness_sum / static_cast<double>(movement.pairs * (movement.pairs - 1));
+    return badness_sum / static_cast<double>(pairs * (pairs - 1));
 }
 
 bool is_stationary_pair(const chart& movement, int p) {
@@ -150,7 +155,7 @@ bool is_stationary_pair(const chart& movement, int p) {
 }
 
 std::int16_t find_director(const chart& movement) {
-    for (int p = 1; p <= movement.pairs; ++p) {
+    for (int p = 1; p <= real_pair_count(movement); ++p) {
         if (is_stationary_pair(movement, p)) {
             return static_cast<std::int16_t>(p);
         }

@@ -1,5 +1,6 @@
 #include "chart.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "fatal.h"
@@ -10,8 +11,22 @@ std::int16_t table_count(std::int16_t pairs) {
     return static_cast<std::int16_t>((pairs + 1) / 2);
 }
 
+std::int16_t seated_pair_count(std::int16_t pairs) {
+    bool odd = pairs > 0 && pairs % 2 == 1 && pairs < INT16_MAX;
+    return odd ? static_cast<std::int16_t>(pairs + 1) : pairs;
+}
+
 bool is_pair(const chart& movement, int p) {
     return p >= 1 && p <= movement.pairs;
+}
+
+std::int16_t real_pair_count(const chart& movement) {
+    return movement.sit_out_pair != 0 ? static_cast<std::int16_t>(movement.pairs - 1)
+                                      : movement.pairs;
+}
+
+bool sits_out(const chart& movement, int p, int r) {
+    return movement.sit_out_pair != 0 && movement.at(p, r).versus == movement.sit_out_pair;
 }
 
 void seat_at_table(chart& movement, int r, int t, int north, int east, std::int16_t board_set) {
@@ -21,11 +36,13 @@ void seat_at_table(chart& movement, int r, int t, int north, int east, std::int1
                             board_set};
 }
 
-chart allocate_chart(std::int16_t pairs, std::int16_t rounds) {
+chart allocate_chart(std::int16_t real_pairs, std::int16_t rounds) {
     chart movement;
+    std::int16_t pairs = seated_pair_count(real_pairs);
     movement.pairs = pairs;
     movement.rounds = rounds;
-    movement.tables = table_count(pairs);
+    movement.tables = table_count(real_pairs);
+    movement.sit_out_pair = pairs != real_pairs ? pairs : static_cast<std::int16_t>(0);
     // A zero-sized request is made for at least one element, so that a null
     // result always means failure.
     std::size_t row_count = pairs > 0 ? static_cast<std::size_t>(pairs) : 1;

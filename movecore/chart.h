@@ -1,11 +1,17 @@
 // The chart: what every pair does in every round of a movement.
 //
-// A chart has one row per pair, each a separately allocated array of one cell
-// per round, reached through an array of row references. It is indexed first
-// by pair, then by round, both counted from 1, and every field of a fresh
-// chart is 0. The card programs fill it from the movement file, movegen from
-// its description and its generation; whatever a program needs besides the
-// four fields of a cell it keeps to itself.
+// A chart has one row per seated pair, each a separately allocated array of
+// one cell per round, reached through an array of row references. It is
+// indexed first by pair, then by round, both counted from 1, and every field
+// of a fresh chart is 0. The card programs fill it from the movement file,
+// movegen from its description and its generation; whatever a program needs
+// besides the four fields of a cell it keeps to itself.
+//
+// With an odd number of pairs every table still seats two: one more pair, the
+// sit-out pair, numbered one above the real pairs, holds the empty seats. It
+// is seated, moved and checked like any pair and stands in the movement file
+// like any pair, but it plays no game: the real pair that meets it sits the
+// round out, and the report and the guide cards know only the real pairs.
 #pragma once
 
 #include <cassert>
@@ -23,9 +29,10 @@ struct chart_entry {
 
 struct chart {
     chart_entry** rows = nullptr;  // rows[p - 1] is the row of pair p
-    std::int16_t pairs = 0;
+    std::int16_t pairs = 0;        // the seated pairs, the sit-out pair included
     std::int16_t rounds = 0;
-    std::int16_t tables = 0;  // table_count(pairs)
+    std::int16_t tables = 0;        // table_count of the real pairs
+    std::int16_t sit_out_pair = 0;  // the last seated pair with an odd count; 0 for none
 
     // The cell of pair p in round r, 1 <= p <= pairs, 1 <= r <= rounds.
     chart_entry& at(int p, int r) const {
@@ -34,22 +41,37 @@ struct chart {
     }
 };
 
-// True when p names a pair of the chart: 1 <= p <= pairs.
+// True when p names a pair of the chart: 1 <= p <= pairs, the sit-out pair
+// included.
 bool is_pair(const chart& movement, int p);
+
+// The number of real pairs: pairs, less the sit-out pair where there is one.
+// They are pairs 1 to real_pair_count.
+std::int16_t real_pair_count(const chart& movement);
+
+// True when pair p sits out round r: the chart has a sit-out pair and it is
+// p's opponent in that round.
+bool sits_out(const chart& movement, int p, int r);
 
 // Seats pair north North-South against pair east East-West at table t in
 // round r, both playing board_set, and sets every field of the two cells.
 // north's cell is set first, so a pair seated against itself is East-West.
 void seat_at_table(chart& movement, int r, int t, int north, int east, std::int16_t board_set);
 
-// The number of tables that pairs pairs play at: (pairs + 1) / 2, the odd
-// pair out sitting alone at the last table.
+// The number of tables that pairs pairs play at: (pairs + 1) / 2, an odd
+// count sharing its last table with the sit-out pair.
 std::int16_t table_count(std::int16_t pairs);
 
-// Allocates a chart of pairs rows of rounds cells, every field 0, for
-// table_count(pairs) tables. Ends the program with "Unable to allocate
-// *chart[pairs]" when the row references cannot be had, or "Unable to
-// allocate chart[p][rounds]" for the row of p.
+// The number of pairs that take seats when pairs pairs play: pairs itself
+// when it is even or not above 0, and pairs + 1, the sit-out pair added, when
+// it is odd (32767, which leaves no room for one, stays as it is).
+std::int16_t seated_pair_count(std::int16_t pairs);
+
+// Allocates a chart for pairs real pairs: seated_pair_count(pairs) rows of
+// rounds cells, every field 0, for table_count(pairs) tables, the last row
+// being the sit-out pair when pairs is odd. Ends the program with "Unable to
+// allocate *chart[pairs]" when the row references cannot be had, or "Unable
+// to allocate chart[p][rounds]" for the row of p.
 chart allocate_chart(std::int16_t pairs, std::int16_t rounds);
 
 // Gives a chart's memory back. The programs never call it (their chart lives

@@ -18,6 +18,17 @@ bool is_card_program(program_kind program) {
     return program != program_kind::movegen;
 }
 
+// With an even count every pair meets every other once in pairs - 1 rounds;
+// with an odd one the sit-out pair makes one more, and every real pair sits
+// out once. Saturates like the numbers themselves, so -32768 pairs cannot
+// wrap round to 32767 rounds.
+std::int16_t round_robin_rounds(std::int16_t pairs) {
+    if (pairs % 2 != 0 || pairs == INT16_MIN) {
+        return pairs;
+    }
+    return static_cast<std::int16_t>(pairs - 1);
+}
+
 }  // namespace
 
 settings scan_arguments(int argc, const char* const* argv, program_kind program) {
@@ -28,9 +39,7 @@ settings scan_arguments(int argc, const char* const* argv, program_kind program)
             s.input_name = argument;
         } else if (starts_with(argument, "-p")) {
             read_number(argument + 2, &s.pairs);
-            // Saturates like the numbers themselves, so -32768 pairs cannot
-            // wrap round to 32767 rounds.
-            s.rounds = s.pairs > INT16_MIN ? static_cast<std::int16_t>(s.pairs - 1) : s.pairs;
+            s.rounds = round_robin_rounds(s.pairs);
         } else if (starts_with(argument, "-r")) {
             read_number(argument + 2, &s.rounds);
         } else if (is_card_program(program) && starts_with(argument, "-s")) {
@@ -53,11 +62,22 @@ void check_counts(const settings& counts, program_kind program) {
     if (counts.pairs < 2 || counts.pairs > 255) {
         fatal("Bad number of pairs %d, expected 2 to 255\n", counts.pairs);
     }
+    std::int16_t seated = seated_pair_count(counts.pairs);
+    if (seated > 255) {
+        fatal(
+            "Bad number of pairs %d, expected at most 253 when odd: the sit-out pair would be "
+            "pair %d\n",
+            counts.pairs, counts.pairs + 1);
+    }
     if (counts.rounds < 1 || counts.rounds > 255) {
         fatal("Bad number of rounds %d, expected 1 to 255\n", counts.rounds);
     }
     if (program == program_kind::movegen && (counts.board_sets < 0 || counts.board_sets > 255)) {
         fatal("Bad number of board sets %d, expected 0 to 255\n", counts.board_sets);
+    }
+    if (is_card_program(program) && seated != counts.pairs && counts.extra_pair == seated) {
+        fatal("Bad extra-table pair %d: it is the sit-out pair of %d pairs and plays no game\n",
+              counts.extra_pair, counts.pairs);
     }
 }
 

@@ -22,14 +22,17 @@ struct settings {
 };
 
 // One pass over arguments 1 to argc - 1, later ones overriding earlier ones.
-// Unknown arguments are ignored and a switch without a readable number leaves
-// its setting unchanged; tables is table_count(pairs) afterwards. Never
-// fails.
+// "-pN" also sets the rounds, to N - 1 for an even N and to N for an odd one,
+// whose sit-out pair makes the round robin one round longer. Unknown
+// arguments are ignored and a switch without a readable number leaves its
+// setting unchanged; tables is table_count(pairs) afterwards. Never fails.
 settings scan_arguments(int argc, const char* const* argv, program_kind program);
 
-// Refuses counts the movement file cannot number: pairs outside 2..255, then
-// rounds outside 1..255, then (movegen only) board sets outside 0..255. Ends
-// the program with one line on the error stream when one is refused.
+// Refuses counts the movement file cannot number: pairs outside 2..255 or an
+// odd count above 253 (its sit-out pair would need 256), then rounds outside
+// 1..255, then (movegen only) board sets outside 0..255, then (card programs
+// only) an extra-table pair that is the sit-out pair. Ends the program with
+// one line on the error stream when one is refused.
 void check_counts(const settings& counts, program_kind program);
 
 // The card programs' count line: "<name>: 14 pairs with 13 rounds" and an

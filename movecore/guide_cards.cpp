@@ -71,7 +71,7 @@ std::int16_t shown_table(const card_deck& deck, int p, int r) {
 
 bool is_director_last_opponent(const card_deck& deck, int p) {
     const chart& movement = *deck.movement;
-    return deck.director >= 1 && deck.director <= movement.pairs &&
+    return deck.director >= 1 && deck.director <= real_pair_count(movement) &&
            movement.at(deck.director, movement.rounds).versus == p;
 }
 
@@ -86,7 +86,7 @@ void write_page_cards(std::FILE* out, const card_deck& deck, const card_format& 
     for (int w = 0; w <= 2; ++w) {
         for (int c = 0; c <= 2; ++c) {
             int p = pair_at_position(page, w, c);
-            if (p <= deck.movement->pairs) {
+            if (p <= real_pair_count(*deck.movement)) {
                 format.write_card(out, deck, p, w, c);
             }
         }
@@ -97,7 +97,7 @@ void write_page_cards(std::FILE* out, const card_deck& deck, const card_format& 
 }  // namespace
 
 void write_card_files(const settings& options, const card_deck& deck, const card_format& format) {
-    int pages = page_count(deck.movement->pairs);
+    int pages = page_count(real_pair_count(*deck.movement));
     replacement_file file;  // its stream is open while the next page goes on in it
     for (int page = 1; page <= pages; ++page) {
         if (file.stream == nullptr) {

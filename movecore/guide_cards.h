@@ -2,6 +2,8 @@
 // a page in three rows of three, the page file names, which table a row
 // shows, which marks a card carries, and output files whose every write is
 // checked.
+//
+// There are cards for the real pairs only.
 #pragma once
 
 #include <cstdint>
@@ -62,7 +64,8 @@ std::string single_file_name(std::int16_t tables, std::int16_t rounds, const cha
 // chart's table otherwise.
 std::int16_t shown_table(const card_deck& deck, int p, int r);
 
-// True when the Director is a pair and plays against p in the last round.
+// True when the Director is a real pair and plays against p in the last
+// round.
 bool is_director_last_opponent(const card_deck& deck, int p);
 
 // True while three boards a round stay within 33 boards, that is with at most
@@ -86,7 +89,7 @@ struct card_format {
     void (*write_card)(std::FILE* out, const card_deck& deck, int p, int w, int c);
 };
 
-// Writes the cards of all pairs, nine to a page, page after page: each page
+// Writes the cards of all real pairs, nine to a page, page after page: each page
 // in a file of its own, or with "-s" all pages in the single file, with the
 // format's page break between them. Every file gets the format's head and
 // foot and is closed once written. Ends the program when a file cannot be

@@ -12,7 +12,7 @@ void write_page_setup(std::FILE* out) {
 
 void write_prolog_of_run(std::FILE* out, const settings&, const card_deck& deck) {
     write_postscript_prolog(out, deck.tables, deck.movement->rounds,
-                            page_count(deck.movement->pairs));
+                            page_count(real_pair_count(*deck.movement)));
 }
 
 // Ends the page before. showpage also resets the graphics state, so the scale

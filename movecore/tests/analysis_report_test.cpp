@@ -5,6 +5,7 @@
 #include <string>
 
 #include "movement_fixtures.h"
+#include "sit_out_movement.h"
 
 namespace {
 
@@ -142,6 +143,66 @@ TEST(print_analysis_report, counts_cells_without_matches_in_the_divisor) {
     release_chart(movement);
 }
 
+// The small movement again, for three pairs: pair 4 becomes their sit-out
+// pair, and pair 3 sits out round 1, pair 2 round 2, pair 1 round 3. Worked
+// out by hand from the real plays alone: pair 1 plays set 1 and set 2
+// North-South, pair 2 set 1 East-West and set 1 North-South, pair 3 set 2
+// East-West and set 1 East-West. Row 1, column 3: in round 1 pair 1 plays set
+// 1 North-South, which pair 3 plays East-West in round 3 (a = 1); row 2,
+// column 3: pair 2's set 1 East-West of round 1 is pair 3's set 1 East-West
+// (b = 1). The squares add up to 4, over 3 x 2 cells. Set 3 is played only
+// against the sit-out pair, so nobody plays it.
+TEST(print_analysis_report, counts_only_the_real_pairs_and_their_real_plays) {
+    chart movement = allocate_chart(3, 3);
+    seat_round_robin(movement);
+    const std::string matrix =
+        "P.    01    02    03\n"
+        "01        --/-- 01/00\n"
+        "02  00/01       00/01\n"
+        "03  01/00 --/--      \n";
+    EXPECT_EQ(report_of(movement, 3, report_form::pscards), matrix +
+                                                                "\n"
+                                                                "\n"
+                                                                "Averaged badness=      0.6667\n"
+                                                                "\n"
+                                                                "B.  1  2  3\n"
+                                                                "    4  2  0\n"
+                                                                "\n");
+    EXPECT_EQ(report_of(movement, 0, report_form::movegen),
+              matrix +
+                  "\n"
+                  "For 03 pairs and 03 rounds the averaged badness is      0.67\n"
+                  "\n"
+                  "B.\n"
+                  "  \n"
+                  "\n");
+    EXPECT_DOUBLE_EQ(averaged_badness(movement), 4.0 / 6.0);
+    EXPECT_EQ(find_director(movement), 1);
+    release_chart(movement);
+}
+
+TEST(print_analysis_report, does_not_count_the_board_sets_played_against_the_sit_out_pair) {
+    // Real pairs play every board set once, at table 2, so no two of them
+    // share a set outside their match; counted as plays, the rounds against
+    // the sit-out pair at table 1 would match those sets, and every set would
+    // show 3 in the usage line.
+    chart movement = allocate_chart(3, 3);
+    seat_three_pairs_and_sit_out(movement);
+    EXPECT_EQ(report_of(movement, 3, report_form::texcards),
+              "P.    01    02    03\n"
+              "01        --/-- --/--\n"
+              "02  --/--       --/--\n"
+              "03  --/-- --/--      \n"
+              "\n"
+              "\n"
+              "For 03 pairs and 03 rounds the averaged badness is      0.00\n"
+              "\n"
+              "B.  1  2  3\n"
+              "    2  2  2\n"
+              "\n");
+    release_chart(movement);
+}
+
 TEST(averaged_badness, gives_the_figure_the_report_prints) {
     chart movement = small_movement();
     EXPECT_DOUBLE_EQ(averaged_badness(movement), 0.5);
@@ -172,6 +233,17 @@ TEST(find_director, takes_the_lowest_stationary_pair) {
 
     movement.at(3, 3).table = 2;
     EXPECT_EQ(find_director(movement), 0);
+    release_chart(movement);
+}
+
+TEST(find_director, never_takes_the_sit_out_pair) {
+    chart movement = allocate_chart(3, 3);
+    seat_three_pairs_and_sit_out(movement);
+    EXPECT_TRUE(is_stationary_pair(movement, 4));
+    EXPECT_EQ(find_director(movement), 0);
+    // Pair 3 keeps table 2 in round 3 too: now it is the Director.
+    movement.at(3, 3).table = 2;
+    EXPECT_EQ(find_director(movement), 3);
     release_chart(movement);
 }
 

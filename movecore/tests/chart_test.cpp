@@ -38,6 +38,65 @@ TEST(allocate_chart, gives_one_table_to_every_two_pairs_and_the_odd_one_out) {
     }
 }
 
+struct seated_case {
+    std::int16_t pairs;
+    std::int16_t seated;
+    std::int16_t real;
+    std::int16_t sit_out_pair;
+    std::int16_t tables;
+};
+
+TEST(allocate_chart, seats_one_pair_more_for_an_odd_count_and_names_it_the_sit_out_pair) {
+    const seated_case cases[] = {
+        {2, 2, 2, 0, 1},    {3, 4, 3, 4, 2},           {4, 4, 4, 0, 2},         {13, 14, 13, 14, 7},
+        {14, 14, 14, 0, 7}, {253, 254, 253, 254, 127}, {254, 254, 254, 0, 127},
+    };
+    for (const seated_case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pairs) + " pairs");
+        EXPECT_EQ(seated_pair_count(c.pairs), c.seated);
+        chart movement = allocate_chart(c.pairs, 2);
+        EXPECT_EQ(movement.pairs, c.seated);
+        EXPECT_EQ(real_pair_count(movement), c.real);
+        EXPECT_EQ(movement.sit_out_pair, c.sit_out_pair);
+        EXPECT_EQ(movement.tables, c.tables);
+        // The sit-out pair has a row of its own, cleared like every other.
+        for (int r = 1; r <= 2; ++r) {
+            const chart_entry& last = movement.at(c.seated, r);
+            EXPECT_EQ(last.table | last.versus | last.north_south | last.board_set, 0);
+        }
+        EXPECT_TRUE(is_pair(movement, c.seated));
+        EXPECT_FALSE(is_pair(movement, c.seated + 1));
+        release_chart(movement);
+    }
+    // Counts that are no pairs, and the one odd count with no room for a
+    // sit-out pair, take no sit-out pair.
+    EXPECT_EQ(seated_pair_count(0), 0);
+    EXPECT_EQ(seated_pair_count(-3), -3);
+    EXPECT_EQ(seated_pair_count(32767), 32767);
+}
+
+TEST(sits_out, holds_for_the_real_pair_that_meets_the_sit_out_pair) {
+    chart odd = allocate_chart(3, 2);
+    seat_at_table(odd, 1, 1, 4, 1, 1);
+    seat_at_table(odd, 1, 2, 2, 3, 2);
+    seat_at_table(odd, 2, 1, 2, 4, 2);
+    EXPECT_TRUE(sits_out(odd, 1, 1));
+    EXPECT_FALSE(sits_out(odd, 2, 1));
+    EXPECT_FALSE(sits_out(odd, 3, 1));
+    EXPECT_TRUE(sits_out(odd, 2, 2));
+    EXPECT_FALSE(sits_out(odd, 1, 2));  // an empty cell: it meets nobody
+    release_chart(odd);
+
+    // Without a sit-out pair nobody sits out, not even a pair whose cell is
+    // empty or that meets the highest pair.
+    chart even = allocate_chart(4, 1);
+    seat_at_table(even, 1, 1, 4, 1, 1);
+    for (int p = 1; p <= 4; ++p) {
+        EXPECT_FALSE(sits_out(even, p, 1));
+    }
+    release_chart(even);
+}
+
 TEST(allocate_chart, keeps_the_rows_of_different_pairs_apart) {
     chart movement = allocate_chart(3, 2);
     movement.at(2, 2).versus = 7;

@@ -98,6 +98,9 @@ TEST_F(card_rules, marks_the_directors_last_opponent_only_when_there_is_a_direct
     EXPECT_FALSE(is_director_last_opponent(deck, 3));
     deck.director = 4;  // beyond the pairs
     EXPECT_FALSE(is_director_last_opponent(deck, 3));
+    // Not even the sit-out pair of the three, though it meets pair 3 last.
+    movement.at(4, 2).versus = 3;
+    EXPECT_FALSE(is_director_last_opponent(deck, 3));
 }
 
 TEST_F(card_rules, fills_the_three_board_column_up_to_11_board_sets) {

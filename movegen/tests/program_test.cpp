@@ -230,7 +230,11 @@ TEST(movegen_program, builds_the_count_line_and_the_description_name_from_the_ar
     const row rows[] = {
         {"no arguments", {}, "14 pairs with 13 rounds 7 tables", "fair07.txt"},
         {"-p16", {"-p16"}, "16 pairs with 15 rounds 8 tables", "fair08.txt"},
-        {"-p15", {"-p15"}, "15 pairs with 14 rounds 8 tables", "fair08.txt"},
+        {"-p15: one round more for the sit-out pair",
+         {"-p15"},
+         "15 pairs with 15 rounds 8 tables",
+         "fair08.txt"},
+        {"-p13", {"-p13"}, "13 pairs with 13 rounds 7 tables", "fair07.txt"},
         {"-r before -p", {"-r10", "-p16"}, "16 pairs with 15 rounds 8 tables", "fair08.txt"},
         {"-r after -p", {"-p16", "-r10"}, "16 pairs with 10 rounds 8 tables", "fair08.txt"},
         {"-p and its number apart", {"-p", "16"}, "14 pairs with 13 rounds 7 tables", "16"},
@@ -261,6 +265,9 @@ TEST(movegen_program, builds_the_count_line_and_the_description_name_from_the_ar
 TEST(movegen_program, refuses_counts_before_the_count_line) {
     const std::pair<std::vector<std::string>, std::string> rows[] = {
         {{"-p1"}, "movegen: Bad number of pairs 1, expected 2 to 255\n"},
+        {{"-p255"},
+         "movegen: Bad number of pairs 255, expected at most 253 when odd: the sit-out pair "
+         "would be pair 256\n"},
         {{"-p8", "-r0"}, "movegen: Bad number of rounds 0, expected 1 to 255\n"},
         {{"-b256"}, "movegen: Bad number of board sets 256, expected 0 to 255\n"},
         {{"-b-1"}, "movegen: Bad number of board sets -1, expected 0 to 255\n"},

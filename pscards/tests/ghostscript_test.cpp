@@ -155,15 +155,15 @@ TEST(pscards_ghostscript, renders_every_file_with_its_pages_words_and_pair_numbe
         }
         GTEST_SKIP() << "Ghostscript (gs) is not installed, so the cards cannot be rendered";
     }
-    std::vector<std::string> files_of_255;
+    std::vector<std::string> files_of_254;
     for (int page = 1; page <= 29; ++page) {
-        files_of_255.push_back(page_name("bri12813", page));
+        files_of_254.push_back(page_name("bri12713", page));
     }
     const run_case cases[] = {
         {"default", 14, 13, {}, {"bri0713a.ps", "bri0713b.ps"}, 14},
         {"single file", 14, 13, {"-s", "+3"}, {"brip0713.ps"}, 14},
         {"15 rounds", 14, 15, {"-r15"}, {"bri0715a.ps", "bri0715b.ps"}, 14},
-        {"255 pairs", 255, 13, {"-p255", "-r13"}, files_of_255, 0},
+        {"254 pairs", 254, 13, {"-p254", "-r13"}, files_of_254, 254},
     };
     const std::string fuer_paar = "f\xc3\xbcr Paar";
     const std::string big_font_size = "34.0152";

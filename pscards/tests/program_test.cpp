@@ -121,7 +121,7 @@ TEST(pscards_program, lays_the_cards_out_nine_to_a_page_in_the_right_files) {
         {"extra pair 0 is none", 14, 13, {"+3", "+0"}, a_and_b},
         {"single file", 14, 13, {"-s"}, single},
         {"single file with extra pair", 14, 13, {"+3", "-s"}, single},
-        {"9 pairs", 9, 8, {"-p9"}, {{"bri0508a.ps", page_1}}},
+        {"9 pairs and their sit-out pair", 9, 9, {"-p9"}, {{"bri0509a.ps", page_1}}},
         {"10 pairs",
          10,
          9,
@@ -249,44 +249,43 @@ TEST(pscards_program, divides_every_card_of_15_rounds_into_15_bands) {
 }
 
 TEST(pscards_program, names_pages_past_z_as_spreadsheet_columns) {
-    card_run run(255, 3, {"-p255", "-r3"});
+    card_run run(254, 3, {"-p254", "-r3"});
     ASSERT_EQ(run.result.status, 0);
     EXPECT_EQ(run.result.err, "");
     std::vector<std::string> expected;
     for (char tag = 'a'; tag <= 'z'; ++tag) {
-        expected.push_back(std::string("bri12803") + tag + ".ps");
+        expected.push_back(std::string("bri12703") + tag + ".ps");
     }
-    expected.insert(expected.end(), {"bri12803aa.ps", "bri12803ab.ps", "bri12803ac.ps"});
+    expected.insert(expected.end(), {"bri12703aa.ps", "bri12703ab.ps", "bri12703ac.ps"});
     std::sort(expected.begin(), expected.end());
     ASSERT_EQ(names_of(run.files), expected);
     for (const auto& [name, content] : run.files) {
         SCOPED_TRACE(name);
         EXPECT_EQ(name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789."),
                   std::string::npos);
-        EXPECT_TRUE(content.starts_with(expected_prolog("bri12803", 29)));
+        EXPECT_TRUE(content.starts_with(expected_prolog("bri12703", 29)));
     }
-    std::string last = run.files["bri12803ac.ps"];
-    EXPECT_EQ(page_outline(last.substr(expected_prolog("bri12803", 29).size())),
+    std::string last = run.files["bri12703ac.ps"];
+    EXPECT_EQ(page_outline(last.substr(expected_prolog("bri12703", 29).size())),
               (std::vector<std::string>{"(253) show at 3.79 178.82 translate",
-                                        "(254) show at 68.20 178.82 translate",
-                                        "(255) show at 132.61 178.82 translate", "showpage"}));
-    std::string page_z = run.files["bri12803z.ps"];
+                                        "(254) show at 68.20 178.82 translate", "showpage"}));
+    std::string page_z = run.files["bri12703z.ps"];
     EXPECT_NE(page_z.find("\n(226) show\n"), std::string::npos);
 }
 
 TEST(pscards_program, with_an_extra_pair_names_pages_from_n_and_goes_on_past_z) {
-    card_run run(255, 1, {"-p255", "-r1", "+1"});
+    card_run run(254, 1, {"-p254", "-r1", "+1"});
     ASSERT_EQ(run.result.status, 0);
     std::vector<std::string> names = names_of(run.files);
     ASSERT_EQ(names.size(), 29u);
     // Pages 1 to 13 are n to z; pages 14 to 29 are aa to ap.
-    EXPECT_EQ(names.front(), "bri12801aa.ps");
-    EXPECT_EQ(names.back(), "bri12801z.ps");
-    EXPECT_EQ(run.files.count("bri12801n.ps"), 1u);
-    EXPECT_EQ(run.files.count("bri12801ap.ps"), 1u);
-    EXPECT_EQ(run.files.count("bri12801aq.ps"), 0u);
-    EXPECT_EQ(run.files.count("bri12801m.ps"), 0u);
-    EXPECT_NE(run.files["bri12801ap.ps"].find("\n(253) show\n"), std::string::npos);
+    EXPECT_EQ(names.front(), "bri12701aa.ps");
+    EXPECT_EQ(names.back(), "bri12701z.ps");
+    EXPECT_EQ(run.files.count("bri12701n.ps"), 1u);
+    EXPECT_EQ(run.files.count("bri12701ap.ps"), 1u);
+    EXPECT_EQ(run.files.count("bri12701aq.ps"), 0u);
+    EXPECT_EQ(run.files.count("bri12701m.ps"), 0u);
+    EXPECT_NE(run.files["bri12701ap.ps"].find("\n(253) show\n"), std::string::npos);
 }
 
 struct failure_case {

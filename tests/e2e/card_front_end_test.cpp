@@ -26,14 +26,17 @@ const std::string four_pairs_usage = "B.  1  2  3\n    4  4  4\n\n";
 struct card_program {
     const char* name;
     std::string path;
-    std::string badness_line;  // for the four pairs
+    std::string badness_line;          // for the four pairs
+    std::string sit_out_badness_line;  // for three of them and the sit-out pair
 };
 
 std::vector<card_program> card_programs() {
     return {
-        {"pscards", pscards_path(), "\n\nAveraged badness=      0.5000\n\n"},
+        {"pscards", pscards_path(), "\n\nAveraged badness=      0.5000\n\n",
+         "\n\nAveraged badness=      0.6667\n\n"},
         {"texcards", texcards_path(),
-         "\n\nFor 04 pairs and 03 rounds the averaged badness is      0.50\n\n"},
+         "\n\nFor 04 pairs and 03 rounds the averaged badness is      0.50\n\n",
+         "\n\nFor 03 pairs and 03 rounds the averaged badness is      0.67\n\n"},
     };
 }
 
@@ -48,6 +51,35 @@ TEST(card_front_end, reports_the_movement_and_names_the_director) {
         EXPECT_EQ(result.out, std::string(program.name) + ": 4 pairs with 3 rounds\n\n" +
                                   four_pairs_matrix + program.badness_line + four_pairs_usage +
                                   "Director = 1\n");
+    }
+}
+
+// The same file read as three pairs, pair 4 being their sit-out pair: pair 3
+// sits out round 1, pair 2 round 2 and pair 1 round 3. Worked out by hand
+// from the plays of the real pairs alone: pair 1 plays set 1 North-South and
+// set 2 North-South, pair 2 set 1 East-West and set 1 North-South, pair 3 set
+// 2 East-West and set 1 East-West. Row 1, column 3: in round 1 pair 1 plays
+// set 1 North-South, which pair 3 plays East-West in round 3 (a = 1). The
+// squares add up to 4, over 3 x 2 cells. Set 3 is played only against the
+// sit-out pair.
+const std::string three_pairs_matrix =
+    "P.    01    02    03\n"
+    "01        --/-- 01/00\n"
+    "02  00/01       00/01\n"
+    "03  01/00 --/--      \n";
+
+TEST(card_front_end, reports_three_pairs_and_their_sit_out_pair_on_real_plays_only) {
+    for (const card_program& program : card_programs()) {
+        SCOPED_TRACE(program.name);
+        scratch_directory work;
+        write_file(work.file("brip0203.tue"), four_pairs);
+        program_result result = run_program(program.path, {"-p3"}, work.path());
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.err, "");
+        // Pair 1 never leaves table 1; the sit-out pair 4 is no Director.
+        EXPECT_EQ(result.out, std::string(program.name) + ": 3 pairs with 3 rounds\n\n" +
+                                  three_pairs_matrix + program.sit_out_badness_line +
+                                  "B.  1  2  3\n    4  2  0\n\nDirector = 1\n");
     }
 }
 
@@ -76,6 +108,17 @@ TEST(card_front_end, refuses_bad_counts_and_bad_movement_files) {
     const refusal cases[] = {
         {"one pair", {"-p1"}, "", "", ": Bad number of pairs 1, expected 2 to 255\n"},
         {"256 pairs", {"-p256"}, "", "", ": Bad number of pairs 256, expected 2 to 255\n"},
+        {"255 pairs",
+         {"-p255"},
+         "",
+         "",
+         ": Bad number of pairs 255, expected at most 253 when odd: the sit-out pair would be "
+         "pair 256\n"},
+        {"the sit-out pair at the extra table",
+         {"-p3", "+4", "-r3", "in.tue"},
+         four_pairs,
+         "",
+         ": Bad extra-table pair 4: it is the sit-out pair of 3 pairs and plays no game\n"},
         {"huge pairs saturate",
          {"-p4294967298"},
          "",
@@ -109,10 +152,10 @@ TEST(card_front_end, refuses_bad_counts_and_bad_movement_files) {
          counted,
          ": Bad versus in file 'in.tue' t=1 r=2 p=1\n"},
         {"too few pairs for the file",
-         {"-p3", "-r3", "in.tue"},
+         {"-p2", "-r3", "in.tue"},
          four_pairs,
-         ": 3 pairs with 3 rounds\n\n",
-         ": Bad versus in file 'in.tue' t=1 r=3 p=1\n"},
+         ": 2 pairs with 3 rounds\n\n",
+         ": Bad versus in file 'in.tue' t=1 r=2 p=1\n"},
     };
     for (const card_program& program : card_programs()) {
         for (const refusal& c : cases) {

@@ -194,11 +194,11 @@ TEST(texcards_program, names_the_files_and_lays_out_the_pages) {
          fourteen_pairs,
          {{"brip0713.tex", joined({preamble, page_of(1, 9, 13), page_break, page_of(10, 14, 13),
                                    end_of_document})}}},
-        {"nine pairs",
+        {"nine pairs and their sit-out pair",
          {"-p9"},
-         "brip0508.tue",
-         fixed_seats_movement_file(9, 8),
-         {{"bri0508a.tex", joined({preamble, page_of(1, 9, 8), end_of_document})}}},
+         "brip0509.tue",
+         fixed_seats_movement_file(9, 9),
+         {{"bri0509a.tex", joined({preamble, page_of(1, 9, 9), end_of_document})}}},
         {"ten pairs, a named input file",
          {"-p10", "ten.tue"},
          "ten.tue",
@@ -226,37 +226,37 @@ TEST(texcards_program, names_the_files_and_lays_out_the_pages) {
 }
 
 TEST(texcards_program, goes_on_past_z_as_spreadsheet_columns) {
-    // 255 pairs make 29 pages: a to z, then aa, ab, ac; with an extra-table
+    // 254 pairs make 29 pages: a to z, then aa, ab, ac; with an extra-table
     // pair n to z, then aa to ap.
-    std::string movement = fixed_seats_movement_file(255, 1);
+    std::string movement = fixed_seats_movement_file(254, 1);
     std::set<std::string> plain;
     std::set<std::string> extra;
     for (char tag = 'a'; tag <= 'z'; ++tag) {
-        plain.insert(std::string("bri12801") + tag + ".tex");
+        plain.insert(std::string("bri12701") + tag + ".tex");
     }
     for (const char* tag : {"aa", "ab", "ac"}) {
-        plain.insert(std::string("bri12801") + tag + ".tex");
+        plain.insert(std::string("bri12701") + tag + ".tex");
     }
     for (char tag = 'n'; tag <= 'z'; ++tag) {
-        extra.insert(std::string("bri12801") + tag + ".tex");
+        extra.insert(std::string("bri12701") + tag + ".tex");
     }
     for (char tag = 'a'; tag <= 'p'; ++tag) {
-        extra.insert(std::string("bri12801a") + tag + ".tex");
+        extra.insert(std::string("bri12701a") + tag + ".tex");
     }
     ASSERT_EQ(plain.size(), 29u);
     ASSERT_EQ(extra.size(), 29u);
 
-    file_run run = run_texcards({"-p255", "-r1"}, "brip12801.tue", movement);
+    file_run run = run_texcards({"-p254", "-r1"}, "brip12701.tue", movement);
     EXPECT_EQ(run.result.status, 0);
     EXPECT_EQ(names(run.files), plain);
-    EXPECT_EQ(skeleton(run.files["bri12801ac.tex"]),
-              joined({plain_preamble(), page_of(253, 255, 1), end_of_document}));
+    EXPECT_EQ(skeleton(run.files["bri12701ac.tex"]),
+              joined({plain_preamble(), page_of(253, 254, 1), end_of_document}));
 
-    run = run_texcards({"-p255", "-r1", "+1"}, "brip12801.tue", movement);
+    run = run_texcards({"-p254", "-r1", "+1"}, "brip12701.tue", movement);
     EXPECT_EQ(run.result.status, 0);
     EXPECT_EQ(names(run.files), extra);
-    EXPECT_EQ(skeleton(run.files["bri12801ap.tex"]),
-              joined({plain_preamble(), page_of(253, 255, 1), end_of_document}));
+    EXPECT_EQ(skeleton(run.files["bri12701ap.tex"]),
+              joined({plain_preamble(), page_of(253, 254, 1), end_of_document}));
 }
 
 TEST(texcards_program, changes_only_the_first_preamble_line_with_e_and_line_11_with_2488) {

@@ -1,0 +1,21 @@
+// A small movement of an odd number of pairs, built in memory for the tests of
+// the report and the cards.
+#pragma once
+
+#include "chart.h"
+
+// Three pairs in three rounds at two tables, for a chart allocated for three
+// pairs (and so with pair 4 as their sit-out pair), which stays North-South
+// at table 1:
+//   round 1: 4-1 set 1 at table 1, 2-3 set 2 at table 2   (pair 1 sits out)
+//   round 2: 4-2 set 2,            3-1 set 3              (pair 2 sits out)
+//   round 3: 4-3 set 3,            1-2 set 1              (pair 3 sits out)
+// No real pair stays at one table, and two real pairs never meet at table 1.
+inline void seat_three_pairs_and_sit_out(chart& movement) {
+    seat_at_table(movement, 1, 1, 4, 1, 1);
+    seat_at_table(movement, 1, 2, 2, 3, 2);
+    seat_at_table(movement, 2, 1, 4, 2, 2);
+    seat_at_table(movement, 2, 2, 3, 1, 3);
+    seat_at_table(movement, 3, 1, 4, 3, 3);
+    seat_at_table(movement, 3, 2, 1, 2, 1);
+}
