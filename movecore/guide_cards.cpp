@@ -1,5 +1,6 @@
 #include "guide_cards.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "fatal.h"
@@ -73,6 +74,44 @@ bool is_director_last_opponent(const card_deck& deck, int p) {
     const chart& movement = *deck.movement;
     return deck.director >= 1 && deck.director <= real_pair_count(movement) &&
            movement.at(deck.director, movement.rounds).versus == p;
+}
+
+std::int16_t tables_in_play(const card_deck& deck) {
+    const chart& movement = *deck.movement;
+    if (movement.sit_out_pair == 0) {
+        return deck.tables;
+    }
+    const int pairs = real_pair_count(movement);
+    std::vector<bool> in_play(static_cast<std::size_t>(std::max<int>(deck.tables, 0)) + 1, false);
+    for (int p = 1; p <= pairs; ++p) {
+        for (int r = 1; r <= movement.rounds; ++r) {
+            const chart_entry& cell = movement.at(p, r);
+            if (cell.versus >= 1 && cell.versus <= pairs && cell.table >= 1 &&
+                cell.table <= deck.tables) {
+                in_play[cell.table] = true;
+            }
+        }
+    }
+    return static_cast<std::int16_t>(std::count(in_play.begin(), in_play.end(), true));
+}
+
+std::vector<rule_span> inner_rule_spans(const card_deck& deck, int p) {
+    const int rows = deck.rows_per_card;
+    const double band = 215.0 / rows;
+    std::vector<rule_span> spans;
+    double from = 0;
+    // From the bottom row up, so that the stretches come in order of height.
+    for (int r = std::min<int>(rows, deck.movement->rounds); r >= 1; --r) {
+        if (sits_out(*deck.movement, p, r)) {
+            double foot = band * (rows - r);
+            if (foot > from) {
+                spans.push_back({from, foot});
+            }
+            from = band * (rows - r + 1);
+        }
+    }
+    spans.push_back({from, 232});
+    return spans;
 }
 
 bool shows_three_boards(const card_deck& deck) {

@@ -3,12 +3,17 @@
 // shows, which marks a card carries, and output files whose every write is
 // checked.
 //
-// There are cards for the real pairs only.
+// There are cards for the real pairs only. With an odd number of pairs, the
+// row of the round in which a pair sits out shows the round and "Pause"
+// across the table, direction, opponent and board columns, whose rules stop
+// short of that row; the header counts only the tables at which two real
+// pairs play.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "analysis_report.h"
 #include "chart.h"
@@ -67,6 +72,24 @@ std::int16_t shown_table(const card_deck& deck, int p, int r);
 // True when the Director is a real pair and plays against p in the last
 // round.
 bool is_director_last_opponent(const card_deck& deck, int p);
+
+// The number of tables that the header of every card shows: the deck's tables
+// when there is no sit-out pair, else only the tables at which two real pairs
+// play in some round.
+std::int16_t tables_in_play(const card_deck& deck);
+
+// One stretch of a column rule, from one height of the card to another in
+// design units.
+struct rule_span {
+    double from;
+    double to;
+};
+
+// The stretches of the column rules between the table, direction, opponent
+// and board columns on pair p's card: from the foot of the card (0) to the
+// top of the heading band (232), broken off at the row of every round in
+// which p sits out. One stretch from 0 to 232 when p sits out no round.
+std::vector<rule_span> inner_rule_spans(const card_deck& deck, int p);
 
 // True while three boards a round stay within 33 boards, that is with at most
 // 11 board sets; the three-board column is filled only then.

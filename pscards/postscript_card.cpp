@@ -1,5 +1,7 @@
 #include "postscript_card.h"
 
+#include <vector>
+
 #include "analysis_report.h"
 
 namespace {
@@ -73,14 +75,15 @@ void write_marks(std::FILE* out, const card_deck& deck, int p) {
 }
 
 void write_table_count(std::FILE* out, const card_deck& deck) {
+    int tables = tables_in_play(deck);
     if (deck.extra_pair == 0) {
-        std::fprintf(out, "%.2f %.2f  moveto\n", x_for_number(deck.tables, 155, 150), y_of(253));
+        std::fprintf(out, "%.2f %.2f  moveto\n", x_for_number(tables, 155, 150), y_of(253));
         std::fprintf(out, "normbfont\n");
-        std::fprintf(out, "(%d) show \n", deck.tables);
+        std::fprintf(out, "(%d) show \n", tables);
     } else {
-        std::fprintf(out, "%.2f %.2f  moveto\n", x_for_number(deck.tables, 152, 147), y_of(253));
+        std::fprintf(out, "%.2f %.2f  moveto\n", x_for_number(tables, 152, 147), y_of(253));
         std::fprintf(out, "normbfont\n");
-        std::fprintf(out, "(%d+) show \n", deck.tables);
+        std::fprintf(out, "(%d+) show \n", tables);
     }
     write_text(out, 138, 237, "/Helvetica findfont 5 scalefont setfont", "(Tische) show ");
 }
@@ -93,21 +96,25 @@ void write_round_rules(std::FILE* out, const card_deck& deck) {
     }
 }
 
-void write_column_rule(std::FILE* out, double x) {
-    std::fprintf(out, "%.2f %.2f  moveto\n", x_of(x), 0.0);
-    std::fprintf(out, "0 %.2f rlineto\n", y_of(232));
-    std::fprintf(out, "stroke\n");
+void write_column_rule(std::FILE* out, double x, const std::vector<rule_span>& spans) {
+    for (const rule_span& span : spans) {
+        std::fprintf(out, "%.2f %.2f  moveto\n", x_of(x), y_of(span.from));
+        std::fprintf(out, "0 %.2f rlineto\n", y_of(span.to - span.from));
+        std::fprintf(out, "stroke\n");
+    }
 }
 
-void write_column_headings(std::FILE* out) {
+void write_column_headings(std::FILE* out, const card_deck& deck, int p) {
+    const std::vector<rule_span> whole = {{0, 232}};
+    const std::vector<rule_span> inner = inner_rule_spans(deck, p);
     write_text(out, 3, 220, "normsfont", "(RUNDE) show");
-    write_column_rule(out, 28);
+    write_column_rule(out, 28, whole);
     write_text(out, 32, 220, "normsfont", "(AM TISCH ALS) show");
-    write_column_rule(out, 76);
+    write_column_rule(out, 76, inner);
     write_text(out, 77.5, 220, "normsfont", "(GEGNER) show");
-    write_column_rule(out, 104);
+    write_column_rule(out, 104, inner);
     write_text(out, 110, 220, "normsfont", "(2 BOARDS) show");
-    write_column_rule(out, 144);
+    write_column_rule(out, 144, inner);
     write_text(out, 150, 220, "normsfont", "(3 BOARDS) show");
     std::fprintf(out, "owfont\n");
 }
@@ -132,6 +139,12 @@ void write_round_row(std::FILE* out, const card_deck& deck, int p, int r) {
     int table = shown_table(deck, p, r);
 
     write_row_number(out, x_for_number(r, 15, 9), y, r);
+    if (sits_out(*deck.movement, p, r)) {
+        // Centred on the middle of the columns from the table to the last
+        // board column, 28 to 184, by the width the word has in its font.
+        write_row_text(out, x_of(106), y, "(Pause) dup stringwidth pop 2 div neg 0 rmoveto show");
+        return;
+    }
     write_row_number(out, x_for_number(table, 41, 35), y, table);
     write_row_text(out, x_of(52), y, e.north_south == 1 ? "(NS) show" : "(OW) show");
     write_row_number(out, x_for_number(e.versus, 90, 84), y, e.versus);
@@ -155,7 +168,7 @@ void write_postscript_card(std::FILE* out, const card_deck& deck, int p, int w, 
     write_marks(out, deck, p);
     write_table_count(out, deck);
     write_round_rules(out, deck);
-    write_column_headings(out);
+    write_column_headings(out, deck, p);
     for (int r = 1; r <= deck.movement->rounds; ++r) {
         write_round_row(out, deck, p, r);
     }

@@ -1,5 +1,7 @@
 #include "latex_card.h"
 
+#include <vector>
+
 #include "analysis_report.h"
 
 namespace {
@@ -63,12 +65,13 @@ void write_marks(std::FILE* out, const card_deck& deck, int p) {
 // With an extra-table pair the count reads "7+1": the tables and the one
 // extra table.
 void write_table_count(std::FILE* out, const card_deck& deck) {
+    int tables = tables_in_play(deck);
     if (deck.extra_pair == 0) {
         std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0){{\\huge\\sf %d}}}\n", across(160),
-                     up(259), deck.tables);
+                     up(259), tables);
     } else {
         std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0){\\huge\\sf %d", across(160), up(259),
-                     deck.tables);
+                     tables);
         std::fprintf(out, "\\raisebox{0.35ex}{\\lfett+}");
         std::fprintf(out, "\\raisebox{0.20ex}{\\large\\sf 1}}}\n");
     }
@@ -88,24 +91,30 @@ struct column {
     const char* top;
     double bottom_x;
     const char* bottom;
-    double rule_x;  // the rule on its right; 0 for the last column
+    double rule_x;    // the rule on its right; 0 for the last column
+    bool inner_rule;  // that rule stops short of the rows in which the pair sits out
 };
 
 const column columns[] = {
-    {14, "RUN-", 14, "DE", 28},        {52, "AM TISCH", 60, "ALS", 76},
-    {90, "GEG-", 90, "NER", 104},      {124, "BEI~~2", 124, "BOARDS", 144},
-    {164, "BEI~~3", 164, "BOARDS", 0},
+    {14, "RUN-", 14, "DE", 28, false},        {52, "AM TISCH", 60, "ALS", 76, true},
+    {90, "GEG-", 90, "NER", 104, true},       {124, "BEI~~2", 124, "BOARDS", 144, true},
+    {164, "BEI~~3", 164, "BOARDS", 0, false},
 };
 
-void write_headings(std::FILE* out) {
+void write_headings(std::FILE* out, const card_deck& deck, int p) {
+    const std::vector<rule_span> whole = {{0, 232}};
+    const std::vector<rule_span> inner = inner_rule_spans(deck, p);
     for (const column& heading : columns) {
         std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0){\\footnotesize\\sf %s}}\n",
                      across(heading.top_x), up(228), heading.top);
         std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0){\\footnotesize\\sf %s}}\n",
                      across(heading.bottom_x), up(219), heading.bottom);
-        if (heading.rule_x != 0) {
-            std::fprintf(out, "\\put(%.2f,%.2f){\\line(0,1){%.2f}}\n", across(heading.rule_x), 0.0,
-                         up(232));
+        if (heading.rule_x == 0) {
+            continue;
+        }
+        for (const rule_span& span : heading.inner_rule ? inner : whole) {
+            std::fprintf(out, "\\put(%.2f,%.2f){\\line(0,1){%.2f}}\n", across(heading.rule_x),
+                         up(span.from), up(span.to - span.from));
         }
     }
 }
@@ -123,6 +132,12 @@ void write_round_row(std::FILE* out, const card_deck& deck, int p, int r) {
     double y = ((rows - r) + 0.5) * (215.0 / rows) * y_scale;
     int k = cell.board_set;
     std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0)[r]{\\Large\\sf %d}}\n", across(21), y, r);
+    if (sits_out(*deck.movement, p, r)) {
+        // Centred on the middle of the columns from the table to the last
+        // board column, 28 to 184.
+        std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0){\\Large\\sf Pause}}\n", across(106), y);
+        return;
+    }
     std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0)[r]{\\Large\\sf %d}}\n", across(45), y,
                  shown_table(deck, p, r));
     if (cell.north_south == 1) {
@@ -146,7 +161,7 @@ void write_latex_card(std::FILE* out, const card_deck& deck, int p, double x, do
     write_marks(out, deck, p);
     write_table_count(out, deck);
     write_row_rules(out, deck);
-    write_headings(out);
+    write_headings(out, deck, p);
     for (int r = 1; r <= deck.movement->rounds; ++r) {
         write_round_row(out, deck, p, r);
     }

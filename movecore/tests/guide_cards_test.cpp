@@ -9,6 +9,7 @@
 #include <string>
 
 #include "program_run.h"
+#include "sit_out_movement.h"
 
 namespace {
 
@@ -110,6 +111,81 @@ TEST_F(card_rules, fills_the_three_board_column_up_to_11_board_sets) {
     EXPECT_FALSE(shows_three_boards(deck));
     deck.highest_board_set = 0;
     EXPECT_TRUE(shows_three_boards(deck));
+}
+
+// Three pairs and their sit-out pair 4 at table 1.
+class sit_out_cards : public testing::Test {
+   protected:
+    void SetUp() override {
+        seat_three_pairs_and_sit_out(movement);
+        deck.movement = &movement;
+        deck.tables = movement.tables;
+    }
+    void TearDown() override { release_chart(movement); }
+
+    chart movement = allocate_chart(3, 3);
+    card_deck deck;
+};
+
+TEST_F(sit_out_cards, count_only_the_tables_at_which_two_real_pairs_play) {
+    ASSERT_EQ(deck.tables, 2);
+    EXPECT_EQ(tables_in_play(deck), 1);
+    // Pairs 1 and 2 meet at table 1 in round 3, pair 3 sitting out at table 2.
+    seat_at_table(movement, 3, 1, 1, 2, 1);
+    seat_at_table(movement, 3, 2, 4, 3, 3);
+    EXPECT_EQ(tables_in_play(deck), 2);
+}
+
+TEST_F(sit_out_cards, count_every_table_without_a_sit_out_pair) {
+    chart even = allocate_chart(4, 1);
+    seat_at_table(even, 1, 1, 1, 2, 1);
+    card_deck four;
+    four.movement = &even;
+    four.tables = 5;  // whatever the deck says, a table without pairs included
+    EXPECT_EQ(tables_in_play(four), 5);
+    release_chart(even);
+}
+
+TEST_F(sit_out_cards, break_the_inner_column_rules_at_the_round_a_pair_sits_out) {
+    // 13 rows of 215 / 13 design units each, from the top.
+    const double band = 215.0 / 13;
+    struct span_case {
+        int p;
+        std::vector<rule_span> spans;
+    };
+    const span_case cases[] = {
+        {1, {{0, 12 * band}, {13 * band, 232}}},  // round 1, the top row
+        {2, {{0, 11 * band}, {12 * band, 232}}},
+        {3, {{0, 10 * band}, {11 * band, 232}}},
+    };
+    for (const span_case& c : cases) {
+        SCOPED_TRACE(c.p);
+        std::vector<rule_span> spans = inner_rule_spans(deck, c.p);
+        ASSERT_EQ(spans.size(), c.spans.size());
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            EXPECT_DOUBLE_EQ(spans[i].from, c.spans[i].from);
+            EXPECT_DOUBLE_EQ(spans[i].to, c.spans[i].to);
+        }
+    }
+}
+
+TEST(inner_rule_spans, run_whole_without_a_pause_and_leave_out_a_pause_in_the_bottom_row) {
+    chart movement = allocate_chart(3, 13);
+    card_deck deck;
+    deck.movement = &movement;
+    deck.rows_per_card = 13;
+    std::vector<rule_span> spans = inner_rule_spans(deck, 1);
+    ASSERT_EQ(spans.size(), 1u);
+    EXPECT_EQ(spans[0].from, 0);
+    EXPECT_EQ(spans[0].to, 232);
+    // Pair 1 sits out rounds 13 and 12, the two bottom rows.
+    movement.at(1, 13).versus = 4;
+    movement.at(1, 12).versus = 4;
+    spans = inner_rule_spans(deck, 1);
+    ASSERT_EQ(spans.size(), 1u);
+    EXPECT_DOUBLE_EQ(spans[0].from, 2 * 215.0 / 13);
+    EXPECT_EQ(spans[0].to, 232);
+    release_chart(movement);
 }
 
 // Writes 200 bytes to a card file under a limit of 100 bytes a file.

@@ -13,6 +13,7 @@
 #include "analysis_report.h"
 #include "captured_output.h"
 #include "postscript_reading.h"
+#include "sit_out_movement.h"
 
 namespace {
 
@@ -571,6 +572,118 @@ TEST_F(digits_card, fills_the_three_board_column_with_at_most_11_board_sets) {
         EXPECT_NE(std::find(text.begin(), text.end(), "(3 BOARDS) show"), text.end());
         EXPECT_NE(std::find(text.begin(), text.end(), "49.60 0.00  moveto"), text.end());
     }
+}
+
+// The three lines that show n tables in the header, with the extra table's
+// plus or without.
+lines table_count_lines(int n, bool plus) {
+    return plus ? lines{"52.35 80.21  moveto", "normbfont", "(" + std::to_string(n) + "+) show "}
+                : lines{"53.39 80.21  moveto", "normbfont", "(" + std::to_string(n) + ") show "};
+}
+
+// Three pairs and their sit-out pair 4 at table 1: pair r sits out round r,
+// and only table 2 ever seats two real pairs.
+class sit_out_card : public card_fixture {
+   protected:
+    void SetUp() override {
+        make(3, 3);
+        seat_three_pairs_and_sit_out(movement);
+        deck.highest_board_set = 3;
+        deck.director = find_director(movement);
+    }
+
+    // The lines from the first column heading to the row font.
+    lines headings_of(int p) {
+        lines card = lines_of(card_text(deck, p, 0, 0));
+        auto first = std::find(card.begin(), card.end(), "1.03 69.75  moveto");
+        auto last = std::find(card.begin(), card.end(), "owfont");
+        if (first == card.end() || last == card.end() || first > last) {
+            ADD_FAILURE() << "no headings in the card of pair " << p;
+            return {};
+        }
+        return lines(first, last);
+    }
+};
+
+const std::string pause_shown = "(Pause) dup stringwidth pop 2 div neg 0 rmoveto show";
+
+TEST_F(sit_out_card, shows_the_round_and_pause_alone_in_the_row_a_pair_sits_out) {
+    for (int p = 1; p <= 3; ++p) {
+        SCOPED_TRACE(p);
+        std::vector<std::vector<row_item>> rows = round_rows_of(card_text(deck, p, 0, 0));
+        ASSERT_EQ(rows.size(), 3u);
+        for (int r = 1; r <= 3; ++r) {
+            SCOPED_TRACE(r);
+            const std::string& y = baselines_of_13[r - 1];
+            if (r == p) {
+                // Centred at X(106), the middle of the columns 28 to 184.
+                EXPECT_EQ(rows[r - 1],
+                          (std::vector<row_item>{{"5.17", y, "(" + std::to_string(r) + ") show"},
+                                                 {"36.51", y, pause_shown}}));
+            } else {
+                ASSERT_EQ(rows[r - 1].size(), 10u);
+                EXPECT_EQ(rows[r - 1][1], (row_item{"14.12", y, "(2) show"}));
+            }
+        }
+    }
+}
+
+TEST_F(sit_out_card, stops_the_inner_column_rules_short_of_the_pause_row) {
+    // Pair 2 sits out round 2, the band from 11 to 12 thirteenths of 215:
+    // Y(181.92) = 57.68 and Y(198.46) = 62.92, the rule from there to
+    // Y(232) 10.63 long. The rule at 28 runs whole.
+    auto broken = [](const std::string& x) {
+        return lines{x + " 0.00  moveto",  "0 57.68 rlineto", "stroke",
+                     x + " 62.92  moveto", "0 10.63 rlineto", "stroke"};
+    };
+    lines expected = {"1.03 69.75  moveto",  "normsfont",       "(RUNDE) show",
+                      "9.64 0.00  moveto",   "0 73.56 rlineto", "stroke",
+                      "11.02 69.75  moveto", "normsfont",       "(AM TISCH ALS) show"};
+    lines rest = joined({broken("26.18"),
+                         {"26.69 69.75  moveto", "normsfont", "(GEGNER) show"},
+                         broken("35.82"),
+                         {"37.89 69.75  moveto", "normsfont", "(2 BOARDS) show"},
+                         broken("49.60"),
+                         {"51.66 69.75  moveto", "normsfont", "(3 BOARDS) show"}});
+    expected.insert(expected.end(), rest.begin(), rest.end());
+    EXPECT_EQ(headings_of(2), expected);
+
+    // Pair 1 sits out round 1, the top row: the rules stop at Y(198.46) and
+    // go on from Y(215), the foot of the heading band, for Y(17).
+    lines top = headings_of(1);
+    lines at_76(top.begin() + 9, top.begin() + 15);
+    EXPECT_EQ(at_76, (lines{"26.18 0.00  moveto", "0 62.92 rlineto", "stroke",
+                            "26.18 68.17  moveto", "0 5.39 rlineto", "stroke"}));
+}
+
+TEST_F(sit_out_card, counts_only_the_tables_where_two_real_pairs_play) {
+    ASSERT_EQ(deck.tables, 2);
+    ASSERT_EQ(deck.director, 0);
+    lines card = lines_of(card_text(deck, 3, 0, 0));
+    lines count = table_count_lines(1, false);
+    EXPECT_NE(std::search(card.begin(), card.end(), count.begin(), count.end()), card.end());
+    // No real pair stays at its table, so no card carries a mark.
+    EXPECT_EQ(std::find(card.begin(), card.end(), "(S) show "), card.end());
+    EXPECT_EQ(std::find(card.begin(), card.end(), "(\\247) show "), card.end());
+}
+
+TEST_F(sit_out_card, sends_the_extra_pair_to_the_extra_table_but_for_its_pause) {
+    deck.extra_pair = 2;
+    lines card = lines_of(card_text(deck, 2, 0, 0));
+    lines count = table_count_lines(1, true);
+    EXPECT_NE(std::search(card.begin(), card.end(), count.begin(), count.end()), card.end());
+    std::vector<std::vector<row_item>> rows = round_rows_of(card_text(deck, 2, 0, 0));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0][1].shown, "(3) show");
+    EXPECT_EQ(rows[1].size(), 2u);
+    EXPECT_EQ(rows[1][1].shown, pause_shown);
+    EXPECT_EQ(rows[2][1].shown, "(3) show");
+    // Pair 3 meets pair 2 in round 1, and sits out round 3.
+    rows = round_rows_of(card_text(deck, 3, 0, 0));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0][1].shown, "(3) show");
+    EXPECT_EQ(rows[1][1].shown, "(2) show");
+    EXPECT_EQ(rows[2][1].shown, pause_shown);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "chart.h"
 #include "latex_lines.h"
+#include "sit_out_movement.h"
 
 namespace {
 
@@ -407,6 +408,112 @@ TEST_F(latex_card, sends_the_extra_pair_and_its_opponents_to_the_extra_table) {
                   std::vector<std::string>{c.table_count});
         release_chart(movement);
     }
+}
+
+// The lines of pair p's row of round r: from its round number to the line
+// before the next round's number or the card's end.
+std::vector<std::string> row_of(const std::vector<std::string>& lines, int r) {
+    const std::string head = "\\put(7.23,";
+    const std::string number = "){\\makebox(0,0)[r]{\\Large\\sf " + std::to_string(r) + "}}";
+    std::vector<std::string> row;
+    for (const std::string& line : lines) {
+        if (!row.empty() &&
+            (line.compare(0, head.size(), head) == 0 || line == "\\end{picture}}}")) {
+            break;
+        }
+        if (!row.empty() || (line.compare(0, head.size(), head) == 0 && line.ends_with(number))) {
+            row.push_back(line);
+        }
+    }
+    return row;
+}
+
+// Three pairs and their sit-out pair 4 at table 1: pair r sits out round r,
+// and only table 2 ever seats two real pairs.
+class latex_sit_out_card : public latex_card {
+   protected:
+    void SetUp() override {
+        make_chart(3, 3);
+        seat_three_pairs_and_sit_out(movement);
+        deck.tables = 2;
+        deck.highest_board_set = 3;
+        deck.director = find_director(movement);
+    }
+};
+
+TEST_F(latex_sit_out_card, shows_the_round_and_pause_alone_in_the_row_a_pair_sits_out) {
+    for (int p = 1; p <= 3; ++p) {
+        SCOPED_TRACE(p);
+        std::vector<std::string> lines = card_lines(deck, p, top_left_x, top_left_y);
+        EXPECT_EQ(lines_starting(lines, "\\put(7.23,").size(), 3u);
+        for (int r = 1; r <= 3; ++r) {
+            SCOPED_TRACE(r);
+            std::vector<std::string> row = row_of(lines, r);
+            std::string y = centres_of_13_rows[r - 1];
+            if (r == p) {
+                // Centred at X(106), the middle of the columns 28 to 184.
+                EXPECT_EQ(row, (std::vector<std::string>{
+                                   "\\put(7.23," + y + "){\\makebox(0,0)[r]{\\Large\\sf " +
+                                       std::to_string(r) + "}}",
+                                   "\\put(36.51," + y + "){\\makebox(0,0){\\Large\\sf Pause}}"}));
+            } else {
+                ASSERT_EQ(row.size(), 6u);
+                EXPECT_EQ(row[1], "\\put(15.50," + y + "){\\makebox(0,0)[r]{\\Large\\sf 2}}");
+            }
+        }
+    }
+}
+
+TEST_F(latex_sit_out_card, stops_the_inner_column_rules_short_of_the_pause_row) {
+    struct rule_case {
+        int p;
+        std::string below;  // the stretch up to the pause row
+        std::string above;  // from it to the top of the heading band
+    };
+    // Pair 1's pause row is the top one, from Y(198.46) = 64.87 to Y(215) =
+    // 70.27; pair 2's lies from Y(181.92) = 59.46 to 64.87.
+    const rule_case cases[] = {
+        {1, ",0.00){\\line(0,1){64.87}}", ",70.27){\\line(0,1){5.56}}"},
+        {2, ",0.00){\\line(0,1){59.46}}", ",64.87){\\line(0,1){10.96}}"},
+    };
+    for (const rule_case& c : cases) {
+        SCOPED_TRACE(c.p);
+        std::vector<std::string> lines = card_lines(deck, c.p, top_left_x, top_left_y);
+        for (const char* x : {"26.18", "35.82", "49.60"}) {
+            SCOPED_TRACE(x);
+            std::string head = std::string("\\put(") + x;
+            std::vector<std::string> rules;
+            for (const std::string& line : lines_starting(lines, head + ",")) {
+                if (line.find("\\line(0,1)") != std::string::npos) {
+                    rules.push_back(line);
+                }
+            }
+            EXPECT_EQ(rules, (std::vector<std::string>{head + c.below, head + c.above}));
+        }
+        EXPECT_EQ(lines_starting(lines, "\\put(9.64,"),
+                  std::vector<std::string>{"\\put(9.64,0.00){\\line(0,1){75.83}}"});
+    }
+}
+
+TEST_F(latex_sit_out_card, counts_only_the_tables_where_two_real_pairs_play) {
+    ASSERT_EQ(deck.director, 0);
+    std::vector<std::string> lines = card_lines(deck, 3, top_left_x, top_left_y);
+    EXPECT_EQ(lines_starting(lines, "\\put(55.11,84.66)"),
+              std::vector<std::string>{"\\put(55.11,84.66){\\makebox(0,0){{\\huge\\sf 1}}}"});
+    EXPECT_EQ(lines_starting(lines, "\\put(46.50,87.60)"), std::vector<std::string>{});
+}
+
+TEST_F(latex_sit_out_card, sends_the_extra_pair_to_the_extra_table_but_for_its_pause) {
+    deck.extra_pair = 2;
+    std::vector<std::string> lines = card_lines(deck, 2, top_left_x, top_left_y);
+    EXPECT_EQ(lines_starting(lines, "\\put(55.11,84.66)"),
+              std::vector<std::string>{
+                  "\\put(55.11,84.66){\\makebox(0,0){\\huge\\sf "
+                  "1\\raisebox{0.35ex}{\\lfett+}\\raisebox{0.20ex}{\\large\\sf 1}}}"});
+    EXPECT_EQ(lines_starting(lines, "\\put(15.50,"),
+              (std::vector<std::string>{"\\put(15.50,67.57){\\makebox(0,0)[r]{\\Large\\sf 3}}",
+                                        "\\put(15.50,56.76){\\makebox(0,0)[r]{\\Large\\sf 3}}"}));
+    EXPECT_EQ(row_of(lines, 2).size(), 2u);
 }
 
 }  // namespace
