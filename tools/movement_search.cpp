@@ -1,7 +1,8 @@
-// movement_search: looks for a good movement description for an even number
-// of pairs and prints it. The movement is the one movegen makes: pair PAIRS
-// stays at table 1, the others form a ring and advance one seat a round, and
-// with PAIRS - 1 board sets each table's set goes up by one a round.
+// movement_search: looks for a good movement description for a number of
+// pairs and prints it. The movement is the one movegen makes: the highest
+// pair stays at table 1 (with an odd PAIRS it is their sit-out pair, PAIRS +
+// 1), the others form a ring and advance one seat a round, and with as many
+// board sets as rounds each table's set goes up by one a round.
 //
 //   movement_search PAIRS [SECONDS] [SEED]
 //
@@ -53,11 +54,12 @@ struct figures {
 // Where the check findings go; only their number counts.
 std::FILE* findings_file = nullptr;
 
-// Generates the movement of a candidate and measures it: the number of lines
-// the checks write, and the averaged badness.
-figures measure(const candidate& c, int pairs) {
+// Generates the movement of a candidate for real_pairs pairs, pairs of them
+// seated, and measures it: the number of lines the checks write, and the
+// averaged badness. The direction of a sit-out pair does not matter.
+figures measure(const candidate& c, int pairs, int real_pairs) {
     auto rounds = static_cast<std::int16_t>(pairs - 1);
-    chart movement = allocate_chart(static_cast<std::int16_t>(pairs), rounds);
+    chart movement = allocate_chart(static_cast<std::int16_t>(real_pairs), rounds);
     for (int t = 1; t <= movement.tables; ++t) {
         seat_at_table(movement, 1, t, c.north[t], c.east[t],
                       static_cast<std::int16_t>(c.board_set[t]));
@@ -75,7 +77,7 @@ figures measure(const candidate& c, int pairs) {
     for (int r = 1; r <= rounds; ++r) {
         north_south += movement.at(pairs, r).north_south != 0;
     }
-    f.imbalance = std::max(0, std::abs(2 * north_south - rounds) - 1);
+    f.imbalance = real_pairs < pairs ? 0 : std::max(0, std::abs(2 * north_south - rounds) - 1);
     f.badness = averaged_badness(movement);
     release_chart(movement);
     return f;
@@ -179,11 +181,19 @@ candidate neighbour(const candidate& c, int pairs, std::mt19937& random) {
     return next;
 }
 
-void print_description(const candidate& c, int pairs, const figures& f) {
+void print_description(const candidate& c, int pairs, int real_pairs, const figures& f) {
     int tables = pairs / 2;
-    std::printf("# %d pairs at %d tables in %d rounds: movegen -p%d -b%d\n", pairs, tables,
-                pairs - 1, pairs, pairs - 1);
-    std::printf("# Pair %d stays at table 1; every other pair moves on a seat a round.\n", pairs);
+    std::printf("# %d pairs at %d tables in %d rounds: movegen -p%d -b%d\n", real_pairs, tables,
+                pairs - 1, real_pairs, pairs - 1);
+    if (real_pairs < pairs) {
+        std::printf(
+            "# Pair %d, the sit-out pair, stays at table 1; every other pair moves on a\n"
+            "# seat a round and sits out the round in which it comes to table 1.\n",
+            pairs);
+    } else {
+        std::printf("# Pair %d stays at table 1; every other pair moves on a seat a round.\n",
+                    pairs);
+    }
     std::printf("# Check findings %d, averaged badness %.2f.\n", f.findings, f.badness);
     for (int t = 1; t <= tables; ++t) {
         std::printf("%d %d %d %d\n", t, c.north[t], c.east[t], c.board_set[t]);
@@ -201,13 +211,14 @@ void print_description(const candidate& c, int pairs, const figures& f) {
 
 int main(int argc, char** argv) {
     set_program_name("movement_search");
-    int pairs = argc > 1 ? std::atoi(argv[1]) : 0;
+    int real_pairs = argc > 1 ? std::atoi(argv[1]) : 0;
     double seconds = argc > 2 ? std::atof(argv[2]) : 10.0;
     unsigned seed = argc > 3 ? static_cast<unsigned>(std::atoi(argv[3])) : 1u;
-    if (pairs < 4 || pairs > 40 || pairs % 2 != 0) {
-        std::fprintf(stderr, "movement_search: PAIRS must be even, 4 to 40\n");
+    if (real_pairs < 3 || real_pairs > 40) {
+        std::fprintf(stderr, "movement_search: PAIRS must be 3 to 40\n");
         return 1;
     }
+    int pairs = real_pairs + real_pairs % 2;
     findings_file = std::fopen("/dev/null", "w");
     if (findings_file == nullptr) {
         std::perror("movement_search: /dev/null");
@@ -216,13 +227,13 @@ int main(int argc, char** argv) {
     std::mt19937 random(seed);
     auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     candidate best = random_candidate(pairs, random);
-    figures best_figures = measure(best, pairs);
+    figures best_figures = measure(best, pairs, real_pairs);
     while (std::chrono::steady_clock::now() < end) {
         candidate current = random_candidate(pairs, random);
-        figures current_figures = measure(current, pairs);
+        figures current_figures = measure(current, pairs, real_pairs);
         for (int step = 0, stale = 0; stale < 300 * pairs; ++step) {
             candidate next = neighbour(current, pairs, random);
-            figures next_figures = measure(next, pairs);
+            figures next_figures = measure(next, pairs, real_pairs);
             if (next_figures < current_figures) {
                 stale = 0;
             } else {
@@ -240,6 +251,6 @@ int main(int argc, char** argv) {
                          best_figures.findings, best_figures.badness);
         }
     }
-    print_description(best, pairs, best_figures);
+    print_description(best, pairs, real_pairs, best_figures);
     return 0;
 }

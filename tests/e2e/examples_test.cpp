@@ -1,7 +1,9 @@
 // The ready movements of examples/: each row of the README's table of
 // examples is regenerated with movegen as the row says, and must give a
 // round robin with a balanced stationary pair, and the check findings and
-// the averaged badness that the row states.
+// the averaged badness that the row states. With an odd number of pairs the
+// one stationary pair is their sit-out pair at table 1, the real pairs meet
+// each other once and every real pair sits out once.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -73,23 +75,42 @@ TEST(examples, the_readme_lists_a_movement_for_every_even_number_of_pairs_from_4
     }
 }
 
+TEST(examples, the_readme_lists_a_movement_for_every_odd_number_of_pairs_from_3_to_15) {
+    std::vector<example_row> rows = readme_examples();
+    for (int pairs = 3; pairs <= 15; pairs += 2) {
+        SCOPED_TRACE(pairs);
+        char file[48];
+        std::snprintf(file, sizeof file, "examples/fair%02d-%d-pairs.txt", (pairs + 1) / 2, pairs);
+        int found = 0;
+        for (const example_row& row : rows) {
+            found += row.file == file && row.pairs == pairs;
+        }
+        EXPECT_EQ(found, 1);
+    }
+}
+
 TEST(examples, every_example_gives_the_figures_the_readme_states) {
     std::vector<example_row> rows = readme_examples();
-    ASSERT_GE(rows.size(), 8u);
+    ASSERT_GE(rows.size(), 14u);
     for (const example_row& row : rows) {
         SCOPED_TRACE(row.line);
         scratch_directory work;
         // Under the name movegen looks for by default.
         int movement_pairs = std::stoi(row.switches.substr(row.switches.find("-p") + 2));
+        bool odd = movement_pairs % 2 == 1;
+        // An odd count seats one pair more, the sit-out pair.
+        int seated = movement_pairs + (odd ? 1 : 0);
         int tables = (movement_pairs + 1) / 2;
-        int rounds = movement_pairs - 1;
+        int rounds = seated - 1;
+        EXPECT_EQ(row.pairs, movement_pairs);
         EXPECT_EQ(row.tables, tables);
         EXPECT_EQ(row.rounds, rounds);
         char name[32];
         std::snprintf(name, sizeof name, "fair%02d.txt", tables);
         std::string description = read_file(std::string(SOURCE_DIR) + "/" + row.file);
         ASSERT_FALSE(description.empty());
-        EXPECT_NE(description.find("movegen " + row.switches + "\n"), std::string::npos)
+        EXPECT_TRUE(
+            description.substr(0, description.find('\n')).ends_with(": movegen " + row.switches))
             << "the description's first line says how to run it";
         write_file(work.file(name), description);
 
@@ -108,17 +129,16 @@ TEST(examples, every_example_gives_the_figures_the_readme_states) {
         std::snprintf(movement_name, sizeof movement_name, "brip%02d%02d.fr", tables, rounds);
         std::string movement = read_file(work.file(movement_name));
         ASSERT_EQ(movement.size(), static_cast<std::size_t>(10 * tables * rounds));
-        std::vector<std::vector<int>> meetings(movement_pairs + 1,
-                                               std::vector<int>(movement_pairs + 1, 0));
-        std::vector<int> north_south(movement_pairs + 1, 0);
-        std::vector<int> first_table(movement_pairs + 1, 0);
-        std::vector<bool> stays(movement_pairs + 1, true);
+        std::vector<std::vector<int>> meetings(seated + 1, std::vector<int>(seated + 1, 0));
+        std::vector<int> north_south(seated + 1, 0);
+        std::vector<int> first_table(seated + 1, 0);
+        std::vector<bool> stays(seated + 1, true);
         for (int t = 1; t <= tables; ++t) {
             for (int r = 1; r <= rounds; ++r) {
                 std::size_t at = static_cast<std::size_t>(10 * ((t - 1) * rounds + (r - 1)));
                 int n = static_cast<unsigned char>(movement[at + 2]);
                 int e = static_cast<unsigned char>(movement[at + 4]);
-                ASSERT_TRUE(n >= 1 && n <= movement_pairs && e >= 1 && e <= movement_pairs);
+                ASSERT_TRUE(n >= 1 && n <= seated && e >= 1 && e <= seated);
                 ++meetings[n][e];
                 ++meetings[e][n];
                 ++north_south[n];
@@ -136,6 +156,9 @@ TEST(examples, every_example_gives_the_figures_the_readme_states) {
             for (int q = 1; q <= movement_pairs; ++q) {
                 EXPECT_EQ(meetings[p][q], p == q ? 0 : 1) << "pairs " << p << " and " << q;
             }
+            if (odd) {
+                EXPECT_EQ(meetings[p][seated], 1) << "pair " << p << " sits out so often";
+            }
             if (stays[p]) {
                 ++stationary;
                 EXPECT_LE(std::abs(2 * north_south[p] - rounds), 1)
@@ -143,7 +166,15 @@ TEST(examples, every_example_gives_the_figures_the_readme_states) {
                     << " times";
             }
         }
-        EXPECT_EQ(stationary, 1);
+        if (odd) {
+            // The sit-out pair keeps table 1 empty, and it is the only pair
+            // that stays; its direction does not matter.
+            EXPECT_TRUE(stays[seated]);
+            EXPECT_EQ(first_table[seated], 1);
+            EXPECT_EQ(stationary, 0);
+        } else {
+            EXPECT_EQ(stationary, 1);
+        }
     }
 }
 
