@@ -14,9 +14,14 @@ name=$(basename "$description" .txt)
 output=${2:-$top/out/$name-$(date +%Y%m%d-%H%M%S)}
 
 # The rounds for the given pairs when no -r names them, as the programs
-# themselves reckon them.
+# themselves reckon them: an odd number of pairs plays one round more, as
+# its sit-out pair makes the number even.
 default_rounds() {
-    echo $(($1 - 1))
+    if [ $(($1 % 2)) -eq 1 ]; then
+        echo "$1"
+    else
+        echo $(($1 - 1))
+    fi
 }
 
 # The number a switch's value starts with, read as the programs read it: the
