@@ -1,6 +1,6 @@
 // Fuzzes movegen from its description to its movement file: the input's first
-// three bytes choose the counts (2 to 40 pairs, 1 to 40 rounds, 0 to 40 board
-// sets), the rest is the description.
+// three bytes choose the counts (2 to 40 pairs, an odd count with its sit-out
+// pair, 1 to 40 rounds, 0 to 40 board sets), the rest is the description.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>

@@ -1,7 +1,8 @@
-// Fuzzes the card programs from the movement file to their card files. The
-// input's first four bytes choose the counts (2 to 20 pairs, 1 to 20 rounds),
-// the switches "-s", "-e" and "-2488", and the extra-table pair (-2 to 21,
-// so none, real ones and pairs that do not exist); the rest is the file.
+// Fuzzes the card programs from the count check and the movement file to
+// their card files. The input's first four bytes choose the counts (2 to 20
+// pairs, an odd count with its sit-out pair, 1 to 20 rounds), the switches
+// "-s", "-e" and "-2488", and the extra-table pair (-2 to 21, so none, real
+// ones, the sit-out pair and pairs that do not exist); the rest is the file.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -36,6 +37,14 @@ void expect_card_files(const settings& options) {
             expect_card_file(page_file_name(options.tables, options.rounds, k,
                                             options.extra_pair != 0, extension));
         }
+        // The sit-out pair gets no card, so it never makes a page of its own.
+        std::string beyond =
+            page_file_name(options.tables, options.rounds, page_count(options.pairs) + 1,
+                           options.extra_pair != 0, extension);
+        if (fuzz_file_size(beyond.c_str()) >= 0) {
+            std::fprintf(stderr, "card file for a page without pairs: %s\n", beyond.c_str());
+            __builtin_trap();
+        }
     }
 }
 
@@ -66,6 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     chart movement = allocate_chart(options.pairs, options.rounds);
     bool written = false;
     try {
+        check_counts(options, program_kind::pscards);
         card_deck deck = read_card_deck(options, movement, report_form::pscards);
         write_card_files(options, deck, postscript_format);
         write_card_files(options, deck, latex_format);
