@@ -1,6 +1,9 @@
 // Fuzzes movegen from its description to its movement file: the input's first
 // three bytes choose the counts (2 to 40 pairs, an odd count with its sit-out
-// pair, 1 to 40 rounds, 0 to 40 board sets), the rest is the description.
+// pair, 1 to 40 rounds, 0 to 40 board sets), the rest is the description. The
+// description is also read with every tab and carriage return made a space
+// and behind a byte-order mark (one put in front where it has none), which
+// must read the same.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +25,72 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
+namespace {
+
+// The description with spaces for its other blanks, behind a byte-order mark:
+// one put in front unless it starts with one already (a second one would be
+// no mark but text).
+std::string with_spaces_behind_a_mark(const std::uint8_t* data, std::size_t size) {
+    const std::string mark = "\xEF\xBB\xBF";
+    std::string text(reinterpret_cast<const char*>(data), size);
+    if (!text.starts_with(mark)) {
+        text.insert(0, mark);
+    }
+    for (char& c : text) {
+        if (c == '\t' || c == '\r') {
+            c = ' ';
+        }
+    }
+    return text;
+}
+
+// Reads description.txt into a fresh chart and grid; false when it is refused.
+bool read_fresh(std::int16_t pairs, std::int16_t rounds, chart& movement, seat_rules& rules) {
+    movement = allocate_chart(pairs, rounds);
+    try {
+        read_description("description.txt", movement, rules);
+        return true;
+    } catch (const fatal_error&) {
+        return false;
+    }
+}
+
+// Traps unless both reads ended alike and left the same round 1 and seat rules.
+void expect_same_reading(const std::uint8_t* data, std::size_t size, std::int16_t pairs,
+                         std::int16_t rounds) {
+    chart as_written;
+    chart spaced;
+    // Static: two grids of 127 kB each are better kept off the stack.
+    static seat_rules rules_as_written;
+    static seat_rules rules_spaced;
+    rules_as_written = seat_rules{};
+    rules_spaced = seat_rules{};
+    write_fuzz_file("description.txt", data, size);
+    bool read_as_written = read_fresh(pairs, rounds, as_written, rules_as_written);
+    std::string text = with_spaces_behind_a_mark(data, size);
+    write_fuzz_file("description.txt", reinterpret_cast<const std::uint8_t*>(text.data()),
+                    text.size());
+    bool read_spaced = read_fresh(pairs, rounds, spaced, rules_spaced);
+    bool same = read_as_written == read_spaced;
+    for (int p = 1; same && p <= pairs; ++p) {
+        const chart_entry& a = as_written.at(p, 1);
+        const chart_entry& b = spaced.at(p, 1);
+        same = a.table == b.table && a.versus == b.versus && a.north_south == b.north_south &&
+               a.board_set == b.board_set;
+        for (int r = 1; same && r <= rounds; ++r) {
+            same = rules_as_written.at(p, r) == rules_spaced.at(p, r);
+        }
+    }
+    release_chart(as_written);
+    release_chart(spaced);
+    if (!same) {
+        std::fprintf(stderr, "tabs, carriage returns or a byte-order mark changed the reading\n");
+        __builtin_trap();
+    }
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 3) {
         return 0;
@@ -30,6 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto rounds = static_cast<std::int16_t>(1 + data[1] % 40);
     auto board_sets = static_cast<std::int16_t>(data[2] % 41);
     clear_fuzz_directory("");
+    expect_same_reading(data + 3, size - 3, pairs, rounds);
     write_fuzz_file("description.txt", data + 3, size - 3);
 
     chart movement = allocate_chart(pairs, rounds);

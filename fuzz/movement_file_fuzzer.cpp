@@ -2,7 +2,9 @@
 // their card files. The input's first four bytes choose the counts (2 to 20
 // pairs, an odd count with its sit-out pair, 1 to 20 rounds), the switches
 // "-s", "-e" and "-2488", and the extra-table pair (-2 to 21, so none, real
-// ones, the sit-out pair and pairs that do not exist); the rest is the file.
+// ones, the sit-out pair and pairs that do not exist); the rest is the file,
+// of any length. A file whose length is not 10 x tables x rounds must be
+// refused before any record is looked at.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include "fuzz_directory.h"
 #include "guide_cards.h"
 #include "latex_page.h"
+#include "movement_file.h"
 #include "postscript_page.h"
 
 namespace {
@@ -48,6 +51,19 @@ void expect_card_files(const settings& options) {
     }
 }
 
+// True when every field of every cell is still 0.
+bool is_clear(const chart& movement) {
+    for (int p = 1; p <= movement.pairs; ++p) {
+        for (int r = 1; r <= movement.rounds; ++r) {
+            const chart_entry& cell = movement.at(p, r);
+            if ((cell.table | cell.versus | cell.north_south | cell.board_set) != 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -73,14 +89,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     write_fuzz_file(options.input_name, data + 4, size - 4);
 
     chart movement = allocate_chart(options.pairs, options.rounds);
+    bool read = false;
     bool written = false;
     try {
         check_counts(options, program_kind::pscards);
         card_deck deck = read_card_deck(options, movement, report_form::pscards);
+        read = true;
         write_card_files(options, deck, postscript_format);
         write_card_files(options, deck, latex_format);
         written = true;
     } catch (const fatal_error&) {
+    }
+    long expected = static_cast<long>(record_size) * options.tables * options.rounds;
+    if (static_cast<long>(size - 4) != expected && (read || !is_clear(movement))) {
+        std::fprintf(stderr, "a file of %zu bytes, expected %ld, got past the size check\n",
+                     size - 4, expected);
+        __builtin_trap();
     }
     release_chart(movement);
     if (written) {

@@ -1,10 +1,33 @@
 #include "movement_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "fatal.h"
 #include "replacement_file.h"
+
+namespace {
+
+// Reads the stream to its end, which may be a pipe's, keeping the first kept
+// bytes in records and only counting the rest. Returns the number of bytes
+// read; a read error ends it early, the stream's error flag then telling.
+long read_whole_file(std::FILE* stream, std::size_t kept, std::string& records) {
+    records.clear();
+    records.reserve(kept);
+    long length = 0;
+    char buffer[4096];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, stream)) > 0) {
+        length += static_cast<long>(got);
+        if (records.size() < kept) {
+            records.append(buffer, std::min(got, kept - records.size()));
+        }
+    }
+    return length;
+}
+
+}  // namespace
 
 std::string brip_file_name(std::int16_t tables, std::int16_t rounds, const char* extension) {
     char head[32];
@@ -66,16 +89,25 @@ std::int16_t read_movement_file(const char* name, chart& movement) {
     if (file.stream == nullptr) {
         fatal("Unable to open file '%s' for read\n", name);
     }
+    int expected = record_size * movement.tables * movement.rounds;
+    std::string records;
+    long length = read_whole_file(file.stream, static_cast<std::size_t>(expected), records);
+    if (std::ferror(file.stream) || length < expected) {
+        fatal("Unable to read correctly from file '%s'\n", name);
+    }
+    if (length > expected) {
+        fatal("Bad size of file '%s': %ld bytes, expected %d for %d tables and %d rounds\n", name,
+              length, expected, movement.tables, movement.rounds);
+    }
     std::int16_t highest_board_set = 0;
     for (int t = 1; t <= movement.tables; ++t) {
         for (int r = 1; r <= movement.rounds; ++r) {
-            unsigned char record[record_size];
-            if (std::fread(record, 1, record_size, file.stream) != record_size) {
-                fatal("Unable to read correctly from file '%s'\n", name);
-            }
-            int n = record[record_north_south];
-            int e = record[record_east_west];
-            auto b = static_cast<std::int16_t>(record[record_board_set]);
+            std::size_t at = static_cast<std::size_t>(record_size) *
+                             static_cast<std::size_t>((t - 1) * movement.rounds + (r - 1));
+            auto byte = [&](int i) { return static_cast<unsigned char>(records[at + i]); };
+            int n = byte(record_north_south);
+            int e = byte(record_east_west);
+            auto b = static_cast<std::int16_t>(byte(record_board_set));
             if (!is_pair(movement, n)) {
                 fatal("Bad pair in file '%s' t=%d r=%d p=%d\n", name, t, r, n);
             }

@@ -44,8 +44,9 @@ std::string brip_file_name(std::int16_t tables, std::int16_t rounds, const char*
 void write_movement_file(const chart& movement);
 
 // Reads the movement file called name, or "brip%02d%02d.tue" (the chart's
-// tables and rounds) when name is null, into a cleared chart, and returns the highest board set
-// it holds. Bytes after the last expected record are not read. Ends the
-// program when the file cannot be opened, is short, or names a pair outside
-// 1..pairs.
+// tables and rounds) when name is null, to its end (it may be a pipe) into a
+// cleared chart, and returns the highest board set it holds. Ends the program
+// when the file cannot be opened or read, when its length is not exactly that
+// of the chart's records (checked before any record is looked at), or when it
+// names a pair outside 1..pairs.
 std::int16_t read_movement_file(const char* name, chart& movement);

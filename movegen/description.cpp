@@ -10,60 +10,61 @@
 
 namespace {
 
-// At most 129 bytes of a line, its newline included, are read at a time.
-constexpr int line_buffer_size = 130;
-
-// One line as read, or one piece of a longer line. Its text is held with its
-// length, so that a NUL byte in it is just another character.
-struct text_line {
-    char bytes[line_buffer_size];
-    int length;  // of the text, without the newline
-};
-
-// Reads the next line, or as much of it as the buffer takes. False at the end
-// of the file, when nothing could be read; a read error counts as the end.
-bool read_line(std::FILE* stream, text_line& line) {
-    int taken = 0;
-    line.length = 0;
-    while (taken < line_buffer_size - 1) {
-        int c = std::getc(stream);
-        if (c == EOF) {
-            break;
-        }
-        ++taken;
+// Reads the next line whole, however long it is, without its newline; a NUL
+// byte in it is just another character. False at the end of the file, when
+// nothing could be read; a read error counts as the end.
+bool read_line(std::FILE* stream, std::string& line) {
+    line.clear();
+    int c;
+    while ((c = std::getc(stream)) != EOF) {
         if (c == '\n') {
-            break;
+            return true;
         }
-        line.bytes[line.length++] = static_cast<char>(c);
+        line.push_back(static_cast<char>(c));
     }
-    return taken > 0;
+    return !line.empty();
 }
 
-bool is_comment(const text_line& line) {
-    return line.length > 0 && line.bytes[0] == '#';
+// The byte-order mark that some editors put at the head of a UTF-8 file.
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+
+void skip_byte_order_mark(std::string& first_line) {
+    if (first_line.starts_with(byte_order_mark)) {
+        first_line.erase(0, byte_order_mark.size());
+    }
+}
+
+bool is_comment(const std::string& line) {
+    return !line.empty() && line[0] == '#';
+}
+
+// The blanks an editor writes between fields: the space, the tab, and the
+// carriage return of a line that ends in CR LF.
+bool is_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
 }
 
 // Walks the fields of a line from left to right.
 struct field_cursor {
-    const text_line& line;
-    int at = 0;
+    const std::string& line;
+    std::size_t at = 0;
 };
 
-// The next run of characters other than the space, or false when the line
+// The next run of characters other than blanks, or false when the line
 // holds no more.
 bool next_field(field_cursor& cursor, std::string_view& field) {
-    const text_line& line = cursor.line;
-    while (cursor.at < line.length && line.bytes[cursor.at] == ' ') {
+    const std::string& line = cursor.line;
+    while (cursor.at < line.size() && is_blank(line[cursor.at])) {
         ++cursor.at;
     }
-    if (cursor.at >= line.length) {
+    if (cursor.at >= line.size()) {
         return false;
     }
-    int start = cursor.at;
-    while (cursor.at < line.length && line.bytes[cursor.at] != ' ') {
+    std::size_t start = cursor.at;
+    while (cursor.at < line.size() && !is_blank(line[cursor.at])) {
         ++cursor.at;
     }
-    field = std::string_view(line.bytes + start, static_cast<std::size_t>(cursor.at - start));
+    field = std::string_view(line).substr(start, cursor.at - start);
     return true;
 }
 
@@ -84,7 +85,7 @@ bool is_direction(std::string_view field) {
 
 // Table line t: its four fields are converted in order before p, v and the
 // board set are checked. A missing field fails like one that is no number.
-void read_table_line(const text_line& line, int t, const char* name, chart& movement) {
+void read_table_line(const std::string& line, int t, const char* name, chart& movement) {
     static const char* const field_names[] = {"table", "p", "v", "b"};
     std::int16_t values[4] = {};
     field_cursor cursor{line};
@@ -115,7 +116,7 @@ void read_table_line(const text_line& line, int t, const char* name, chart& move
 
 // A pair line: its pair, then its direction, then the rounds in which it sits
 // the other way, each checked as soon as it is read. A blank line says nothing.
-void read_pair_line(const text_line& line, const char* name, const chart& movement,
+void read_pair_line(const std::string& line, const char* name, const chart& movement,
                     seat_rules& rules) {
     field_cursor cursor{line};
     std::string_view field;
@@ -168,11 +169,16 @@ void read_description(const char* description_name, chart& movement, seat_rules&
     }
     inform("Reading from file '%s'\n\n", description_name);
 
-    text_line line;
+    std::string line;
+    bool first_line = true;
     int t = 1;
     while (t <= movement.tables) {
         if (!read_line(file.stream, line)) {
             fatal("Unable to read correctly from file '%s'\n", description_name);
+        }
+        if (first_line) {
+            skip_byte_order_mark(line);
+            first_line = false;
         }
         if (is_comment(line)) {
             continue;

@@ -187,11 +187,21 @@ struct read_case {
     const char* message;  // empty: read without failure
 };
 
-TEST_F(movement_file, reader_stops_on_a_short_or_inconsistent_file) {
+TEST_F(movement_file, reader_stops_on_a_short_long_or_inconsistent_file) {
+    // 2 tables and 3 rounds: 60 bytes exactly.
     const std::string good = round_robin_file;
     const read_case cases[] = {
         {"complete", good, ""},
-        {"surplus ignored", good + table_record(9, 9, 9) + "xyz", ""},
+        {"a surplus record and three bytes", good + table_record(9, 9, 9) + "xyz",
+         "movegen: Bad size of file 'in.tue': 73 bytes, expected 60 for 2 tables and 3 rounds\n"},
+        {"one byte over", good + std::string(1, '\0'),
+         "movegen: Bad size of file 'in.tue': 61 bytes, expected 60 for 2 tables and 3 rounds\n"},
+        {"the size is checked before the first record",
+         table_record(1, 0, 2) + good.substr(10) + table_record(1, 1, 2),
+         "movegen: Bad size of file 'in.tue': 70 bytes, expected 60 for 2 tables and 3 rounds\n"},
+        {"a short file is refused before its first record is looked at",
+         table_record(1, 0, 2) + good.substr(10, 40),
+         "movegen: Unable to read correctly from file 'in.tue'\n"},
         {"empty", "", "movegen: Unable to read correctly from file 'in.tue'\n"},
         {"one byte short", good.substr(0, good.size() - 1),
          "movegen: Unable to read correctly from file 'in.tue'\n"},
@@ -218,6 +228,40 @@ TEST_F(movement_file, reader_stops_on_a_short_or_inconsistent_file) {
                         testing::Eq(c.message));
         }
     }
+}
+
+// Far more than the largest movement file (128 tables, 255 rounds: 326400
+// bytes), so the length is counted well past what the reader keeps.
+TEST_F(movement_file, reader_gives_the_whole_length_of_a_very_long_file) {
+    write_file("in.tue", round_robin_file + std::string(1000000, '\1'));
+    EXPECT_EXIT(read_movement_file("in.tue", movement), testing::ExitedWithCode(1),
+                testing::Eq("movegen: Bad size of file 'in.tue': 1000060 bytes, expected 60 for 2 "
+                            "tables and 3 rounds\n"));
+}
+
+// Reads content written into a pipe, which has no size to look up: the
+// reader must read it to its end.
+void read_through_a_pipe(const std::string& content, chart& movement) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    ASSERT_EQ(write(ends[1], content.data(), content.size()), static_cast<ssize_t>(content.size()));
+    close(ends[1]);
+    std::string name = "/dev/fd/" + std::to_string(ends[0]);
+    std::int16_t highest_board_set = read_movement_file(name.c_str(), movement);
+    close(ends[0]);
+    EXPECT_EQ(highest_board_set, 3);
+}
+
+TEST_F(movement_file, reader_reads_a_pipe_to_its_end) {
+    read_through_a_pipe(round_robin_file, movement);
+    EXPECT_EQ(movement.at(4, 2).versus, 2);
+    EXPECT_EXIT(read_through_a_pipe(round_robin_file + "x", movement), testing::ExitedWithCode(1),
+                testing::MatchesRegex("movegen: Bad size of file '/dev/fd/[0-9]+': 61 bytes, "
+                                      "expected 60 for 2 tables and 3 rounds\n"));
+    EXPECT_EXIT(read_through_a_pipe(round_robin_file.substr(0, 59), movement),
+                testing::ExitedWithCode(1),
+                testing::MatchesRegex("movegen: Unable to read correctly from file "
+                                      "'/dev/fd/[0-9]+'\n"));
 }
 
 TEST_F(movement_file, reader_looks_for_the_default_name_when_none_is_given) {

@@ -112,8 +112,20 @@ TEST_F(description, reads_the_example_written_in_other_ways) {
         {"no newline after the last line", example_table_lines + "8 NS 3 5 7"},
         {"a line of 128 characters is one line",
          example_table_lines + "8 NS 3 5" + padding_to_127 + "7\n"},
-        {"a line of 129 characters leaves a blank piece",
+        {"a line of 129 characters is one line",
          example_table_lines + "8 NS 3 5 7" + padding_to_128 + " \n"},
+        {"tabs between the fields",
+         "1\t8\t1\t1\n2\t2 7\t\t2\n3 3 6 3\n4 4 5 4\n8\tNS\t3\t5\t7\t\n"},
+        {"a tab before the direction", example_table_lines + "8 \tNS 3 5 7\n"},
+        {"carriage returns as blanks inside the lines",
+         "1\r8 1 1\r\n2 2\r7 2\n3 3 6 3\n4 4 5 4\n8\rNS 3\r\r5 7\r\n"},
+        {"a carriage return alone in the pair section",
+         example_table_lines + "8 NS 3 5 7\n\r\n\r\r\n"},
+        {"a carriage return after a trailing space", example_table_lines + "8 NS 3 5 7 \r\n"},
+        {"a CR LF file with a blank line",
+         "1 8 1 1\r\n2 2 7 2\r\n3 3 6 3\r\n4 4 5 4\r\n\r\n8 NS 3 5 7\r\n"},
+        {"a byte-order mark before the first table line", "\xEF\xBB\xBF" + example_description},
+        {"a byte-order mark before a comment", "\xEF\xBB\xBF# fair04\n" + example_description},
         {"NUL bytes inside fields", "1 8 1 1\n2 2 7 2\n3 3 6 3\0junk\n4 4 5 4\n8 NS\0 3 5 7\0\n"s},
     };
     for (const variant& v : variants) {
@@ -128,7 +140,6 @@ TEST_F(description, leaves_every_pair_moving_without_pair_lines) {
     const variant variants[] = {
         {"no pair section", example_table_lines},
         {"only comments after the table lines", example_table_lines + "# 8 NS 3 5 7\n"},
-        {"a tab is no separator: one field, pair 8", example_table_lines + "8\tNS\n"},
         {"a pair line with only a pair number", example_table_lines + "8\n"},
     };
     for (const variant& v : variants) {
@@ -145,25 +156,40 @@ TEST_F(description, switches_round_one_without_changing_it) {
     EXPECT_EQ(seat_rule_letters(movement, rules, 8), "wswssss");
 }
 
-// The buffer takes 129 bytes of a line; what follows is a line of its own.
-TEST_F(description, reads_a_long_line_in_pieces) {
-    // "8 NS 3" and blanks up to character 129 end the first piece; "7" is a
-    // pair line of its own, naming only pair 7.
-    const std::string first_piece = "8 NS 3" + std::string(129 - 6, ' ');
-    read(example_table_lines + first_piece + "7\n", 8, 7);
-    EXPECT_EQ(seat_rule_letters(movement, rules, 8), "sswssss");
+// A line is read whole, however long it is.
+TEST_F(description, reads_a_long_line_whole) {
+    // Round 7 stands at characters 130 and 20006 of the two pair lines.
+    read(example_table_lines + "8 NS 3" + std::string(129 - 6, ' ') + "7\n", 8, 7);
+    EXPECT_EQ(seat_rule_letters(movement, rules, 8), "sswsssw");
     EXPECT_EQ(seat_rule_letters(movement, rules, 7), "mmmmmmm");
+    read(example_table_lines + "8 EW 2" + std::string(20000 - 1, '\t') + "7\n", 8, 7);
+    EXPECT_EQ(seat_rule_letters(movement, rules, 8), "swssssw");
 
-    // A comment longer than 128 characters: its second piece is no comment.
+    // A comment longer than 129 characters is a comment to its end, in the
+    // table section and after it.
     const std::string long_comment = "#" + std::string(128, 'c') + "8 NS 3 5 7" + "\n";
-    read(example_table_lines + long_comment, 8, 7);
-    expect_example_seat_rules();
+    read(long_comment + example_table_lines + long_comment, 8, 7);
+    expect_example_round_one();
+    expect_all_moving();
 }
 
 TEST_F(description, reads_a_line_of_any_length_with_no_newline) {
-    // 40 kB of blanks ends as many blank pieces in the pair section.
+    // 40 kB of blanks is one blank line in the pair section.
     read(example_table_lines + std::string(40000, ' '), 8, 7);
     expect_all_moving();
+    read(example_table_lines + "8 NS 3" + std::string(40000, ' ') + "5", 8, 7);
+    EXPECT_EQ(seat_rule_letters(movement, rules, 8), "sswswss");
+}
+
+// Blanks are the space, the tab and the carriage return, and nothing else:
+// the other control characters stay inside the field, which still reads as
+// the number it starts with.
+TEST_F(description, separates_fields_by_space_tab_and_carriage_return_only) {
+    read(example_table_lines + "8\tNS\n", 8, 7);
+    EXPECT_EQ(seat_rule_letters(movement, rules, 8), "sssssss");
+    // "3\v5" is one field, round 3; "7\f" is round 7.
+    read(example_table_lines + "8 NS 3\v5 7\f\n", 8, 7);
+    EXPECT_EQ(seat_rule_letters(movement, rules, 8), "sswsssw");
 }
 
 TEST_F(description, seats_the_later_of_two_lines_and_leaves_a_pair_on_none_empty) {

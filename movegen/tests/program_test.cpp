@@ -20,6 +20,7 @@ using namespace std::string_literals;
 
 const std::string counted_8 = "movegen: 8 pairs with 7 rounds 4 tables\n\n";
 const std::string reading_fair04 = "movegen: Reading from file 'fair04.txt'\n\n";
+const std::string byte_order_mark = "\xEF\xBB\xBF";
 
 program_result run_movegen(const std::vector<std::string>& arguments, const std::string& directory,
                            const run_options& options = {}) {
@@ -327,12 +328,20 @@ TEST(movegen_program, refuses_bad_table_lines) {
         {"one field", "1\n" + rest, "movegen: bad sscanf for p\n"},
         {"two fields", "1 8\n" + rest, "movegen: bad sscanf for v\n"},
         {"three fields", "1 8 1 \n" + rest, "movegen: bad sscanf for b\n"},
-        {"a tab joins two fields into one", "1 8\t1 1\n" + rest, "movegen: bad sscanf for b\n"},
+        {"a tab is a blank: three fields, the fourth missing", "1\t8\t1\n" + rest,
+         "movegen: bad sscanf for b\n"},
         {"a blank before #", " # table 1\n1 8 1 1\n" + rest, "movegen: bad sscanf for table\n"},
-        {"a carriage return alone", "\r\n1 8 1 1\n" + rest, "movegen: bad sscanf for table\n"},
-        {"a NUL byte alone", "\0\n1 8 1 1\n"s + rest, "movegen: bad sscanf for table\n"},
-        {"the second piece of a long comment", "#" + std::string(128, '-') + "x\n" + rest,
+        {"a carriage return alone is a blank line", "\r\n1 8 1 1\n" + rest,
          "movegen: bad sscanf for table\n"},
+        {"a byte-order mark on a later line is no blank", "1 8 1 1\n" + byte_order_mark + rest,
+         "movegen: bad sscanf for table\n"},
+        {"only one byte-order mark is skipped",
+         byte_order_mark + byte_order_mark + "1 8 1 1\n" + rest, "movegen: bad sscanf for table\n"},
+        {"a vertical tab is no blank", "1\v8 1 1\n" + rest, "movegen: bad sscanf for b\n"},
+        {"a NUL byte alone", "\0\n1 8 1 1\n"s + rest, "movegen: bad sscanf for table\n"},
+        {"a long comment does not count as a table line",
+         "#" + std::string(128, '-') + "x\n" + rest + "#" + std::string(200, '-') + "\n",
+         "movegen: Unable to read correctly from file 'fair04.txt'\n"},
         {"conversions come before the pair check", "1 9 x 1\n" + rest,
          "movegen: bad sscanf for v\n"},
         {"a missing field comes before the pair check", "1 9 1\n" + rest,
@@ -373,13 +382,14 @@ TEST(movegen_program, refuses_bad_pair_lines) {
     const bad_description rows[] = {
         {"pair is no number", tables + "x NS 3\n", "movegen: bad sscanf for p 'x'\n"},
         {"a blank before #", tables + "  # pair 8\n", "movegen: bad sscanf for p '#'\n"},
-        {"a carriage return alone", tables + "8 NS 3\n\r\n", "movegen: bad sscanf for p '\r'\n"},
+        {"a byte-order mark on a pair line is no blank", tables + byte_order_mark + "8 NS 3\n",
+         "movegen: bad sscanf for p '" + byte_order_mark + "8'\n"},
         {"an end-of-file byte after the last line", tables + "8 NS 3 5 7\n\x1a",
          "movegen: bad sscanf for p '\x1a'\n"},
         {"a NUL byte as the pair, shown up to the NUL", tables + "\0x NS\n"s,
          "movegen: bad sscanf for p ''\n"},
-        {"the rest of a long pair line", tables + "8 NS 3" + std::string(122, ' ') + "5 x\n",
-         "movegen: bad sscanf for p 'x'\n"},
+        {"a long pair line is read to its end", tables + "8 NS 3" + std::string(122, ' ') + "5 x\n",
+         "reading 'x'\nmovegen: bad sscanf for r 'x'\n"},
         {"pair above the pairs", tables + "9 NS 3\n",
          "movegen: Bad pair in file 'fair04.txt' t=0 r=0 p=9\n"},
         {"pair 0", tables + "0 EW\n", "movegen: Bad pair in file 'fair04.txt' t=0 r=0 p=0\n"},
@@ -394,8 +404,10 @@ TEST(movegen_program, refuses_bad_pair_lines) {
          "movegen: Bad pair in file 'fair04.txt' t=0 r=0 p=9\n"},
         {"round is no number", tables + "8 NS 3 x 7\n",
          "reading 'x'\nmovegen: bad sscanf for r 'x'\n"},
-        {"a carriage return after a trailing space", tables + "8 NS 3 5 7 \r\n",
-         "reading '\r'\nmovegen: bad sscanf for r '\r'\n"},
+        {"a round field ends at a carriage return", tables + "8 NS 3 x\r5\r\n",
+         "reading 'x'\nmovegen: bad sscanf for r 'x'\n"},
+        {"a round field ends at a tab", tables + "8 NS 3\t9\t5\n",
+         "movegen: Bad round in file 'fair04.txt' '9'\n"},
         {"round above the rounds", tables + "8 NS 3 8\n",
          "movegen: Bad round in file 'fair04.txt' '8'\n"},
         {"round 0", tables + "8 NS 0\n", "movegen: Bad round in file 'fair04.txt' '0'\n"},
@@ -408,12 +420,14 @@ TEST(movegen_program, refuses_bad_pair_lines) {
     for (const bad_description& each : rows) {
         expect_refused(each);
     }
-    for (const char* direction : {"N", "E", "S", "W", "SN", "WE", "XX", "NW", "N\tS", "\tNS"}) {
+    for (const char* direction : {"N", "E", "S", "W", "SN", "WE", "XX", "NW", "N\vS"}) {
         std::string shown = direction;
         expect_refused(
             {direction, tables + "8 " + shown + " 3\n",
              "movegen: Bad '" + shown + "' in file 'fair04.txt', expected 'NS' or 'EW'\n"});
     }
+    expect_refused({"a tab splits the direction", tables + "8 N\tS 3\n",
+                    "movegen: Bad 'N' in file 'fair04.txt', expected 'NS' or 'EW'\n"});
 }
 
 TEST(movegen_program, stops_when_no_pair_moves) {

@@ -408,6 +408,13 @@ void card_program_faults(const char* name, const std::string& path, const std::s
          output_until::not_read,
          cannot_write(page_b),
          page_a},
+        {"the file is longer than its counts",
+         {},
+         [program](auto& w) { write_file(w.file(program.input), program.input_content + "x"); },
+         run_options{},
+         output_until::count_line,
+         "Bad size of file 'brip0713.tue': 911 bytes, expected 910 for 7 tables and 13 rounds\n",
+         ""},
     };
     faults.insert(faults.end(), disk_faults.begin(), disk_faults.end());
     std::vector<fault> output_faults = standard_output_faults();
@@ -423,6 +430,49 @@ TEST(fault_table, pscards_refuses_cleanly) {
 
 TEST(fault_table, texcards_refuses_cleanly) {
     card_program_faults("texcards", texcards_path(), ".tex");
+}
+
+// movegen's file for 14 pairs and 13 rounds, 7 x 13 records of 10 bytes, read
+// with counts that need fewer records: refused before any report line or card,
+// whatever else the records would allow. With more rounds it is short.
+TEST(fault_table, card_programs_refuse_a_movement_file_made_for_other_counts) {
+    std::string movement = fourteen_pair_movement();
+    ASSERT_EQ(movement.size(), 910u);
+    struct row {
+        std::vector<std::string> arguments;
+        std::string count_line;
+        std::string err;
+    };
+    const row rows[] = {
+        {{"-p14", "-r12"},
+         "14 pairs with 12 rounds",
+         "Bad size of file 'brip0713.fr': 910 bytes, expected 840 for 7 tables and 12 rounds\n"},
+        {{"-p12"},
+         "12 pairs with 11 rounds",
+         "Bad size of file 'brip0713.fr': 910 bytes, expected 660 for 6 tables and 11 rounds\n"},
+        {{"-p13", "-r1"},
+         "13 pairs with 1 rounds",
+         "Bad size of file 'brip0713.fr': 910 bytes, expected 70 for 7 tables and 1 rounds\n"},
+        {{"-p14", "-r14"},
+         "14 pairs with 14 rounds",
+         "Unable to read correctly from file 'brip0713.fr'\n"},
+    };
+    for (const auto& [name, path] : {std::pair<std::string, std::string>{"pscards", pscards_path()},
+                                     {"texcards", texcards_path()}}) {
+        for (const row& each : rows) {
+            SCOPED_TRACE(name + " " + each.count_line);
+            scratch_directory work;
+            write_file(work.file("brip0713.fr"), movement);
+            std::vector<std::string> arguments = each.arguments;
+            arguments.push_back("brip0713.fr");
+            program_result result = run_program(path, arguments, work.path());
+            EXPECT_EQ(result.status, 1);
+            EXPECT_EQ(result.out, name + ": " + each.count_line + "\n\n");
+            EXPECT_EQ(result.err, name + ": " + each.err);
+            std::map<std::string, std::string> expected = {{"brip0713.fr", movement}};
+            EXPECT_EQ(directory_files(work.path()), expected);
+        }
+    }
 }
 
 // A file-size limit in the middle of the second page's file, with page 1
