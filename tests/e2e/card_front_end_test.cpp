@@ -151,9 +151,10 @@ TEST(card_front_end, refuses_bad_counts_and_bad_movement_files) {
          four_pairs.substr(0, 10) + table_record(2, 1, 5) + four_pairs.substr(20),
          counted,
          ": Bad versus in file 'in.tue' t=1 r=2 p=1\n"},
+        // Table 1 of the four-pair file, the whole file for one table.
         {"too few pairs for the file",
          {"-p2", "-r3", "in.tue"},
-         four_pairs,
+         four_pairs.substr(0, 30),
          ": 2 pairs with 3 rounds\n\n",
          ": Bad versus in file 'in.tue' t=1 r=2 p=1\n"},
     };
