@@ -105,7 +105,8 @@ TEST(description_lines, keeps_every_round_of_a_pair_line_longer_than_128_charact
     }
     std::string pair_line = "100 NS";
     for (int r = 2; r <= 86; r += 2) {
-        pair_line += " " + std::to_string(r);
+        pair_line += ' ';
+        pair_line += std::to_string(r);
     }
     ASSERT_EQ(pair_line.size(), 131u);
     scratch_directory work;
