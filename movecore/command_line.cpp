@@ -15,7 +15,7 @@ bool starts_with(const char* argument, const char* prefix) {
 }
 
 bool is_card_program(program_kind program) {
-    return program != program_kind::movegen;
+    return program == program_kind::pscards || program == program_kind::texcards;
 }
 
 // With an even count every pair meets every other once in pairs - 1 rounds;
@@ -48,6 +48,9 @@ settings scan_arguments(int argc, const char* const* argv, program_kind program)
             read_number(argument + 1, &s.extra_pair);
         } else if (program == program_kind::movegen && starts_with(argument, "-b")) {
             read_number(argument + 2, &s.board_sets);
+        } else if (program == program_kind::movetext && starts_with(argument, "-c")) {
+            s.csv = true;
+            read_number(argument + 2, &s.boards_per_round);
         } else if (program == program_kind::texcards && starts_with(argument, "-e")) {
             s.article_class = true;
         } else if (program == program_kind::texcards && starts_with(argument, "-2488")) {
@@ -78,6 +81,10 @@ void check_counts(const settings& counts, program_kind program) {
     if (is_card_program(program) && seated != counts.pairs && counts.extra_pair == seated) {
         fatal("Bad extra-table pair %d: it is the sit-out pair of %d pairs and plays no game\n",
               counts.extra_pair, counts.pairs);
+    }
+    if (program == program_kind::movetext && counts.csv &&
+        (counts.boards_per_round < 1 || counts.boards_per_round > 255)) {
+        fatal("Bad number of boards a round %d, expected 1 to 255\n", counts.boards_per_round);
     }
 }
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 // Which program is scanning: each knows only its own switches.
-enum class program_kind { movegen, pscards, texcards };
+enum class program_kind { movegen, pscards, texcards, movetext };
 
 // Everything the command line can set. Defaults are those of a run without
 // arguments: 14 pairs, 13 rounds, 7 tables.
@@ -19,6 +19,11 @@ struct settings {
     bool article_class = false;        // "-e", texcards
     bool font_2488 = false;            // "-2488", texcards
     std::int16_t board_sets = 0;       // "-bN", movegen
+
+    // "-cN", movetext: CSV instead of the text format, with N boards to a
+    // board set (default 2).
+    bool csv = false;
+    std::int16_t boards_per_round = 2;
 };
 
 // One pass over arguments 1 to argc - 1, later ones overriding earlier ones.
@@ -31,8 +36,9 @@ settings scan_arguments(int argc, const char* const* argv, program_kind program)
 // Refuses counts the movement file cannot number: pairs outside 2..255 or an
 // odd count above 253 (its sit-out pair would need 256), then rounds outside
 // 1..255, then (movegen only) board sets outside 0..255, then (card programs
-// only) an extra-table pair that is the sit-out pair. Ends the program with
-// one line on the error stream when one is refused.
+// only) an extra-table pair that is the sit-out pair, then (movetext with
+// "-c" only) boards a round outside 1..255. Ends the program with one line
+// on the error stream when one is refused.
 void check_counts(const settings& counts, program_kind program);
 
 // The card programs' count line: "<name>: 14 pairs with 13 rounds" and an

@@ -91,6 +91,25 @@ TEST(scan_arguments, knows_each_programs_own_switches_only) {
     EXPECT_EQ(name_of(gen), "+3");
 }
 
+TEST(scan_arguments, knows_movetexts_csv_switch_only_in_movetext) {
+    settings text = scan(program_kind::movetext, {"+3", "-b9", "-s"});
+    EXPECT_FALSE(text.csv);
+    EXPECT_EQ(text.boards_per_round, 2);
+    EXPECT_EQ(text.board_sets, 0);
+    EXPECT_FALSE(text.single_file);
+    EXPECT_EQ(name_of(text), "+3");
+    EXPECT_TRUE(scan(program_kind::movetext, {"-c"}).csv);
+    EXPECT_EQ(scan(program_kind::movetext, {"-c"}).boards_per_round, 2);
+    EXPECT_EQ(scan(program_kind::movetext, {"-c3"}).boards_per_round, 3);
+    EXPECT_EQ(scan(program_kind::movetext, {"-c3", "-cx"}).boards_per_round, 3);
+    EXPECT_TRUE(scan(program_kind::movetext, {"-csv"}).csv);
+    for (program_kind other :
+         {program_kind::movegen, program_kind::pscards, program_kind::texcards}) {
+        EXPECT_FALSE(scan(other, {"-c3"}).csv);
+        EXPECT_EQ(scan(other, {"-c3"}).boards_per_round, 2);
+    }
+}
+
 TEST(scan_arguments, reads_the_numbers_of_the_program_switches) {
     EXPECT_EQ(scan(program_kind::pscards, {"+3", "+x"}).extra_pair, 3);
     EXPECT_EQ(scan(program_kind::pscards, {"+-4"}).extra_pair, -4);
@@ -151,6 +170,21 @@ TEST(check_counts, refuses_counts_the_movement_file_cannot_number) {
          gen,
          {"-b-1"},
          "prog: Bad number of board sets -1, expected 0 to 255\n"},
+        {"movetext 1 board a round", program_kind::movetext, {"-c1"}, ""},
+        {"movetext 255 boards a round", program_kind::movetext, {"-c255"}, ""},
+        {"movetext 0 boards a round",
+         program_kind::movetext,
+         {"-c0"},
+         "prog: Bad number of boards a round 0, expected 1 to 255\n"},
+        {"movetext 256 boards a round",
+         program_kind::movetext,
+         {"-c256"},
+         "prog: Bad number of boards a round 256, expected 1 to 255\n"},
+        {"movetext pairs before boards a round",
+         program_kind::movetext,
+         {"-c0", "-p1"},
+         "prog: Bad number of pairs 1, expected 2 to 255\n"},
+        {"boards a round ignored by movegen", gen, {"-c0"}, ""},
         {"rounds before board sets",
          gen,
          {"-r0", "-b-1"},

@@ -243,6 +243,16 @@ std::vector<std::string> lines_of(const std::string& text) {
     return lines;
 }
 
+std::string analysis_report_of(const std::string& out) {
+    std::size_t start = out.find("P.");
+    std::size_t usage = out.find("\nB.", start);
+    std::size_t end = out.find("\n\n", usage);
+    if (start == std::string::npos || usage == std::string::npos || end == std::string::npos) {
+        return "";
+    }
+    return out.substr(start, end + 2 - start);
+}
+
 std::string read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream content;
@@ -285,4 +295,7 @@ std::string pscards_path() {
 }
 std::string texcards_path() {
     return TEXCARDS_PATH;
+}
+std::string movetext_path() {
+    return MOVETEXT_PATH;
 }

@@ -70,6 +70,11 @@ bool program_ran(const program_result& result);
 // The lines of a text, each without its line end.
 std::vector<std::string> lines_of(const std::string& text);
 
+// The analysis report in a program's standard output: from the "P." line of
+// the meeting matrix to the empty line after the board-set usage; empty when
+// there is none.
+std::string analysis_report_of(const std::string& out);
+
 // The whole content of a file; empty when it cannot be read.
 std::string read_file(const std::string& path);
 
@@ -91,3 +96,4 @@ bool real_clients_required();
 std::string movegen_path();
 std::string pscards_path();
 std::string texcards_path();
+std::string movetext_path();

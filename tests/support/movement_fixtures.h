@@ -1,4 +1,4 @@
-// Small movements built by hand for the core's tests.
+// Small movements built by hand in a chart, for the tests.
 #pragma once
 
 #include <cstdint>

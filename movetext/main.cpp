@@ -1,0 +1,61 @@
+// movetext: converts a movement between the binary movement file and the
+// open text format of other movement programs. From a movement file it
+// writes the text format, or CSV, on standard output; from a text file
+// (".asc") it prints the analysis report and writes the movement file.
+#include <cstdio>
+#include <string>
+
+#include "analysis_report.h"
+#include "chart.h"
+#include "command_line.h"
+#include "csv_format.h"
+#include "fatal.h"
+#include "movement_file.h"
+#include "standard_output.h"
+#include "table_movement.h"
+#include "text_format.h"
+
+namespace {
+
+// The movement file of the command line, or the default one, to standard
+// output.
+void write_movement_as_text(const settings& options) {
+    check_counts(options, program_kind::movetext);
+    // The chart lives until the program ends; static storage keeps it
+    // reachable to the very end, so a leak checker does not count it.
+    static chart movement = allocate_chart(options.pairs, options.rounds);
+    std::string name = options.input_name != nullptr
+                           ? options.input_name
+                           : brip_file_name(options.tables, options.rounds, ".tue");
+    std::int16_t highest_board_set = read_movement_file(name.c_str(), movement);
+    table_movement tables = tables_of_chart(movement, highest_board_set, name.c_str());
+    if (options.csv) {
+        write_csv_format(stdout, tables, options.boards_per_round);
+    } else {
+        write_text_format(stdout, tables);
+    }
+}
+
+// The text file to the movement file, reported as movegen reports it.
+void write_text_as_movement(const char* name) {
+    table_movement tables = read_text_format(name);
+    static chart movement = chart_of_tables(tables);
+    inform("%d pairs with %d rounds %d tables\n\n", tables.pairs, tables.rounds, tables.tables);
+    print_analysis_report(movement, tables.board_sets, report_form::movegen);
+    write_movement_file(movement);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    guard_standard_output();
+    set_program_name(argv[0]);
+    settings options = scan_arguments(argc, argv, program_kind::movetext);
+    if (is_text_format_name(options.input_name)) {
+        write_text_as_movement(options.input_name);
+    } else {
+        write_movement_as_text(options);
+    }
+    close_standard_output();
+    return 0;
+}

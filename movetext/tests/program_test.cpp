@@ -1,0 +1,412 @@
+// movetext run as a tournament director runs it: a movement file to the text
+// format and to CSV, the movements written by hand to movement files with
+// their reports, every refusal of a text file, and the card programs reading
+// what it wrote.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "hand_written_movements.h"
+#include "movement_records.h"
+#include "program_run.h"
+
+namespace {
+
+program_result run_movetext(const std::vector<std::string>& arguments, const std::string& directory,
+                            const run_options& options = {}) {
+    return run_program(movetext_path(), arguments, directory, options);
+}
+
+std::set<std::string> file_names(const std::string& directory) {
+    std::set<std::string> names;
+    for (const auto& [name, content] : directory_files(directory)) {
+        names.insert(name);
+    }
+    return names;
+}
+
+// The lines of a text-format file that the reader takes: the header and the
+// rounds, without comments and empty lines.
+std::string without_comments(const std::string& text) {
+    std::string kept;
+    for (const std::string& line : lines_of(text)) {
+        if (!line.empty() && line[0] != '#') {
+            kept += line + "\n";
+        }
+    }
+    return kept;
+}
+
+// Four pairs at two tables in three rounds, pair 1 staying North-South at
+// table 1: round 1 1-2 set 1, 3-4 set 2; round 2 1-3 set 2, 4-2 set 3;
+// round 3 1-4 set 3, 2-3 set 1.
+const std::string four_pairs_file = four_pair_movement_file();
+const std::string four_pairs_text =
+    " 4  2  3  3 0\n"
+    " 1- 2 A  3- 4 B\n"
+    " 1- 3 B  4- 2 C\n"
+    " 1- 4 C  2- 3 A\n";
+
+// Its meeting matrix, worked out by hand; the squares add up to 6 over 12.
+const std::string four_pairs_report =
+    "P.    01    02    03    04\n"
+    "01        01/00 01/00 01/00\n"
+    "02  01/01       00/01 --/--\n"
+    "03  01/01 --/--       00/01\n"
+    "04  01/01 00/01 --/--      \n"
+    "\nFor 04 pairs and 03 rounds the averaged badness is      0.50\n\n"
+    "B.  1  2  3\n    4  4  4\n\n";
+
+TEST(movetext_program, writes_a_movement_file_as_text_on_standard_output) {
+    struct run {
+        const char* row;
+        std::vector<std::string> arguments;
+        std::string input;
+    };
+    const run runs[] = {
+        {"the default name from -p and -r", {"-p4", "-r3"}, "brip0203.tue"},
+        {"a name on the command line", {"four.fr", "-r7", "-p4", "-r3"}, "four.fr"},
+    };
+    for (const run& each : runs) {
+        SCOPED_TRACE(each.row);
+        scratch_directory work;
+        write_file(work.file(each.input), four_pairs_file);
+        program_result result = run_movetext(each.arguments, work.path());
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.out, four_pairs_text);
+        EXPECT_EQ(file_names(work.path()), std::set<std::string>{each.input});
+    }
+}
+
+TEST(movetext_program, writes_csv_with_two_or_three_boards_a_round) {
+    const std::string head = "round,table,ns,ew,board_set,first_board,last_board\n";
+    struct run {
+        const char* row;
+        std::vector<std::string> arguments;
+        std::string csv;
+    };
+    const run runs[] = {
+        {"-c: two boards a round",
+         {"-p4", "-r3", "-c"},
+         head + "1,1,1,2,1,1,2\n1,2,3,4,2,3,4\n2,1,1,3,2,3,4\n2,2,4,2,3,5,6\n"
+                "3,1,1,4,3,5,6\n3,2,2,3,1,1,2\n"},
+        {"-c3: three boards a round",
+         {"-c3", "-p4", "-r3"},
+         head + "1,1,1,2,1,1,3\n1,2,3,4,2,4,6\n2,1,1,3,2,4,6\n2,2,4,2,3,7,9\n"
+                "3,1,1,4,3,7,9\n3,2,2,3,1,1,3\n"},
+        {"a -c without a number keeps three",
+         {"-c3", "-cx", "-p4", "-r3"},
+         head + "1,1,1,2,1,1,3\n1,2,3,4,2,4,6\n2,1,1,3,2,4,6\n2,2,4,2,3,7,9\n"
+                "3,1,1,4,3,7,9\n3,2,2,3,1,1,3\n"},
+    };
+    for (const run& each : runs) {
+        SCOPED_TRACE(each.row);
+        scratch_directory work;
+        write_file(work.file("brip0203.tue"), four_pairs_file);
+        program_result result = run_movetext(each.arguments, work.path());
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.out, each.csv);
+    }
+}
+
+TEST(movetext_program, refuses_what_the_text_cannot_say_of_a_movement_file) {
+    struct refusal {
+        const char* row;
+        std::vector<std::string> arguments;
+        std::string file;
+        std::string err;
+    };
+    const refusal refusals[] = {
+        {"one pair too few",
+         {"-p1"},
+         four_pairs_file,
+         "movetext: Bad number of pairs 1, expected 2 to 255\n"},
+        {"no rounds",
+         {"-p4", "-r0"},
+         four_pairs_file,
+         "movetext: Bad number of rounds 0, expected 1 to 255\n"},
+        {"no boards a round",
+         {"-p4", "-r3", "-c0"},
+         four_pairs_file,
+         "movetext: Bad number of boards a round 0, expected 1 to 255\n"},
+        {"256 boards a round",
+         {"-p4", "-r3", "-c256"},
+         four_pairs_file,
+         "movetext: Bad number of boards a round 256, expected 1 to 255\n"},
+        {"a file too short",
+         {"-p4", "-r3"},
+         four_pairs_file.substr(0, 50),
+         "movetext: Unable to read correctly from file 'brip0203.tue'\n"},
+        {"an empty table",
+         {"-p4", "-r3"},
+         four_pairs_file.substr(0, 30) + std::string(10, '\0') + four_pairs_file.substr(40),
+         "movetext: Bad pair in file 'brip0203.tue' t=2 r=1 p=0\n"},
+        // Round 2 holds 1-3 at table 1 and 1-2 at table 2.
+        {"a pair seated twice",
+         {"-p4", "-r3"},
+         four_pairs_file.substr(0, 40) + table_record(3, 1, 2) + four_pairs_file.substr(50),
+         "movetext: Table 1 in round 2 of file 'brip0203.tue' does not hold two pairs that play "
+         "each other: the file seats a pair twice in that round\n"},
+        {"board set 0",
+         {"-p4", "-r3", "-c"},
+         four_pairs_file.substr(0, 50) + table_record(0, 2, 3),
+         "movetext: Board set 0 at table 2 in round 3 of file 'brip0203.tue': the text formats "
+         "number board sets from 1\n"},
+    };
+    for (const refusal& each : refusals) {
+        SCOPED_TRACE(each.row);
+        scratch_directory work;
+        write_file(work.file("brip0203.tue"), each.file);
+        program_result result = run_movetext(each.arguments, work.path());
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, each.err);
+    }
+}
+
+TEST(movetext_program, turns_a_text_file_into_the_movement_file_with_its_report) {
+    scratch_directory work;
+    write_file(work.file("four.asc"), four_pairs_text);
+    program_result result = run_movetext({"-p14", "four.asc"}, work.path());
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out,
+              "movetext: Reading from file 'four.asc'\n\n"
+              "movetext: 4 pairs with 3 rounds 2 tables\n\n" +
+                  four_pairs_report + "movetext: Writing to file 'brip0203.fr'\n\n");
+    EXPECT_EQ(file_names(work.path()), (std::set<std::string>{"four.asc", "brip0203.fr"}));
+    EXPECT_TRUE(read_file(work.file("brip0203.fr")) == four_pairs_file);
+}
+
+// A text file that is no movement the movement file can hold: every refusal
+// is one line naming the file and the line, status 1, and no movement file,
+// an earlier one left as it was.
+TEST(movetext_program, refuses_a_text_file_that_is_no_movement) {
+    const std::string good_rounds = "1-2 A 3-4 B\n1-3 B 4-2 C\n1-4 C 2-3 A\n";
+    const std::string header = "4 2 3 3 0\n";
+    const std::string numbers = "1 2 1 3 4 2\n1 3 2 4 2 3\n1 4 3 2 3 1\n";
+    struct refusal {
+        const char* row;
+        std::string text;
+        std::string err;  // after "movetext: File 'bad.asc' "
+    };
+    const refusal refusals[] = {
+        {"an empty file", "", "line 1: no header, the file is empty"},
+        {"a comment before the header", "# 4 pairs\n" + header + good_rounds,
+         "line 1: a comment or an empty line before the header, which must come first"},
+        {"an empty line before the header", "\n" + header + good_rounds,
+         "line 1: a comment or an empty line before the header, which must come first"},
+        {"a header of four numbers", "4 2 3 3\n" + good_rounds,
+         "line 1: the header has 4 fields, expected 5: pairs, tables, rounds, board groups and 0 "
+         "for a pairs movement"},
+        {"a header of six numbers", "4 2 3 3 0 0\n" + good_rounds,
+         "line 1: the header has 6 fields, expected 5: pairs, tables, rounds, board groups and 0 "
+         "for a pairs movement"},
+        {"a letter in the header", "4 2 3 C 0\n" + good_rounds,
+         "line 1: the header holds 'C', expected five numbers"},
+        {"an individual movement", "4 2 3 3 1\n" + good_rounds,
+         "line 1: an individual movement (type 1 in the header); only pairs movements (type 0) "
+         "can be converted"},
+        {"another movement type", "4 2 3 3 2\n" + good_rounds,
+         "line 1: movement type 2 in the header, expected 0 for a pairs movement"},
+        {"one pair", "1 1 3 3 0\n" + good_rounds,
+         "line 1: the number of pairs in the header is 1, expected 2 to 255"},
+        {"256 pairs", "256 128 3 3 0\n" + good_rounds,
+         "line 1: the number of pairs in the header is 256, expected 2 to 255"},
+        {"an odd number of pairs", "5 3 5 5 0\n" + good_rounds,
+         "line 1: the number of pairs in the header is 5; only an even number can be converted"},
+        {"tables that disagree with the pairs", "4 3 3 3 0\n" + good_rounds,
+         "line 1: the number of tables in the header is 3, but 4 pairs play at 2"},
+        {"no rounds", "4 2 0 3 0\n" + good_rounds,
+         "line 1: the number of rounds in the header is 0, expected 1 to 255"},
+        {"256 rounds", "4 2 256 3 0\n" + good_rounds,
+         "line 1: the number of rounds in the header is 256, expected 1 to 255"},
+        {"no board groups", "4 2 3 0 0\n" + good_rounds,
+         "line 1: the number of board groups in the header is 0, expected 1 to 255"},
+        {"more board groups than the rounds use", "4 2 3 4 0\n" + good_rounds,
+         "line 1: the number of board groups in the header is 4, but the highest in the rounds is "
+         "C"},
+        {"more board groups than the rounds use, in numbers", "4 2 3 4 0\n" + numbers,
+         "line 1: the number of board groups in the header is 4, but the highest in the rounds is "
+         "3"},
+        {"fewer rounds than the header gives", "4 2 4 3 0\n" + good_rounds + "# no round 4\n",
+         "line 5: the file ends after 3 of the 4 rounds the header gives"},
+        {"more rounds than the header gives", "4 2 2 3 0\n" + good_rounds,
+         "line 4: more round lines than the number of rounds in the header, 2"},
+        {"a short round line", header + "1-2 A 3-4\n" + good_rounds,
+         "line 2: round 1 has only 5 fields, expected 6: a North-South pair, an East-West pair "
+         "and a board group for every table"},
+        {"a long round line", header + "1-2 A 3-4 B 5\n" + good_rounds,
+         "line 2: round 1 has 7 fields, expected only 6: a North-South pair, an East-West pair "
+         "and a board group for every table"},
+        {"an unused table", header + "1-2 A 0-0 0\n" + good_rounds,
+         "line 2: table 2 is unused in round 1 (0 0 0); the binary movement file cannot hold an "
+         "unused table"},
+        {"an unused table with a group", header + "1-2 A 3-4 B\n 0- 0 C  1- 3 B\n1-4 C 2-3 A\n",
+         "line 3: table 1 is unused in round 2 (0 0 0); the binary movement file cannot hold an "
+         "unused table"},
+        {"a pair alone with an even number of pairs", header + "1-2 A 3-0 B\n" + good_rounds,
+         "line 2: table 2 seats pair 3 alone; with an even number of pairs nobody sits out"},
+        {"a pair seated twice", header + "1-2 A 1-4 B\n" + good_rounds,
+         "line 2: pair 1 is seated twice in round 1, at tables 1 and 2"},
+        {"a pair against itself", header + "3-3 A 1-4 B\n" + good_rounds,
+         "line 2: pair 3 plays against itself at table 1"},
+        {"a pair out of range", header + "1-5 A 3-4 B\n" + good_rounds,
+         "line 2: pair 5 at table 1 is out of range, expected 1 to 4"},
+        {"a letter for a pair", header + "A-2 A 3-4 B\n" + good_rounds,
+         "line 2: table 1 holds 'A' where a pair number belongs"},
+        {"a pair that is no number", header + "1-2x A 3-4 B\n" + good_rounds,
+         "line 2: table 1 holds '2x' where a pair number belongs"},
+        {"a group letter out of range", header + "1-2 D 3-4 B\n" + good_rounds,
+         "line 2: board group D at table 1 is out of range, expected A to C"},
+        {"a group number out of range", header + "1 2 4 3 4 2\n" + numbers,
+         "line 2: board group 4 at table 1 is out of range, expected 1 to 3"},
+        {"group 0 where two pairs play", header + "1-2 A 3-4 B\n1-3 0 4-2 C\n" + good_rounds,
+         "line 3: board group 0 at table 1 is out of range, expected A to C"},
+        {"a small letter for a group", header + "1-2 a 3-4 B\n" + good_rounds,
+         "line 2: board group 'a' at table 1 is neither a number nor a capital letter"},
+        {"a number among letters", header + "1-2 A 3-4 2\n" + good_rounds,
+         "line 2: board group '2' at table 2 is a number, but line 2 writes board groups as "
+         "letters"},
+        {"a letter among numbers", header + "1 2 1 3 4 2\n1 3 B 4 2 3\n1 4 3 2 3 1\n",
+         "line 3: board group 'B' at table 1 is a letter, but line 2 writes board groups as "
+         "numbers"},
+    };
+    const std::string earlier = "an earlier movement file, to be kept byte for byte\n";
+    for (const refusal& each : refusals) {
+        SCOPED_TRACE(each.row);
+        scratch_directory work;
+        write_file(work.file("bad.asc"), each.text);
+        write_file(work.file("brip0203.fr"), earlier);
+        program_result result = run_movetext({"bad.asc"}, work.path());
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, "movetext: Reading from file 'bad.asc'\n\n");
+        EXPECT_EQ(result.err, "movetext: File 'bad.asc' " + each.err + "\n");
+        EXPECT_EQ(file_names(work.path()), (std::set<std::string>{"bad.asc", "brip0203.fr"}));
+        EXPECT_EQ(read_file(work.file("brip0203.fr")), earlier);
+    }
+}
+
+TEST(movetext_program, refuses_a_text_file_it_cannot_open) {
+    scratch_directory work;
+    program_result result = run_movetext({"none.asc"}, work.path());
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "movetext: Unable to open file 'none.asc' for read\n");
+    EXPECT_TRUE(file_names(work.path()).empty());
+}
+
+// The movement file of the Mitchell movement, worked out from its rule: at
+// table t in round r North-South pair t plays East-West pair 8 + (t - r)
+// mod 7 and board set 1 + (t + r - 2) mod 7.
+std::string mitchell_movement_file() {
+    std::string file;
+    for (int t = 1; t <= 7; ++t) {
+        for (int r = 1; r <= 7; ++r) {
+            file += table_record(1 + (t + r - 2) % 7, t, 8 + (t - r + 7) % 7);
+        }
+    }
+    return file;
+}
+
+// The Mitchell's report: two North-South pairs, and two East-West pairs,
+// play all 7 board sets in the same direction (00/07); a North-South and an
+// East-West pair play 6 in opposite directions outside their own match (06/00).
+std::string mitchell_report() {
+    std::string report = "P.";
+    for (int k = 1; k <= 14; ++k) {
+        report += (k < 10 ? "    0" : "    ") + std::to_string(k);
+    }
+    report += "\n";
+    for (int u = 1; u <= 14; ++u) {
+        report += (u < 10 ? "0" : "") + std::to_string(u) + " ";
+        for (int f = 1; f <= 14; ++f) {
+            bool same_direction = (u <= 7) == (f <= 7);
+            report += f == u ? "      " : same_direction ? " 00/07" : " 06/00";
+        }
+        report += "\n";
+    }
+    return report +
+           "\nFor 14 pairs and 07 rounds the averaged badness is     42.00\n\n"
+           "B.  1  2  3  4  5  6  7\n   14 14 14 14 14 14 14\n\n";
+}
+
+TEST(movetext_program, measures_the_hand_written_mitchell_movement) {
+    scratch_directory work;
+    write_file(work.file("mitchell-14-pairs.asc"), hand_written_movement("mitchell-14-pairs.asc"));
+    program_result result = run_movetext({"mitchell-14-pairs.asc"}, work.path());
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out,
+              "movetext: Reading from file 'mitchell-14-pairs.asc'\n\n"
+              "movetext: 14 pairs with 7 rounds 7 tables\n\n" +
+                  mitchell_report() + "movetext: Writing to file 'brip0707.fr'\n\n");
+    EXPECT_TRUE(read_file(work.file("brip0707.fr")) == mitchell_movement_file());
+
+    // Back to the text: the hand-written rounds, without their comments.
+    program_result text = run_movetext({"-p14", "-r7", "brip0707.fr"}, work.path());
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.err, "");
+    EXPECT_EQ(text.out, without_comments(hand_written_movement("mitchell-14-pairs.asc")));
+
+    // The card programs read the file and measure it alike; pair 1 is the
+    // lowest of the seven pairs that stay.
+    write_file(work.file("brip0707.tue"), read_file(work.file("brip0707.fr")));
+    program_result cards = run_program(pscards_path(), {"-p14", "-r7"}, work.path());
+    EXPECT_EQ(cards.status, 0);
+    EXPECT_NE(cards.out.find("\n\nAveraged badness=     42.0000\n\n"), std::string::npos)
+        << cards.out;
+    EXPECT_NE(cards.out.find("Director = 1\n"), std::string::npos) << cards.out;
+}
+
+const std::string balanced_description =
+    "1 8 1 1\n"
+    "2 6 3 4\n"
+    "3 7 2 6\n"
+    "4 4 5 7\n"
+    "8 NS\n";
+
+TEST(movetext_program, the_hand_written_balanced_movement_is_the_one_movegen_makes) {
+    scratch_directory generated;
+    write_file(generated.file("fair04.txt"), balanced_description);
+    program_result made = run_program(movegen_path(), {"-p8", "-b7"}, generated.path());
+    ASSERT_EQ(made.status, 0);
+    EXPECT_EQ(made.err, "");
+
+    scratch_directory work;
+    write_file(work.file("balanced-8-pairs.asc"), hand_written_movement("balanced-8-pairs.asc"));
+    program_result result = run_movetext({"balanced-8-pairs.asc"}, work.path());
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_NE(result.out.find("\nFor 08 pairs and 07 rounds the averaged badness is      0.00\n\n"
+                              "B.  1  2  3  4  5  6  7\n    8  8  8  8  8  8  8\n\n"
+                              "movetext: Writing to file 'brip0407.fr'\n\n"),
+              std::string::npos)
+        << result.out;
+    EXPECT_TRUE(read_file(work.file("brip0407.fr")) == read_file(generated.file("brip0407.fr")));
+    EXPECT_EQ(analysis_report_of(result.out), analysis_report_of(made.out));
+
+    // Every pair plays every board set once, so in the six rounds in which
+    // u does not meet F, F plays u's board set six times; a badness of 0
+    // splits them three and three in every cell.
+    std::string matrix = "P.    01    02    03    04    05    06    07    08\n";
+    for (int u = 1; u <= 8; ++u) {
+        matrix += "0" + std::to_string(u) + " ";
+        for (int f = 1; f <= 8; ++f) {
+            matrix += f == u ? "      " : " 03/03";
+        }
+        matrix += "\n";
+    }
+    EXPECT_EQ(analysis_report_of(result.out).substr(0, matrix.size()), matrix);
+
+    program_result text = run_movetext({"-p8", "brip0407.fr"}, work.path());
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.out, without_comments(hand_written_movement("balanced-8-pairs.asc")));
+}
+
+}  // namespace

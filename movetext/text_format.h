@@ -1,0 +1,46 @@
+// The open text format of pairs movements, which other movement and balance
+// programs read and write (files named "*.asc"):
+//
+//   14  7  6  6 0
+//    1- 2 A  3- 4 B  5- 6 C  7- 8 D  9-10 E 11-12 F 13-14 A
+//   ...
+//
+// The first line is the header: the number of pairs, of tables, of rounds and
+// of board groups, and 0 for a pairs movement (1 is an individual movement).
+// Then comes one line a round, holding for each table in table order the
+// North-South pair, the East-West pair and the board group played there.
+// Pairs are numbered from 1; board groups are capital letters from A or
+// numbers from 1, one way throughout a file. Numbers are separated by any
+// number of blanks, tabs, commas or hyphens. A 0 in place of one pair makes
+// the other pair sit out. "#" starts a comment, which runs to the end of the
+// line; an empty line is a comment too, but nothing may come before the
+// header. A Ctrl-Z (the old end-of-file mark) ends the file, and a UTF-8
+// byte-order mark before the header is passed over.
+//
+// A board group is the board set of the movement file.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "table_movement.h"
+
+// True when name ends with ".asc", in any mix of capital and small letters.
+bool is_text_format_name(const char* name);
+
+// Reads the movement from the text file called name, after printing the
+// "Reading from file" line, and gives it table by table, every round checked.
+// Ends the program when the file cannot be opened or read, and with one line
+// naming the file, the line and what is wrong when the text is no movement
+// the movement file can hold.
+table_movement read_text_format(const char* name);
+
+// The checks and the reading of read_text_format on the text of the file
+// called name, for a caller that has the text at hand.
+table_movement parse_text_format(const std::string& text, const char* name);
+
+// Writes the movement in the text format: the header, then a line a round,
+// each table as "NS-EW group" with the tables a blank apart, the groups as
+// letters up to 26 board sets and as numbers beyond. Write errors are left to
+// the close of out.
+void write_text_format(std::FILE* out, const table_movement& tables);
