@@ -3,10 +3,14 @@
 // round robin with a balanced stationary pair, and the check findings and
 // the averaged badness that the row states. With an odd number of pairs the
 // one stationary pair is their sit-out pair at table 1, the real pairs meet
-// each other once and every real pair sits out once.
+// each other once and every real pair sits out once. Every example's
+// movement file goes to the text format of other programs and back
+// unchanged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -175,6 +179,70 @@ TEST(examples, every_example_gives_the_figures_the_readme_states) {
         } else {
             EXPECT_EQ(stationary, 1);
         }
+    }
+}
+
+// The switches after "movegen" on a description's first line that movegen
+// takes from it: -pN, -rN and -bN, in their order.
+std::vector<std::string> movegen_switches(const std::string& description) {
+    std::vector<std::string> words = words_of(description.substr(0, description.find('\n')));
+    auto after = std::find(words.begin(), words.end(), "movegen:");
+    after = after == words.end() ? std::find(words.begin(), words.end(), "movegen") : after;
+    std::vector<std::string> switches;
+    for (auto word = after; word != words.end(); ++word) {
+        if (word->starts_with("-p") || word->starts_with("-r") || word->starts_with("-b")) {
+            switches.push_back(*word);
+        }
+    }
+    return switches;
+}
+
+TEST(examples, every_example_goes_to_the_text_format_and_back_unchanged) {
+    std::vector<std::string> examples;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(SOURCE_DIR) + "/examples")) {
+        if (entry.path().extension() == ".txt") {
+            examples.push_back(entry.path().string());
+        }
+    }
+    std::sort(examples.begin(), examples.end());
+    ASSERT_GE(examples.size(), 8u);
+    const std::regex count_line(R"(^movegen: (\d+) pairs with (\d+) rounds (\d+) tables\n)");
+    for (const std::string& example : examples) {
+        SCOPED_TRACE(example);
+        std::string description = read_file(example);
+        std::vector<std::string> switches = movegen_switches(description);
+        ASSERT_FALSE(switches.empty()) << "the first line says how to run movegen";
+        scratch_directory made;
+        write_file(made.file("example.txt"), description);
+        switches.push_back("example.txt");
+        program_result generated = run_program(movegen_path(), switches, made.path());
+        ASSERT_EQ(generated.status, 0) << generated.err;
+        std::smatch counts;
+        ASSERT_TRUE(std::regex_search(generated.out, counts, count_line)) << generated.out;
+        std::string pairs = counts[1];
+        std::string rounds = counts[2];
+        char movement_name[32];
+        std::snprintf(movement_name, sizeof movement_name, "brip%02d%02d.fr", std::stoi(counts[3]),
+                      std::stoi(rounds));
+        std::string movement = read_file(made.file(movement_name));
+        ASSERT_FALSE(movement.empty());
+
+        program_result text =
+            run_program(movetext_path(), {"-p" + pairs, "-r" + rounds, movement_name}, made.path());
+        ASSERT_EQ(text.status, 0) << text.err;
+        EXPECT_EQ(text.err, "");
+
+        scratch_directory back;
+        write_file(back.file("example.asc"), text.out);
+        program_result converted = run_program(movetext_path(), {"example.asc"}, back.path());
+        ASSERT_EQ(converted.status, 0) << converted.err;
+        EXPECT_EQ(converted.err, "");
+        EXPECT_TRUE(read_file(back.file(movement_name)) == movement)
+            << movement_name << " differs after the way through the text format";
+        // The same report, badness and board-set usage included.
+        EXPECT_EQ(analysis_report_of(converted.out), analysis_report_of(generated.out));
+        EXPECT_NE(analysis_report_of(converted.out), "");
     }
 }
 

@@ -135,7 +135,10 @@ struct program_under_test {
     std::string input;          // the name it reads by default
     std::string input_content;  // what a clean run reads
     std::vector<std::string> arguments;
-    std::string count_line;
+    std::string count_line;  // what standard output holds before the input is opened
+    // It writes brip0713.fr, after a "Reading from file" line once the input
+    // is open: movegen, and movetext from a text file.
+    bool makes_movement_file = false;
 };
 
 // Runs one row in a fresh directory holding the input (and, for movegen, an
@@ -145,8 +148,8 @@ void run_fault(const program_under_test& program, const fault& f, const program_
     SCOPED_TRACE(std::string(program.name) + ": " + f.row);
     scratch_directory work;
     write_file(work.file(program.input), program.input_content);
-    bool is_movegen = std::string(program.name) == "movegen";
-    if (is_movegen) {
+    bool makes_movement_file = program.makes_movement_file;
+    if (makes_movement_file) {
         write_file(work.file("brip0713.fr"), earlier_movement);
     }
     f.prepare(work);
@@ -190,7 +193,7 @@ void run_fault(const program_under_test& program, const fault& f, const program_
     EXPECT_EQ(hidden_files(work), std::vector<std::string>{});
     if (f.all_files_written) {
         expect_same_files(work, clean_files);
-    } else if (is_movegen) {
+    } else if (makes_movement_file) {
         std::filesystem::path earlier = work.file("brip0713.fr");
         if (std::filesystem::is_regular_file(earlier)) {
             EXPECT_EQ(read_file(earlier.string()), earlier_movement);
@@ -241,10 +244,10 @@ std::vector<fault> standard_output_faults() {
 std::vector<fault> input_faults(const program_under_test& program, const std::string& write_err,
                                 output_until unwritable_output) {
     std::string input = program.input;
-    bool is_movegen = std::string(program.name) == "movegen";
     std::string cannot_open = "Unable to open file '" + input + "' for read\n";
     std::string cannot_read = "Unable to read correctly from file '" + input + "'\n";
-    output_until opened = is_movegen ? output_until::reading_line : output_until::count_line;
+    output_until opened =
+        program.makes_movement_file ? output_until::reading_line : output_until::count_line;
     return {
         {"the input is missing",
          {},
@@ -288,19 +291,12 @@ std::vector<fault> input_faults(const program_under_test& program, const std::st
     };
 }
 
-TEST(fault_table, movegen_refuses_cleanly_and_keeps_the_earlier_movement_file) {
-    program_under_test movegen = {"movegen",    movegen_path(),
-                                  "fair07.txt", fair07,
-                                  {"-b91"},     "movegen: 14 pairs with 13 rounds 7 tables\n\n"};
-    scratch_directory clean_work;
-    write_file(clean_work.file("fair07.txt"), fair07);
-    program_result clean = run_program(movegen.path, movegen.arguments, clean_work.path());
-    ASSERT_EQ(clean.status, 0);
-    ASSERT_EQ(clean.err, "");
-    ASSERT_EQ(std::filesystem::file_size(clean_work.file("brip0713.fr")), 910u);
-
-    std::vector<fault> faults = input_faults(
-        movegen, "Unable to open file 'brip0713.fr' for write\n", output_until::writing);
+// The rows of the programs that write the movement file, for the disk and
+// the earlier file: a file-size limit cuts the movement file, an earlier
+// movement file is write-protected, and a disk fills after standard output
+// failed.
+std::vector<fault> movement_file_faults() {
+    std::vector<fault> faults;
     faults.push_back({"the disk fills in the middle of the movement file",
                       {},
                       [](auto&) {},
@@ -336,9 +332,84 @@ TEST(fault_table, movegen_refuses_cleanly_and_keeps_the_earlier_movement_file) {
                       ""});
     std::vector<fault> output_faults = standard_output_faults();
     faults.insert(faults.end(), output_faults.begin(), output_faults.end());
+    return faults;
+}
+
+// Runs every row of a program that writes the movement file brip0713.fr
+// from the input: the shared rows, with empty_input_err as the message of an
+// empty input, and the movement file's own.
+void movement_file_program_faults(const program_under_test& program,
+                                  const std::string& empty_input_err) {
+    scratch_directory clean_work;
+    write_file(clean_work.file(program.input), program.input_content);
+    program_result clean = run_program(program.path, program.arguments, clean_work.path());
+    ASSERT_EQ(clean.status, 0);
+    ASSERT_EQ(clean.err, "");
+    ASSERT_EQ(std::filesystem::file_size(clean_work.file("brip0713.fr")), 910u);
+
+    std::vector<fault> faults = input_faults(
+        program, "Unable to open file 'brip0713.fr' for write\n", output_until::writing);
+    for (fault& f : faults) {
+        if (std::string(f.row) == "the input is empty") {
+            f.err = empty_input_err;
+        }
+    }
+    std::vector<fault> file_faults = movement_file_faults();
+    faults.insert(faults.end(), file_faults.begin(), file_faults.end());
     std::map<std::string, std::string> clean_files = directory_files(clean_work.path());
     for (const fault& f : faults) {
-        run_fault(movegen, f, clean, clean_files);
+        run_fault(program, f, clean, clean_files);
+    }
+}
+
+TEST(fault_table, movegen_refuses_cleanly_and_keeps_the_earlier_movement_file) {
+    program_under_test movegen = {"movegen",    movegen_path(),
+                                  "fair07.txt", fair07,
+                                  {"-b91"},     "movegen: 14 pairs with 13 rounds 7 tables\n\n",
+                                  true};
+    movement_file_program_faults(movegen, "Unable to read correctly from file 'fair07.txt'\n");
+}
+
+// The text that movetext writes of the 14-pair movement, for a clean run
+// the other way; the test fails when movetext does not write it.
+std::string fourteen_pair_text() {
+    scratch_directory work;
+    write_file(work.file("brip0713.tue"), fourteen_pair_movement());
+    program_result text = run_program(movetext_path(), {}, work.path());
+    EXPECT_EQ(text.status, 0) << text.err;
+    return text.out;
+}
+
+TEST(fault_table, movetext_refuses_a_text_file_cleanly_and_keeps_the_earlier_movement_file) {
+    program_under_test movetext = {
+        "movetext", movetext_path(), "fair07.asc", fourteen_pair_text(), {"fair07.asc"}, "", true};
+    movement_file_program_faults(movetext,
+                                 "File 'fair07.asc' line 1: no header, the file is empty\n");
+}
+
+// From the movement file to standard output, movetext writes no file: the
+// rows of an unwritable directory do not apply.
+TEST(fault_table, movetext_refuses_a_movement_file_cleanly) {
+    program_under_test movetext = {
+        "movetext", movetext_path(), "brip0713.tue", fourteen_pair_movement(), {}, ""};
+    scratch_directory clean_work;
+    write_file(clean_work.file(movetext.input), movetext.input_content);
+    program_result clean = run_program(movetext.path, {}, clean_work.path());
+    ASSERT_EQ(clean.status, 0) << clean.err;
+    std::map<std::string, std::string> clean_files = directory_files(clean_work.path());
+    ASSERT_EQ(clean_files.size(), 1u);
+
+    std::vector<fault> faults;
+    for (const fault& f : input_faults(movetext, "", output_until::everything)) {
+        if (std::string(f.row) != "the output directory is not writable") {
+            faults.push_back(f);
+        }
+    }
+    std::vector<fault> output_faults = standard_output_faults();
+    faults.insert(faults.end(), output_faults.begin(), output_faults.end());
+    ASSERT_EQ(faults.size(), 7u);
+    for (const fault& f : faults) {
+        run_fault(movetext, f, clean, clean_files);
     }
 }
 
