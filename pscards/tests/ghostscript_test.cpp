@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "hand_written_movements.h"
 #include "program_run.h"
 #include "round_robin_movement.h"
 
@@ -206,6 +207,86 @@ TEST(pscards_ghostscript, renders_every_file_with_its_pages_words_and_pair_numbe
             EXPECT_EQ(count_texts(page, "RUNDE"), cards_on_page);
             bool director_here = c.director > 9 * (k - 1) && c.director <= 9 * k;
             EXPECT_EQ(count_texts(page, section_sign), director_here ? 1 : 0);
+        }
+    }
+}
+
+// Movements written by hand in the text format of other programs, made into
+// movement files by movetext, print as cards: one page for every nine pairs,
+// the Director's section sign and an S for every other pair that stays, and
+// each pair's seats as the movement gives them.
+struct hand_written_case {
+    const char* file;
+    std::vector<std::string> counts;  // -p and -r
+    std::string movement_file;
+    std::vector<std::string> pages;
+    std::vector<int> pairs_per_page;
+    int director;
+    std::vector<int> stays;        // on each page: the S marks
+    std::vector<int> north_south;  // on each page: the rows that say NS
+    std::vector<int> east_west;    // and OW
+};
+
+TEST(pscards_ghostscript, renders_the_cards_of_hand_written_movements) {
+    if (!have_command("gs")) {
+        ASSERT_FALSE(real_clients_required()) << "Ghostscript (gs) is required but not installed";
+        GTEST_SKIP() << "Ghostscript (gs) is not installed, so the cards cannot be rendered";
+    }
+    const hand_written_case cases[] = {
+        // Every game gives one card row NS and one OW: 28 of each at 4 tables
+        // in 7 rounds. Pair 8, the Director, is the only pair that stays.
+        {"balanced-8-pairs.asc",
+         {"-p8", "-r7"},
+         "brip0407.fr",
+         {"bri0407a.ps"},
+         {8},
+         8,
+         {0},
+         {28},
+         {28}},
+        // Pairs 1 to 7 stay North-South for 7 rounds each, pairs 8 to 14 East-West.
+        {"mitchell-14-pairs.asc",
+         {"-p14", "-r7"},
+         "brip0707.fr",
+         {"bri0707a.ps", "bri0707b.ps"},
+         {9, 5},
+         1,
+         {6, 0},
+         {49, 0},
+         {14, 35}},
+    };
+    for (const hand_written_case& c : cases) {
+        SCOPED_TRACE(c.file);
+        scratch_directory work;
+        convert_hand_written_movement(work, c.file);
+        std::vector<std::string> arguments = c.counts;
+        arguments.push_back(c.movement_file);
+        program_result cards = run_program(pscards_path(), arguments, work.path());
+        ASSERT_EQ(cards.status, 0) << cards.err;
+        EXPECT_NE(cards.out.find("Director = " + std::to_string(c.director) + "\n"),
+                  std::string::npos);
+
+        int first_pair = 1;
+        for (std::size_t k = 0; k < c.pages.size(); ++k) {
+            SCOPED_TRACE(c.pages[k]);
+            interpreted_file file = interpret(work, c.pages[k]);
+            EXPECT_EQ(file.result.status, 0) << file.result.out << file.result.err;
+            EXPECT_EQ(file.result.out.find("Error"), std::string::npos) << file.result.out;
+            ASSERT_EQ(file.pages.size(), 1u);
+            const page_texts& page = file.pages[0];
+            std::vector<std::string> numbers;
+            for (int p = first_pair; p < first_pair + c.pairs_per_page[k]; ++p) {
+                numbers.push_back(std::to_string(p));
+            }
+            EXPECT_EQ(pair_numbers_of(page, "34.0152"), numbers);
+            EXPECT_EQ(count_texts(page, "Laufkarte"), c.pairs_per_page[k]);
+            bool director_here =
+                c.director >= first_pair && c.director < first_pair + c.pairs_per_page[k];
+            EXPECT_EQ(count_texts(page, "\xc2\xa7"), director_here ? 1 : 0);
+            EXPECT_EQ(count_texts(page, "S"), c.stays[k]);
+            EXPECT_EQ(count_texts(page, "NS"), c.north_south[k]);
+            EXPECT_EQ(count_texts(page, "OW"), c.east_west[k]);
+            first_pair += c.pairs_per_page[k];
         }
     }
 }

@@ -4,10 +4,12 @@
 // words and the pair numbers. Needs latex, pdflatex and pdftotext.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "card_movements.h"
+#include "hand_written_movements.h"
 #include "program_run.h"
 
 namespace {
@@ -138,6 +140,93 @@ TEST(texcards_latex, compiles_every_file_into_its_pages_with_latex_and_pdflatex)
             EXPECT_EQ(count_of(text.out, "Tische"), cards_on_file);
             EXPECT_TRUE(holds_fuer_paar(text.out)) << text.out.substr(0, 200);
             EXPECT_EQ(pair_numbers(text.out), file.pairs);
+        }
+    }
+}
+
+// The rows of the Mitchell movement's cards as pdftotext gives them, worked
+// out from its rule: North-South pair t stays at table t and meets East-West
+// pair 8 + (t - r) mod 7 in round r, with board set 1 + (t + r - 2) mod 7;
+// East-West pair e is at table 1 + (e - 9 + r) mod 7. Each row: the round,
+// the table, NS or OW, the opponent, the two-board and the three-board range.
+std::vector<std::string> mitchell_card_rows(int p) {
+    const std::string dash = "\xe2\x80\x93";
+    std::vector<std::string> rows;
+    for (int r = 1; r <= 7; ++r) {
+        int t = p <= 7 ? p : 1 + (p - 9 + r + 7) % 7;
+        int east = 8 + (t - r + 7) % 7;
+        int set = 1 + (t + r - 2) % 7;
+        rows.push_back(std::to_string(r) + " " + std::to_string(t) + (p <= 7 ? " NS " : " OW ") +
+                       std::to_string(p <= 7 ? east : t) + " " + std::to_string(2 * set - 1) +
+                       dash + std::to_string(2 * set) + " " + std::to_string(3 * set - 2) + dash +
+                       std::to_string(3 * set));
+    }
+    return rows;
+}
+
+// Movements written by hand in the text format of other programs, made into
+// movement files by movetext, compile as cards; the Mitchell's cards show
+// every pair's rows as its rule gives them.
+TEST(texcards_latex, compiles_the_cards_of_hand_written_movements) {
+    std::string missing = missing_tools();
+    if (!missing.empty()) {
+        ASSERT_FALSE(real_clients_required())
+            << "these tools are required but missing: " << missing;
+        GTEST_SKIP() << "cannot compile LaTeX here, missing: " << missing;
+    }
+    struct hand_written_case {
+        const char* file;
+        std::vector<std::string> arguments;  // -p, -r and the movement file
+        std::vector<tex_file> files;
+    };
+    const hand_written_case cases[] = {
+        {"balanced-8-pairs.asc",
+         {"-p8", "-r7", "brip0407.fr"},
+         {{"bri0407a", 1, {1, 2, 3, 4, 5, 6, 7, 8}}}},
+        {"mitchell-14-pairs.asc",
+         {"-p14", "-r7", "brip0707.fr"},
+         {{"bri0707a", 1, {1, 2, 3, 4, 5, 6, 7, 8, 9}}, {"bri0707b", 1, {10, 11, 12, 13, 14}}}},
+    };
+    for (const hand_written_case& c : cases) {
+        SCOPED_TRACE(c.file);
+        scratch_directory work;
+        convert_hand_written_movement(work, c.file);
+        program_result cards = run_program(texcards_path(), c.arguments, work.path());
+        ASSERT_EQ(cards.status, 0) << cards.err;
+
+        for (const tex_file& file : c.files) {
+            SCOPED_TRACE(file.name);
+            program_result compiled =
+                run_shell("pdflatex -interaction=nonstopmode -halt-on-error " + file.name + ".tex",
+                          work.path());
+            EXPECT_EQ(compiled.status, 0) << compiled.out;
+            EXPECT_EQ(pages_written(compiled.out), file.pages) << compiled.out;
+            program_result text = run_shell("pdftotext -raw " + file.name + ".pdf -", work.path());
+            ASSERT_EQ(text.status, 0) << text.err;
+            EXPECT_EQ(pair_numbers(text.out), file.pairs);
+            EXPECT_EQ(count_of(text.out, "Laufkarte"), static_cast<int>(file.pairs.size()));
+            // One NS and one OW row a game: 7 rounds of 4 or 7 tables.
+            if (c.files.size() == 1) {
+                EXPECT_EQ(count_of(text.out, " NS "), 28);
+                EXPECT_EQ(count_of(text.out, " OW "), 28);
+                continue;
+            }
+            std::vector<std::string> lines = lines_of(text.out);
+            for (int p : file.pairs) {
+                SCOPED_TRACE("pair " + std::to_string(p));
+                // "für Paar N", the u and its diaeresis as one or as two
+                // characters, and the number of tables where no mark stands
+                // between.
+                std::string head = "r Paar " + std::to_string(p);
+                auto card = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+                    return line.ends_with(head) || line.find(head + " ") != std::string::npos;
+                });
+                ASSERT_NE(card, lines.end()) << text.out;
+                for (const std::string& row : mitchell_card_rows(p)) {
+                    card = std::find(card, lines.end(), row);
+                    ASSERT_NE(card, lines.end()) << row << "\n" << text.out;
+                }
+            }
         }
     }
 }
