@@ -22,12 +22,22 @@ bool play_each_other(const chart& movement, int p, int q, int r) {
            a.board_set == b.board_set;
 }
 
+// A pair as the text names it: the sit-out pair is 0.
+std::int16_t text_pair(const chart& movement, int p) {
+    return static_cast<std::int16_t>(p == movement.sit_out_pair ? 0 : p);
+}
+
+// A pair of the text as the chart numbers it.
+int chart_pair(const chart& movement, std::int16_t p) {
+    return p == 0 ? movement.sit_out_pair : p;
+}
+
 }  // namespace
 
 table_movement tables_of_chart(const chart& movement, std::int16_t highest_board_set,
                                const char* name) {
     table_movement tables;
-    tables.pairs = movement.pairs;
+    tables.pairs = real_pair_count(movement);
     tables.tables = movement.tables;
     tables.rounds = movement.rounds;
     tables.board_sets = highest_board_set;
@@ -57,10 +67,11 @@ table_movement tables_of_chart(const chart& movement, std::int16_t highest_board
             const chart_entry& first = movement.at(at_table.first, r);
             bool first_north = first.north_south == 1;
             table_set set = {
-                static_cast<std::int16_t>(first_north ? at_table.first : at_table.second),
-                static_cast<std::int16_t>(first_north ? at_table.second : at_table.first),
+                text_pair(movement, first_north ? at_table.first : at_table.second),
+                text_pair(movement, first_north ? at_table.second : at_table.first),
                 first.board_set};
-            if (set.board_set == 0) {
+            bool sit_out = set.north_south == 0 || set.east_west == 0;
+            if (set.board_set == 0 && !sit_out) {
                 fatal(
                     "Board set 0 at table %d in round %d of file '%s': the text formats number "
                     "board sets from 1\n",
@@ -77,7 +88,8 @@ chart chart_of_tables(const table_movement& tables) {
     for (int r = 1; r <= tables.rounds; ++r) {
         for (int t = 1; t <= tables.tables; ++t) {
             const table_set& set = tables.at(t, r);
-            seat_at_table(movement, r, t, set.north_south, set.east_west, set.board_set);
+            seat_at_table(movement, r, t, chart_pair(movement, set.north_south),
+                          chart_pair(movement, set.east_west), set.board_set);
         }
     }
     return movement;

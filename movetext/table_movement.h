@@ -5,7 +5,8 @@
 // It is the bridge between the chart and the text formats. Taken from a chart
 // it holds exactly what the movement file of that chart holds, and put back
 // into a chart it gives that file again, record for record. A pair number 0
-// stands for the sit-out: the pair at that table plays nobody in that round.
+// stands for the sit-out pair of an odd number of pairs: the pair at that
+// table sits the round out.
 #pragma once
 
 #include <cstdint>
@@ -33,14 +34,15 @@ struct table_movement {
 };
 
 // The tables of a chart read from the movement file called name, with the
-// highest board set the reader found. Ends the program, naming the file, when
-// a table in some round does not hold two pairs that play each other (the
-// file seats a pair twice in that round), or when two pairs play board set 0,
-// which the text formats cannot write.
+// highest board set the reader found; the sit-out pair becomes 0. Ends the
+// program, naming the file, when a table in some round does not hold two
+// pairs that play each other (the file seats a pair twice in that round), or
+// when two real pairs play board set 0, which the text formats cannot write.
 table_movement tables_of_chart(const chart& movement, std::int16_t highest_board_set,
                                const char* name);
 
-// A chart for the movement: pairs rows of rounds cells, each table's two
-// pairs seated against each other with its board set. Ends the program only
-// when the chart cannot be allocated.
+// A chart for the movement, allocated for its pairs (and so with a sit-out
+// pair for an odd number), each table's two pairs seated against each other
+// with its board set, the sit-out pair where the movement says 0. Ends the
+// program only when the chart cannot be allocated.
 chart chart_of_tables(const table_movement& tables);

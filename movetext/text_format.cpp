@@ -144,9 +144,11 @@ table_movement read_header(const std::vector<field>& fields, place at) {
     if (tables.pairs < 2 || tables.pairs > 255) {
         refuse(at, "the number of pairs in the header is %d, expected 2 to 255", tables.pairs);
     }
-    if (tables.pairs % 2 != 0) {
-        refuse(at, "the number of pairs in the header is %d; only an even number can be converted",
-               tables.pairs);
+    if (seated_pair_count(tables.pairs) > 255) {
+        refuse(at,
+               "the number of pairs in the header is %d, expected at most 253 when odd: the "
+               "sit-out pair would be pair %d",
+               tables.pairs, tables.pairs + 1);
     }
     if (tables.tables != table_count(tables.pairs)) {
         refuse(at, "the number of tables in the header is %d, but %d pairs play at %d",
@@ -243,10 +245,17 @@ class round_reader {
                    t, round_);
         }
         if (north == 0 || east == 0) {
-            refuse(at_,
-                   "table %d seats pair %d alone; with an even number of pairs nobody sits "
-                   "out",
-                   t, north == 0 ? east : north);
+            if (tables_.pairs % 2 == 0) {
+                refuse(at_,
+                       "table %d seats pair %d alone; with an even number of pairs nobody sits "
+                       "out",
+                       t, north == 0 ? east : north);
+            }
+            if (sit_out_table_ != 0) {
+                refuse(at_, "tables %d and %d each seat one pair; one pair sits out a round",
+                       sit_out_table_, t);
+            }
+            sit_out_table_ = t;
         }
         if (north == east) {
             refuse(at_, "pair %d plays against itself at table %d", north, t);

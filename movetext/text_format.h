@@ -11,8 +11,9 @@
 // North-South pair, the East-West pair and the board group played there.
 // Pairs are numbered from 1; board groups are capital letters from A or
 // numbers from 1, one way throughout a file. Numbers are separated by any
-// number of blanks, tabs, commas or hyphens. A 0 in place of one pair makes
-// the other pair sit out. "#" starts a comment, which runs to the end of the
+// number of blanks, tabs, commas or hyphens. With an odd number of pairs one
+// table a round seats one pair and a 0: that pair sits out (the board group
+// there may be 0). Every other table seats two pairs. "#" starts a comment, which runs to the end of the
 // line; an empty line is a comment too, but nothing may come before the
 // header. A Ctrl-Z (the old end-of-file mark) ends the file, and a UTF-8
 // byte-order mark before the header is passed over.

@@ -183,6 +183,61 @@ TEST(movetext_program, turns_a_text_file_into_the_movement_file_with_its_report)
     EXPECT_TRUE(read_file(work.file("brip0203.fr")) == four_pairs_file);
 }
 
+// Three pairs and their sit-out pair 4, which stays North-South at table 1:
+// round 1 4-1 set 1, 2-3 set 2; round 2 4-2 set 2, 3-1 set 3; round 3 4-3
+// set 3, 1-2 set 1. The pair at table 1 sits out; the text writes pair 4 as 0.
+const std::string three_pairs_file = table_record(1, 4, 1) + table_record(2, 4, 2) +
+                                     table_record(3, 4, 3) + table_record(2, 2, 3) +
+                                     table_record(3, 3, 1) + table_record(1, 1, 2);
+const std::string three_pairs_text =
+    " 3  2  3  3 0\n"
+    " 0- 1 A  2- 3 B\n"
+    " 0- 2 B  3- 1 C\n"
+    " 0- 3 C  1- 2 A\n";
+
+TEST(movetext_program, writes_the_sit_out_of_an_odd_number_of_pairs_as_0_and_reads_it_back) {
+    scratch_directory work;
+    write_file(work.file("brip0203.tue"), three_pairs_file);
+    program_result text = run_movetext({"-p3"}, work.path());
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.err, "");
+    EXPECT_EQ(text.out, three_pairs_text);
+    program_result csv = run_movetext({"-p3", "-c"}, work.path());
+    EXPECT_EQ(csv.status, 0);
+    EXPECT_EQ(csv.out,
+              "round,table,ns,ew,board_set,first_board,last_board\n"
+              "1,1,0,1,1,1,2\n1,2,2,3,2,3,4\n2,1,0,2,2,3,4\n2,2,3,1,3,5,6\n"
+              "3,1,0,3,3,5,6\n3,2,1,2,1,1,2\n");
+
+    // Two real pairs meet only at table 2, each on a set nobody else plays
+    // in that direction: every cell is --/--, and each set is played once.
+    scratch_directory back;
+    write_file(back.file("three.asc"), three_pairs_text);
+    program_result converted = run_movetext({"three.asc"}, back.path());
+    EXPECT_EQ(converted.status, 0);
+    EXPECT_EQ(converted.err, "");
+    EXPECT_EQ(converted.out,
+              "movetext: Reading from file 'three.asc'\n\n"
+              "movetext: 3 pairs with 3 rounds 2 tables\n\n"
+              "P.    01    02    03\n"
+              "01        --/-- --/--\n"
+              "02  --/--       --/--\n"
+              "03  --/-- --/--      \n"
+              "\nFor 03 pairs and 03 rounds the averaged badness is      0.00\n\n"
+              "B.  1  2  3\n    2  2  2\n\n"
+              "movetext: Writing to file 'brip0203.fr'\n\n");
+    EXPECT_TRUE(read_file(back.file("brip0203.fr")) == three_pairs_file);
+
+    // The sit-out's table may go without a board set, in both directions.
+    write_file(work.file("brip0203.tue"), table_record(0, 4, 1) + three_pairs_file.substr(10));
+    program_result no_set = run_movetext({"-p3"}, work.path());
+    EXPECT_EQ(no_set.status, 0) << no_set.err;
+    EXPECT_EQ(no_set.out, " 3  2  3  3 0\n 0- 1 0  2- 3 B\n" + three_pairs_text.substr(30));
+    write_file(back.file("three.asc"), no_set.out);
+    EXPECT_EQ(run_movetext({"three.asc"}, back.path()).status, 0);
+    EXPECT_TRUE(read_file(back.file("brip0203.fr")) == read_file(work.file("brip0203.tue")));
+}
+
 // A text file that is no movement the movement file can hold: every refusal
 // is one line naming the file and the line, status 1, and no movement file,
 // an earlier one left as it was.
@@ -190,6 +245,9 @@ TEST(movetext_program, refuses_a_text_file_that_is_no_movement) {
     const std::string good_rounds = "1-2 A 3-4 B\n1-3 B 4-2 C\n1-4 C 2-3 A\n";
     const std::string header = "4 2 3 3 0\n";
     const std::string numbers = "1 2 1 3 4 2\n1 3 2 4 2 3\n1 4 3 2 3 1\n";
+    // Three pairs and their sit-out: round r, pair r sits out at table 1.
+    const std::string odd_header = "3 2 3 3 0\n";
+    const std::string odd_rounds = "0-1 A 2-3 B\n0-2 B 3-1 C\n0-3 C 1-2 A\n";
     struct refusal {
         const char* row;
         std::string text;
@@ -218,8 +276,9 @@ TEST(movetext_program, refuses_a_text_file_that_is_no_movement) {
          "line 1: the number of pairs in the header is 1, expected 2 to 255"},
         {"256 pairs", "256 128 3 3 0\n" + good_rounds,
          "line 1: the number of pairs in the header is 256, expected 2 to 255"},
-        {"an odd number of pairs", "5 3 5 5 0\n" + good_rounds,
-         "line 1: the number of pairs in the header is 5; only an even number can be converted"},
+        {"an odd number above 253", "255 128 3 3 0\n" + good_rounds,
+         "line 1: the number of pairs in the header is 255, expected at most 253 when odd: the "
+         "sit-out pair would be pair 256"},
         {"tables that disagree with the pairs", "4 3 3 3 0\n" + good_rounds,
          "line 1: the number of tables in the header is 3, but 4 pairs play at 2"},
         {"no rounds", "4 2 0 3 0\n" + good_rounds,
@@ -252,6 +311,16 @@ TEST(movetext_program, refuses_a_text_file_that_is_no_movement) {
          "unused table"},
         {"a pair alone with an even number of pairs", header + "1-2 A 3-0 B\n" + good_rounds,
          "line 2: table 2 seats pair 3 alone; with an even number of pairs nobody sits out"},
+        {"two pairs alone in one round", odd_header + "0-1 A 2-0 B\n" + odd_rounds,
+         "line 2: tables 1 and 2 each seat one pair; one pair sits out a round"},
+        {"no sit-out with an odd number of pairs",
+         odd_header + odd_rounds.substr(0, 24) + "1-2 C 3-1 A\n",
+         "line 4: pair 1 is seated twice in round 3, at tables 1 and 2"},
+        {"an unused table with an odd number of pairs", odd_header + "0-0 A 2-3 B\n" + odd_rounds,
+         "line 2: table 1 is unused in round 1 (0 0 0); the binary movement file cannot hold an "
+         "unused table"},
+        {"the sit-out's group out of range", odd_header + "0-1 D 2-3 B\n" + odd_rounds,
+         "line 2: board group D at table 1 is out of range, expected A to C"},
         {"a pair seated twice", header + "1-2 A 1-4 B\n" + good_rounds,
          "line 2: pair 1 is seated twice in round 1, at tables 1 and 2"},
         {"a pair against itself", header + "3-3 A 1-4 B\n" + good_rounds,
@@ -301,9 +370,10 @@ TEST(movetext_program, refuses_a_text_file_it_cannot_open) {
     EXPECT_TRUE(file_names(work.path()).empty());
 }
 
-// The movement file of the Mitchell movement, worked out from its rule: at
-// table t in round r North-South pair t plays East-West pair 8 + (t - r)
-// mod 7 and board set 1 + (t + r - 2) mod 7.
+// The movement file of the Mitchell movements, worked out from their rule:
+// at table t in round r North-South pair t plays East-West pair 8 + (t - r)
+// mod 7 and board set 1 + (t + r - 2) mod 7. With 13 pairs, pair 14 is the
+// sit-out pair, and the file is the same.
 std::string mitchell_movement_file() {
     std::string file;
     for (int t = 1; t <= 7; ++t) {
@@ -314,54 +384,84 @@ std::string mitchell_movement_file() {
     return file;
 }
 
-// The Mitchell's report: two North-South pairs, and two East-West pairs,
-// play all 7 board sets in the same direction (00/07); a North-South and an
-// East-West pair play 6 in opposite directions outside their own match (06/00).
-std::string mitchell_report() {
+// A Mitchell's report, as its comment in tests/movements works it out: the
+// cells of two North-South pairs, of two East-West pairs, and of a
+// North-South and an East-West pair (both ways); the badness line; the
+// plays of each board set.
+struct mitchell_figures {
+    int pairs;
+    const char* north_south_cell;
+    const char* east_west_cell;
+    const char* across_cell;
+    const char* badness;
+    const char* usage;
+};
+
+std::string mitchell_report(const mitchell_figures& m) {
     std::string report = "P.";
-    for (int k = 1; k <= 14; ++k) {
+    for (int k = 1; k <= m.pairs; ++k) {
         report += (k < 10 ? "    0" : "    ") + std::to_string(k);
     }
     report += "\n";
-    for (int u = 1; u <= 14; ++u) {
+    for (int u = 1; u <= m.pairs; ++u) {
         report += (u < 10 ? "0" : "") + std::to_string(u) + " ";
-        for (int f = 1; f <= 14; ++f) {
-            bool same_direction = (u <= 7) == (f <= 7);
-            report += f == u ? "      " : same_direction ? " 00/07" : " 06/00";
+        for (int f = 1; f <= m.pairs; ++f) {
+            const char* cell = (u <= 7) != (f <= 7) ? m.across_cell
+                               : u <= 7             ? m.north_south_cell
+                                                    : m.east_west_cell;
+            report += f == u ? "      " : cell;
         }
         report += "\n";
     }
-    return report +
-           "\nFor 14 pairs and 07 rounds the averaged badness is     42.00\n\n"
-           "B.  1  2  3  4  5  6  7\n   14 14 14 14 14 14 14\n\n";
+    return report + "\nFor " + std::to_string(m.pairs) +
+           " pairs and 07 rounds the averaged badness is " + m.badness +
+           "\n\nB.  1  2  3  4  5  6  7\n  " + m.usage + "\n\n";
 }
 
-TEST(movetext_program, measures_the_hand_written_mitchell_movement) {
-    scratch_directory work;
-    write_file(work.file("mitchell-14-pairs.asc"), hand_written_movement("mitchell-14-pairs.asc"));
-    program_result result = run_movetext({"mitchell-14-pairs.asc"}, work.path());
-    EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err, "");
-    EXPECT_EQ(result.out,
-              "movetext: Reading from file 'mitchell-14-pairs.asc'\n\n"
-              "movetext: 14 pairs with 7 rounds 7 tables\n\n" +
-                  mitchell_report() + "movetext: Writing to file 'brip0707.fr'\n\n");
-    EXPECT_TRUE(read_file(work.file("brip0707.fr")) == mitchell_movement_file());
+TEST(movetext_program, measures_the_hand_written_mitchell_movements) {
+    struct mitchell_case {
+        const char* file;
+        mitchell_figures figures;
+        const char* card_badness;  // as pscards prints it
+    };
+    const mitchell_case cases[] = {
+        {"mitchell-14-pairs.asc",
+         {14, " 00/07", " 00/07", " 06/00", "    42.00", " 14 14 14 14 14 14 14"},
+         "     42.0000"},
+        {"mitchell-13-pairs.asc",
+         {13, " 00/05", " 00/07", " 05/00", "    29.62", " 12 12 12 12 12 12 12"},
+         "     29.6154"},
+    };
+    for (const mitchell_case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string pairs = "-p" + std::to_string(c.figures.pairs);
+        scratch_directory work;
+        write_file(work.file(c.file), hand_written_movement(c.file));
+        program_result result = run_movetext({c.file}, work.path());
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.out, "movetext: Reading from file '" + std::string(c.file) +
+                                  "'\n\nmovetext: " + std::to_string(c.figures.pairs) +
+                                  " pairs with 7 rounds 7 tables\n\n" + mitchell_report(c.figures) +
+                                  "movetext: Writing to file 'brip0707.fr'\n\n");
+        EXPECT_TRUE(read_file(work.file("brip0707.fr")) == mitchell_movement_file());
 
-    // Back to the text: the hand-written rounds, without their comments.
-    program_result text = run_movetext({"-p14", "-r7", "brip0707.fr"}, work.path());
-    EXPECT_EQ(text.status, 0);
-    EXPECT_EQ(text.err, "");
-    EXPECT_EQ(text.out, without_comments(hand_written_movement("mitchell-14-pairs.asc")));
+        // Back to the text: the hand-written rounds, without their comments.
+        program_result text = run_movetext({pairs, "-r7", "brip0707.fr"}, work.path());
+        EXPECT_EQ(text.status, 0);
+        EXPECT_EQ(text.err, "");
+        EXPECT_EQ(text.out, without_comments(hand_written_movement(c.file)));
 
-    // The card programs read the file and measure it alike; pair 1 is the
-    // lowest of the seven pairs that stay.
-    write_file(work.file("brip0707.tue"), read_file(work.file("brip0707.fr")));
-    program_result cards = run_program(pscards_path(), {"-p14", "-r7"}, work.path());
-    EXPECT_EQ(cards.status, 0);
-    EXPECT_NE(cards.out.find("\n\nAveraged badness=     42.0000\n\n"), std::string::npos)
-        << cards.out;
-    EXPECT_NE(cards.out.find("Director = 1\n"), std::string::npos) << cards.out;
+        // The card programs read the file and measure it alike; pair 1 is the
+        // lowest of the seven pairs that stay.
+        write_file(work.file("brip0707.tue"), read_file(work.file("brip0707.fr")));
+        program_result cards = run_program(pscards_path(), {pairs, "-r7"}, work.path());
+        EXPECT_EQ(cards.status, 0);
+        EXPECT_NE(cards.out.find("\n\nAveraged badness=" + std::string(c.card_badness) + "\n\n"),
+                  std::string::npos)
+            << cards.out;
+        EXPECT_NE(cards.out.find("Director = 1\n"), std::string::npos) << cards.out;
+    }
 }
 
 const std::string balanced_description =

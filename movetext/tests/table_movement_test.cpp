@@ -10,6 +10,7 @@
 #include "chart.h"
 #include "fatal.h"
 #include "movement_fixtures.h"
+#include "sit_out_movement.h"
 
 namespace {
 
@@ -35,6 +36,18 @@ std::string cell_text(const chart_entry& cell) {
            std::to_string(cell.north_south) + " " + std::to_string(cell.board_set);
 }
 
+// Every cell of the two charts, which have the same counts, is the same.
+void expect_same_cells(const chart& made, const chart& expected) {
+    ASSERT_EQ(made.pairs, expected.pairs);
+    ASSERT_EQ(made.rounds, expected.rounds);
+    for (int p = 1; p <= expected.pairs; ++p) {
+        for (int r = 1; r <= expected.rounds; ++r) {
+            EXPECT_EQ(cell_text(made.at(p, r)), cell_text(expected.at(p, r)))
+                << "pair " << p << " round " << r;
+        }
+    }
+}
+
 TEST_F(table_movement_test, takes_every_table_of_every_round_from_the_chart) {
     table_movement tables = tables_of_chart(movement, 3, "in.tue");
     EXPECT_EQ(tables.pairs, 4);
@@ -57,15 +70,39 @@ TEST_F(table_movement_test, puts_every_table_back_into_a_chart) {
     EXPECT_EQ(again.pairs, 4);
     EXPECT_EQ(again.rounds, 3);
     EXPECT_EQ(again.tables, 2);
-    for (int p = 1; p <= 4; ++p) {
-        for (int r = 1; r <= 3; ++r) {
-            EXPECT_EQ(cell_text(again.at(p, r)), cell_text(movement.at(p, r)))
-                << "pair " << p << " round " << r;
-        }
-    }
+    expect_same_cells(again, movement);
     // Pair 2 sits East-West against 4 at table 2 in round 2.
     EXPECT_EQ(cell_text(again.at(2, 2)), "2 4 0 3");
     release_chart(again);
+}
+
+TEST(table_movement, writes_the_sit_out_pair_as_0_and_puts_it_back) {
+    set_program_name("movetext");
+    chart movement = allocate_chart(3, 3);
+    seat_three_pairs_and_sit_out(movement);
+    table_movement tables = tables_of_chart(movement, 3, "in.tue");
+    EXPECT_EQ(tables.pairs, 3);
+    EXPECT_EQ(tables.tables, 2);
+    std::string sets;
+    for (const table_set& set : tables.sets) {
+        sets += set_text(set) + " ";
+    }
+    EXPECT_EQ(sets, "0-1/1 2-3/2 0-2/2 3-1/3 0-3/3 1-2/1 ");
+
+    chart again = chart_of_tables(tables);
+    EXPECT_EQ(again.pairs, 4);
+    EXPECT_EQ(again.sit_out_pair, 4);
+    expect_same_cells(again, movement);
+    release_chart(again);
+
+    // A sit-out table may hold board set 0; a table of two real pairs not.
+    seat_at_table(movement, 2, 1, 4, 2, 0);
+    EXPECT_EQ(set_text(tables_of_chart(movement, 3, "in.tue").at(1, 2)), "0-2/0");
+    seat_at_table(movement, 2, 2, 3, 1, 0);
+    EXPECT_EXIT(tables_of_chart(movement, 3, "in.tue"), testing::ExitedWithCode(1),
+                testing::Eq("movetext: Board set 0 at table 2 in round 2 of file 'in.tue': the "
+                            "text formats number board sets from 1\n"));
+    release_chart(movement);
 }
 
 TEST_F(table_movement_test, refuses_a_round_that_seats_a_pair_twice) {

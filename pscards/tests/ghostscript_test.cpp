@@ -225,6 +225,7 @@ struct hand_written_case {
     std::vector<int> stays;        // on each page: the S marks
     std::vector<int> north_south;  // on each page: the rows that say NS
     std::vector<int> east_west;    // and OW
+    std::vector<int> pauses;       // and Pause
 };
 
 TEST(pscards_ghostscript, renders_the_cards_of_hand_written_movements) {
@@ -243,7 +244,8 @@ TEST(pscards_ghostscript, renders_the_cards_of_hand_written_movements) {
          8,
          {0},
          {28},
-         {28}},
+         {28},
+         {0}},
         // Pairs 1 to 7 stay North-South for 7 rounds each, pairs 8 to 14 East-West.
         {"mitchell-14-pairs.asc",
          {"-p14", "-r7"},
@@ -253,7 +255,19 @@ TEST(pscards_ghostscript, renders_the_cards_of_hand_written_movements) {
          1,
          {6, 0},
          {49, 0},
-         {14, 35}},
+         {14, 35},
+         {0, 0}},
+        // Without pair 14 each of pairs 1 to 7 sits out one round and plays 6.
+        {"mitchell-13-pairs.asc",
+         {"-p13", "-r7"},
+         "brip0707.fr",
+         {"bri0707a.ps", "bri0707b.ps"},
+         {9, 4},
+         1,
+         {6, 0},
+         {42, 0},
+         {14, 28},
+         {7, 0}},
     };
     for (const hand_written_case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -286,6 +300,7 @@ TEST(pscards_ghostscript, renders_the_cards_of_hand_written_movements) {
             EXPECT_EQ(count_texts(page, "S"), c.stays[k]);
             EXPECT_EQ(count_texts(page, "NS"), c.north_south[k]);
             EXPECT_EQ(count_texts(page, "OW"), c.east_west[k]);
+            EXPECT_EQ(count_texts(page, "Pause"), c.pauses[k]);
             first_pair += c.pairs_per_page[k];
         }
     }

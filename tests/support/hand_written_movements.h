@@ -3,6 +3,7 @@
 // of movement, as its comment says:
 //   balanced-8-pairs.asc   8 pairs, 4 tables, 7 rounds; averaged badness 0.00
 //   mitchell-14-pairs.asc  14 pairs, 7 tables, 7 rounds; averaged badness 42.00
+//   mitchell-13-pairs.asc  13 pairs and a sit-out, 7 tables, 7 rounds; 29.62
 #pragma once
 
 #include <string>

@@ -144,18 +144,24 @@ TEST(texcards_latex, compiles_every_file_into_its_pages_with_latex_and_pdflatex)
     }
 }
 
-// The rows of the Mitchell movement's cards as pdftotext gives them, worked
+// The rows of a Mitchell movement's cards as pdftotext gives them, worked
 // out from its rule: North-South pair t stays at table t and meets East-West
 // pair 8 + (t - r) mod 7 in round r, with board set 1 + (t + r - 2) mod 7;
 // East-West pair e is at table 1 + (e - 9 + r) mod 7. Each row: the round,
 // the table, NS or OW, the opponent, the two-board and the three-board range.
-std::vector<std::string> mitchell_card_rows(int p) {
+// With 13 pairs, pair 14 is the sit-out: the row of the round a North-South
+// pair meets it is the round and "Pause".
+std::vector<std::string> mitchell_card_rows(int p, int pairs) {
     const std::string dash = "\xe2\x80\x93";
     std::vector<std::string> rows;
     for (int r = 1; r <= 7; ++r) {
         int t = p <= 7 ? p : 1 + (p - 9 + r + 7) % 7;
         int east = 8 + (t - r + 7) % 7;
         int set = 1 + (t + r - 2) % 7;
+        if (p <= 7 && east > pairs) {
+            rows.push_back(std::to_string(r) + " Pause");
+            continue;
+        }
         rows.push_back(std::to_string(r) + " " + std::to_string(t) + (p <= 7 ? " NS " : " OW ") +
                        std::to_string(p <= 7 ? east : t) + " " + std::to_string(2 * set - 1) +
                        dash + std::to_string(2 * set) + " " + std::to_string(3 * set - 2) + dash +
@@ -165,8 +171,8 @@ std::vector<std::string> mitchell_card_rows(int p) {
 }
 
 // Movements written by hand in the text format of other programs, made into
-// movement files by movetext, compile as cards; the Mitchell's cards show
-// every pair's rows as its rule gives them.
+// movement files by movetext, compile as cards; the Mitchells' cards show
+// every pair's rows as their rule gives them.
 TEST(texcards_latex, compiles_the_cards_of_hand_written_movements) {
     std::string missing = missing_tools();
     if (!missing.empty()) {
@@ -178,14 +184,22 @@ TEST(texcards_latex, compiles_the_cards_of_hand_written_movements) {
         const char* file;
         std::vector<std::string> arguments;  // -p, -r and the movement file
         std::vector<tex_file> files;
+        int mitchell_pairs;  // 0 for the balanced movement
     };
+    const std::vector<int> first_nine = {1, 2, 3, 4, 5, 6, 7, 8, 9};
     const hand_written_case cases[] = {
         {"balanced-8-pairs.asc",
          {"-p8", "-r7", "brip0407.fr"},
-         {{"bri0407a", 1, {1, 2, 3, 4, 5, 6, 7, 8}}}},
+         {{"bri0407a", 1, {1, 2, 3, 4, 5, 6, 7, 8}}},
+         0},
         {"mitchell-14-pairs.asc",
          {"-p14", "-r7", "brip0707.fr"},
-         {{"bri0707a", 1, {1, 2, 3, 4, 5, 6, 7, 8, 9}}, {"bri0707b", 1, {10, 11, 12, 13, 14}}}},
+         {{"bri0707a", 1, first_nine}, {"bri0707b", 1, {10, 11, 12, 13, 14}}},
+         14},
+        {"mitchell-13-pairs.asc",
+         {"-p13", "-r7", "brip0707.fr"},
+         {{"bri0707a", 1, first_nine}, {"bri0707b", 1, {10, 11, 12, 13}}},
+         13},
     };
     for (const hand_written_case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -205,8 +219,8 @@ TEST(texcards_latex, compiles_the_cards_of_hand_written_movements) {
             ASSERT_EQ(text.status, 0) << text.err;
             EXPECT_EQ(pair_numbers(text.out), file.pairs);
             EXPECT_EQ(count_of(text.out, "Laufkarte"), static_cast<int>(file.pairs.size()));
-            // One NS and one OW row a game: 7 rounds of 4 or 7 tables.
-            if (c.files.size() == 1) {
+            if (c.mitchell_pairs == 0) {
+                // One NS and one OW row a game: 7 rounds at 4 tables.
                 EXPECT_EQ(count_of(text.out, " NS "), 28);
                 EXPECT_EQ(count_of(text.out, " OW "), 28);
                 continue;
@@ -222,7 +236,7 @@ TEST(texcards_latex, compiles_the_cards_of_hand_written_movements) {
                     return line.ends_with(head) || line.find(head + " ") != std::string::npos;
                 });
                 ASSERT_NE(card, lines.end()) << text.out;
-                for (const std::string& row : mitchell_card_rows(p)) {
+                for (const std::string& row : mitchell_card_rows(p, c.mitchell_pairs)) {
                     card = std::find(card, lines.end(), row);
                     ASSERT_NE(card, lines.end()) << row << "\n" << text.out;
                 }
