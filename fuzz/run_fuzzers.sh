@@ -9,7 +9,7 @@ seconds=${1:-60}
 build=build/fuzz/fuzz
 work=$(mktemp -d "${TMPDIR:-/tmp}/movements-fuzz-run-XXXXXX")
 
-for target in description movement_file; do
+for target in description movement_file text_format; do
     fuzzer="$PWD/$build/${target}_fuzzer"
     corpus="$work/$target"
     mkdir -p "$corpus"
