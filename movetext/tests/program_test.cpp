@@ -4,6 +4,7 @@
 // what it wrote.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -397,14 +398,22 @@ struct mitchell_figures {
     const char* usage;
 };
 
+// A pair number as the report prints it, "%02d".
+std::string two_digits(int n) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%02d", n);
+    return digits;
+}
+
 std::string mitchell_report(const mitchell_figures& m) {
     std::string report = "P.";
     for (int k = 1; k <= m.pairs; ++k) {
-        report += (k < 10 ? "    0" : "    ") + std::to_string(k);
+        report += "    ";
+        report += two_digits(k);
     }
     report += "\n";
     for (int u = 1; u <= m.pairs; ++u) {
-        report += (u < 10 ? "0" : "") + std::to_string(u) + " ";
+        report += two_digits(u) + " ";
         for (int f = 1; f <= m.pairs; ++f) {
             const char* cell = (u <= 7) != (f <= 7) ? m.across_cell
                                : u <= 7             ? m.north_south_cell
@@ -496,7 +505,7 @@ TEST(movetext_program, the_hand_written_balanced_movement_is_the_one_movegen_mak
     // splits them three and three in every cell.
     std::string matrix = "P.    01    02    03    04    05    06    07    08\n";
     for (int u = 1; u <= 8; ++u) {
-        matrix += "0" + std::to_string(u) + " ";
+        matrix += two_digits(u) + " ";
         for (int f = 1; f <= 8; ++f) {
             matrix += f == u ? "      " : " 03/03";
         }
