@@ -143,6 +143,11 @@ TEST(movetext_program, refuses_what_the_text_cannot_say_of_a_movement_file) {
          {"-p4", "-r3"},
          four_pairs_file.substr(0, 50),
          "movetext: Unable to read correctly from file 'brip0203.tue'\n"},
+        {"a file too long, made for more rounds",
+         {"-p4", "-r3"},
+         four_pairs_file + four_pairs_file.substr(0, 20),
+         "movetext: Bad size of file 'brip0203.tue': 80 bytes, expected 60 for 2 tables and 3 "
+         "rounds\n"},
         {"an empty table",
          {"-p4", "-r3"},
          four_pairs_file.substr(0, 30) + std::string(10, '\0') + four_pairs_file.substr(40),
