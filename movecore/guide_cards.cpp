@@ -12,6 +12,7 @@ card_deck read_card_deck(const settings& options, chart& movement, report_form f
     deck.tables = options.tables;
     deck.extra_pair = options.extra_pair;
     deck.rows_per_card = rows_per_card(options.rounds);
+    deck.card_parts = card_parts(options.rounds);
     deck.highest_board_set = read_movement_file(options.input_name, movement);
     print_analysis_report(movement, deck.highest_board_set, form);
     deck.director = find_director(movement);
@@ -19,16 +20,68 @@ card_deck read_card_deck(const settings& options, chart& movement, report_form f
     return deck;
 }
 
+std::int16_t card_parts(std::int16_t rounds) {
+    if (rounds <= most_rows_per_card) {
+        return 1;
+    }
+    return static_cast<std::int16_t>((rounds + most_rows_per_card - 1) / most_rows_per_card);
+}
+
 std::int16_t rows_per_card(std::int16_t rounds) {
-    return rounds > 13 ? rounds : static_cast<std::int16_t>(13);
+    int parts = card_parts(rounds);
+    int rows = (rounds + parts - 1) / parts;
+    return static_cast<std::int16_t>(std::max(rows, 13));
 }
 
 std::int16_t page_count(std::int16_t pairs) {
-    return static_cast<std::int16_t>((pairs + 8) / 9);
+    return page_count(pairs, 1);
+}
+
+std::int16_t page_count(std::int16_t pairs, std::int16_t parts) {
+    return static_cast<std::int16_t>((pairs * parts + 8) / 9);
+}
+
+std::int16_t page_count(const card_deck& deck) {
+    return page_count(real_pair_count(*deck.movement), deck.card_parts);
 }
 
 int pair_at_position(int page, int w, int c) {
     return 9 * (page - 1) + 3 * w + c + 1;
+}
+
+card_place card_at_position(const card_deck& deck, int page, int w, int c) {
+    int place = pair_at_position(page, w, c) - 1;
+    return {place / deck.card_parts + 1, place % deck.card_parts + 1};
+}
+
+int first_round_of_part(const card_deck& deck, int part) {
+    return (part - 1) * deck.rows_per_card + 1;
+}
+
+int last_round_of_part(const card_deck& deck, int part) {
+    return std::min<int>(part * deck.rows_per_card, deck.movement->rounds);
+}
+
+double row_middle(const card_deck& deck, int r) {
+    int rows = deck.rows_per_card;
+    int band = (r - 1) % rows + 1;
+    return ((rows - band) + 0.5) * (215.0 / rows);
+}
+
+bool has_three_digits(int number) {
+    return number >= 100 || number <= -10;
+}
+
+double row_text_scale(const card_deck& deck, double standard_digit_height, bool three_digits) {
+    double scale = 1;
+    if (deck.rows_per_card > 17) {
+        scale = std::min(scale, 0.7 * (215.0 / deck.rows_per_card) / standard_digit_height);
+    }
+    return three_digits ? std::min(scale, three_digit_scale) : scale;
+}
+
+double header_number_scale(int number) {
+    return has_three_digits(number) ? three_digit_scale : 1;
 }
 
 namespace {
@@ -95,19 +148,21 @@ std::int16_t tables_in_play(const card_deck& deck) {
     return static_cast<std::int16_t>(std::count(in_play.begin(), in_play.end(), true));
 }
 
-std::vector<rule_span> inner_rule_spans(const card_deck& deck, int p) {
+std::vector<rule_span> inner_rule_spans(const card_deck& deck, int p, int part) {
     const int rows = deck.rows_per_card;
     const double band = 215.0 / rows;
+    const int first = first_round_of_part(deck, part);
     std::vector<rule_span> spans;
     double from = 0;
     // From the bottom row up, so that the stretches come in order of height.
-    for (int r = std::min<int>(rows, deck.movement->rounds); r >= 1; --r) {
+    for (int r = last_round_of_part(deck, part); r >= first; --r) {
         if (sits_out(*deck.movement, p, r)) {
-            double foot = band * (rows - r);
+            int i = r - first + 1;
+            double foot = band * (rows - i);
             if (foot > from) {
                 spans.push_back({from, foot});
             }
-            from = band * (rows - r + 1);
+            from = band * (rows - i + 1);
         }
     }
     spans.push_back({from, 232});
@@ -118,15 +173,39 @@ bool shows_three_boards(const card_deck& deck) {
     return 3 * deck.highest_board_set <= 33;
 }
 
+bool shows_three_digits(const card_deck& deck) {
+    const chart& movement = *deck.movement;
+    const int pairs = real_pair_count(movement);
+    if (has_three_digits(pairs) || has_three_digits(movement.rounds) ||
+        has_three_digits(tables_in_play(deck))) {
+        return true;
+    }
+    for (int p = 1; p <= pairs; ++p) {
+        for (int r = 1; r <= movement.rounds; ++r) {
+            const chart_entry& cell = movement.at(p, r);
+            if (sits_out(movement, p, r)) {
+                continue;
+            }
+            int k = cell.board_set;
+            if (has_three_digits(shown_table(deck, p, r)) || has_three_digits(cell.versus) ||
+                has_three_digits(2 * k - 1) || has_three_digits(2 * k) ||
+                (shows_three_boards(deck) && has_three_digits(3 * k - 2))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 namespace {
 
 void write_page_cards(std::FILE* out, const card_deck& deck, const card_format& format, int page) {
     format.write_page_head(out);
     for (int w = 0; w <= 2; ++w) {
         for (int c = 0; c <= 2; ++c) {
-            int p = pair_at_position(page, w, c);
-            if (p <= real_pair_count(*deck.movement)) {
-                format.write_card(out, deck, p, w, c);
+            card_place card = card_at_position(deck, page, w, c);
+            if (card.pair <= real_pair_count(*deck.movement)) {
+                format.write_card(out, deck, card, w, c);
             }
         }
     }
@@ -136,7 +215,7 @@ void write_page_cards(std::FILE* out, const card_deck& deck, const card_format& 
 }  // namespace
 
 void write_card_files(const settings& options, const card_deck& deck, const card_format& format) {
-    int pages = page_count(real_pair_count(*deck.movement));
+    int pages = page_count(deck);
     replacement_file file;  // its stream is open while the next page goes on in it
     for (int page = 1; page <= pages; ++page) {
         if (file.stream == nullptr) {

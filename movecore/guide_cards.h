@@ -27,7 +27,14 @@ struct card_deck {
     std::int16_t extra_pair = 0;  // 0: no extra-table pair
     std::int16_t director = 0;    // 0: no stationary pair
     std::int16_t highest_board_set = 0;
-    std::int16_t rows_per_card = 13;
+    std::int16_t rows_per_card = 13;  // the round bands of every card
+    std::int16_t card_parts = 1;      // the card places each pair's card takes
+};
+
+// One card place's content: part `part` (from 1) of pair `pair`'s card.
+struct card_place {
+    int pair;
+    int part;
 };
 
 // The card programs' steps from the movement file to the Director line: reads
@@ -37,15 +44,69 @@ struct card_deck {
 // from. Ends the program when the movement file cannot be read.
 card_deck read_card_deck(const settings& options, chart& movement, report_form form);
 
-// The larger of 13 and rounds: the number of round bands on every card.
+// The most round bands a card holds: with 30 bands the digits of a round row
+// are still 1.59 mm tall in PostScript and 1.64 mm in LaTeX.
+constexpr int most_rows_per_card = 30;
+
+// The card places a pair's card takes: 1 up to 30 rounds, else the fewest
+// that hold at most 30 rounds each.
+std::int16_t card_parts(std::int16_t rounds);
+
+// The number of round bands on every card: the larger of 13 and rounds up to
+// 30 rounds; beyond, the rounds shared out evenly over the card's parts (the
+// last part may have empty bands at its foot).
 std::int16_t rows_per_card(std::int16_t rounds);
 
 // (pairs + 8) / 9: one page for every nine pairs or part of nine.
 std::int16_t page_count(std::int16_t pairs);
 
+// (pairs x parts + 8) / 9: one page for every nine card places or part of
+// nine, when each card takes parts places.
+std::int16_t page_count(std::int16_t pairs, std::int16_t parts);
+
+// The pages of the deck's cards.
+std::int16_t page_count(const card_deck& deck);
+
 // The pair whose card stands on page k (from 1) in row w (0 at the top) and
 // column c (0 at the left); it may exceed pairs, and the place is then empty.
 int pair_at_position(int page, int w, int c);
+
+// What stands at page k's place in row w and column c when every card takes
+// the deck's card_parts places, one after the other in reading order; the
+// pair may exceed the real pairs, and the place is then empty.
+card_place card_at_position(const card_deck& deck, int page, int w, int c);
+
+// The first and the last round that part `part` of a card shows.
+int first_round_of_part(const card_deck& deck, int part);
+int last_round_of_part(const card_deck& deck, int part);
+
+// The middle of round r's band, in design units above the card's foot; round
+// r stands in the band r has among the rounds of its part.
+double row_middle(const card_deck& deck, int r);
+
+// The face of a number of three digits against the one it would have: two
+// LaTeX size steps smaller, 2488 / 3583, the size that "-2488" gives the pair
+// number.
+constexpr double three_digit_scale = 2488.0 / 3583.0;
+
+// True when number is written with three characters or more.
+bool has_three_digits(int number);
+
+// The size of a round row's text against the format's standard size for it,
+// whose digits are standard_digit_height design units tall: the standard
+// size (1) up to 17 bands; beyond, the size whose digits fill 7/10 of a band,
+// never larger than the standard. A text that holds a number of three digits
+// takes three_digit_scale where that is smaller.
+double row_text_scale(const card_deck& deck, double standard_digit_height,
+                      bool three_digits = false);
+
+// The size of a header number (pair number, table count) against the
+// format's standard for it: three_digit_scale when it has three digits.
+double header_number_scale(int number);
+
+// True when some text of some card shows a number of three digits: a pair
+// number, a round, the table count, a row's table, opponent or boards.
+bool shows_three_digits(const card_deck& deck);
 
 // The name of page k's file in per-page mode: "bri" with tables and rounds as
 // two-digit numbers, a tag, and the extension (".ps" or ".tex"). The tag is
@@ -86,10 +147,11 @@ struct rule_span {
 };
 
 // The stretches of the column rules between the table, direction, opponent
-// and board columns on pair p's card: from the foot of the card (0) to the
-// top of the heading band (232), broken off at the row of every round in
-// which p sits out. One stretch from 0 to 232 when p sits out no round.
-std::vector<rule_span> inner_rule_spans(const card_deck& deck, int p);
+// and board columns on part `part` of pair p's card: from the foot of the
+// card (0) to the top of the heading band (232), broken off at the row of
+// every round in which p sits out. One stretch from 0 to 232 when p sits out
+// no round of the part.
+std::vector<rule_span> inner_rule_spans(const card_deck& deck, int p, int part = 1);
 
 // True while three boards a round stay within 33 boards, that is with at most
 // 11 board sets; the three-board column is filled only then.
@@ -108,11 +170,12 @@ struct card_format {
     void (*write_page_foot)(std::FILE* out);
     // The end of every card file.
     void (*write_file_foot)(std::FILE* out);
-    // The card of pair p at row w (0 at the top) and column c (0 at the left).
-    void (*write_card)(std::FILE* out, const card_deck& deck, int p, int w, int c);
+    // The card place at row w (0 at the top) and column c (0 at the left).
+    void (*write_card)(std::FILE* out, const card_deck& deck, card_place card, int w, int c);
 };
 
-// Writes the cards of all real pairs, nine to a page, page after page: each page
+// Writes the cards of all real pairs, nine card places to a page, page after
+// page, a card of several parts over as many places one after the other: each page
 // in a file of its own, or with "-s" all pages in the single file, with the
 // format's page break between them. Every file gets the format's head and
 // foot and is closed once written. Ends the program when a file cannot be

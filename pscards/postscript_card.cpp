@@ -6,6 +6,13 @@
 
 namespace {
 
+// The sizes of the prolog's fonts that the card's numbers are set in, and
+// the height of Helvetica's digits against its size.
+constexpr double row_font_size = 4;    // owfont
+constexpr double pair_font_size = 12;  // bigfont
+constexpr double table_font_size = 6;  // normbfont
+constexpr double digit_height = 0.72;
+
 double x_of(double design) {
     return design * x_scale;
 }
@@ -31,17 +38,30 @@ void write_outline(std::FILE* out, int w, int c) {
     std::fprintf(out, "stroke\n");
 }
 
-void write_title(std::FILE* out, int p) {
+// A card of several parts says on each which of them it is.
+void write_title(std::FILE* out, const card_deck& deck, card_place card) {
+    int p = card.pair;
     std::fprintf(out, "%.2f %.2f moveto\n", x_of(136), y_of(232));
     std::fprintf(out, "0 %.2f rlineto\n", y_of(37));
     std::fprintf(out, "stroke\n");
     std::fprintf(out, "isofont\n");
     std::fprintf(out, "%.2f %.2f moveto\n", x_of(9), y_of(251));
-    std::fprintf(out, "(Laufkarte) show\n");
+    if (deck.card_parts == 1) {
+        std::fprintf(out, "(Laufkarte) show\n");
+    } else {
+        std::fprintf(out, "(Karte %d/%d) show\n", card.part, deck.card_parts);
+    }
     std::fprintf(out, "%.2f %.2f moveto\n", x_of(9), y_of(235));
     std::fprintf(out, "(f\\374r Paar) show\n");
-    std::fprintf(out, "%.2f %.2f moveto\n", x_for_number(p, 110, 90), y_of(237));
-    std::fprintf(out, "bigfont\n");
+    if (has_three_digits(p)) {
+        // Ends about where two digits of the big font end.
+        std::fprintf(out, "%.2f %.2f moveto\n", x_of(88), y_of(237));
+        std::fprintf(out, "/Helvetica-Bold findfont %.2f scalefont setfont\n",
+                     pair_font_size * header_number_scale(p));
+    } else {
+        std::fprintf(out, "%.2f %.2f moveto\n", x_for_number(p, 110, 90), y_of(237));
+        std::fprintf(out, "bigfont\n");
+    }
     std::fprintf(out, "(%d) show\n", p);
     for (int height : {232, 215}) {
         std::fprintf(out, "%.2f %.2f  moveto\n", 0.0, y_of(height));
@@ -74,17 +94,19 @@ void write_marks(std::FILE* out, const card_deck& deck, int p) {
     }
 }
 
+// Three digits take a smaller face at the place of two.
 void write_table_count(std::FILE* out, const card_deck& deck) {
     int tables = tables_in_play(deck);
-    if (deck.extra_pair == 0) {
-        std::fprintf(out, "%.2f %.2f  moveto\n", x_for_number(tables, 155, 150), y_of(253));
-        std::fprintf(out, "normbfont\n");
-        std::fprintf(out, "(%d) show \n", tables);
+    const bool extra = deck.extra_pair != 0;
+    std::fprintf(out, "%.2f %.2f  moveto\n",
+                 extra ? x_for_number(tables, 152, 147) : x_for_number(tables, 155, 150), y_of(253));
+    if (has_three_digits(tables)) {
+        std::fprintf(out, "/Helvetica findfont %.2f scalefont setfont\n",
+                     table_font_size * header_number_scale(tables));
     } else {
-        std::fprintf(out, "%.2f %.2f  moveto\n", x_for_number(tables, 152, 147), y_of(253));
         std::fprintf(out, "normbfont\n");
-        std::fprintf(out, "(%d+) show \n", tables);
     }
+    std::fprintf(out, extra ? "(%d+) show \n" : "(%d) show \n", tables);
     write_text(out, 138, 237, "/Helvetica findfont 5 scalefont setfont", "(Tische) show ");
 }
 
@@ -104,9 +126,23 @@ void write_column_rule(std::FILE* out, double x, const std::vector<rule_span>& s
     }
 }
 
-void write_column_headings(std::FILE* out, const card_deck& deck, int p) {
+// The font of the round rows at scale against owfont.
+void write_row_font(std::FILE* out, double scale) {
+    if (scale == 1) {
+        std::fprintf(out, "owfont\n");
+    } else {
+        std::fprintf(out, "/Helvetica findfont %.2f scalefont setfont\n", row_font_size * scale);
+    }
+}
+
+// The design height of owfont's digits.
+double standard_digit_height() {
+    return row_font_size * digit_height / y_scale;
+}
+
+void write_column_headings(std::FILE* out, const card_deck& deck, card_place card) {
     const std::vector<rule_span> whole = {{0, 232}};
-    const std::vector<rule_span> inner = inner_rule_spans(deck, p);
+    const std::vector<rule_span> inner = inner_rule_spans(deck, card.pair, card.part);
     write_text(out, 3, 220, "normsfont", "(RUNDE) show");
     write_column_rule(out, 28, whole);
     write_text(out, 32, 220, "normsfont", "(AM TISCH ALS) show");
@@ -116,61 +152,121 @@ void write_column_headings(std::FILE* out, const card_deck& deck, int p) {
     write_text(out, 110, 220, "normsfont", "(2 BOARDS) show");
     write_column_rule(out, 144, inner);
     write_text(out, 150, 220, "normsfont", "(3 BOARDS) show");
-    std::fprintf(out, "owfont\n");
+    write_row_font(out, row_text_scale(deck, standard_digit_height()));
 }
 
-// A number in a round row; the baseline y is already in output units.
-void write_row_number(std::FILE* out, double x, double y, int number) {
-    std::fprintf(out, "%.2f %.2f  moveto\n", x, y);
-    std::fprintf(out, "(%d) show\n", number);
-}
+// Where the texts of a round row stand: the baseline in output units, and
+// the row's text size against owfont.
+struct row_place {
+    double y;
+    double scale;
+};
 
 void write_row_text(std::FILE* out, double x, double y, const char* shown) {
     std::fprintf(out, "%.2f %.2f  moveto\n", x, y);
     std::fprintf(out, "%s\n", shown);
 }
 
+// A number of a round row set at scale against owfont. In owfont itself
+// (never with three digits) it starts at one_digit or more_digits; in any
+// other face it ends at right, placed by its width in that face.
+void write_row_number(std::FILE* out, const row_place& row, double scale, int number,
+                      double one_digit, double more_digits, double right) {
+    std::fprintf(out, "%.2f %.2f  moveto\n",
+                 scale == 1 ? x_for_number(number, one_digit, more_digits) : x_of(right), row.y);
+    if (scale == 1) {
+        std::fprintf(out, "(%d) show\n", number);
+    } else {
+        std::fprintf(out, "(%d) dup stringwidth pop neg 0 rmoveto show\n", number);
+    }
+}
+
+// A number set in a smaller face than the row's changes the font for itself
+// alone.
+void write_own_face(std::FILE* out, const row_place& row, double scale) {
+    if (scale != row.scale) {
+        write_row_font(out, scale);
+    }
+}
+
+void write_back_face(std::FILE* out, const row_place& row, double scale) {
+    if (scale != row.scale) {
+        write_row_font(out, row.scale);
+    }
+}
+
+// A number of a round row in the face it takes: a smaller one with three
+// digits.
+void write_row_number_in_face(std::FILE* out, const card_deck& deck, const row_place& row,
+                              int number, double one_digit, double more_digits, double right) {
+    double scale = row_text_scale(deck, standard_digit_height(), has_three_digits(number));
+    write_own_face(out, row, scale);
+    write_row_number(out, row, scale, number, one_digit, more_digits, right);
+    write_back_face(out, row, scale);
+}
+
+// The boards first to last around middle: the dash, the first number ending
+// short of it and the last starting after it, all closer together in a
+// smaller face.
+void write_board_range(std::FILE* out, const card_deck& deck, const row_place& row, double middle,
+                       int first, int last) {
+    double scale = row_text_scale(deck, standard_digit_height(),
+                                  has_three_digits(first) || has_three_digits(last));
+    write_own_face(out, row, scale);
+    write_row_text(out, x_of(middle - 2 * scale), row.y, "(-) show");
+    write_row_number(out, row, scale, first, middle - 10, middle - 16, middle - 3.1 * scale);
+    std::fprintf(out, "%.2f %.2f  moveto\n", x_of(middle + 2 * scale), row.y);
+    std::fprintf(out, "(%d) show\n", last);
+    write_back_face(out, row, scale);
+}
+
 void write_round_row(std::FILE* out, const card_deck& deck, int p, int r) {
     const chart_entry& e = deck.movement->at(p, r);
     int b = e.board_set;
-    int rows = deck.rows_per_card;
-    // The middle of the round's band, less 1.5 output units (not design units).
-    double y = ((rows - r) + 0.5) * (215.0 / rows) * y_scale - 1.5;
+    row_place row;
+    row.scale = row_text_scale(deck, standard_digit_height());
+    // The middle of the round's band, less 1.5 output units (not design units)
+    // in owfont; a smaller face has its digits halfway up the band.
+    row.y = row.scale == 1 ? row_middle(deck, r) * y_scale - 1.5
+                           : row_middle(deck, r) * y_scale -
+                                 row_font_size * row.scale * digit_height / 2;
     int table = shown_table(deck, p, r);
 
-    write_row_number(out, x_for_number(r, 15, 9), y, r);
+    write_row_number_in_face(out, deck, row, r, 15, 9, 22);
     if (sits_out(*deck.movement, p, r)) {
         // Centred on the middle of the columns from the table to the last
         // board column, 28 to 184, by the width the word has in its font.
-        write_row_text(out, x_of(106), y, "(Pause) dup stringwidth pop 2 div neg 0 rmoveto show");
+        write_row_text(out, x_of(106), row.y,
+                       "(Pause) dup stringwidth pop 2 div neg 0 rmoveto show");
         return;
     }
-    write_row_number(out, x_for_number(table, 41, 35), y, table);
-    write_row_text(out, x_of(52), y, e.north_south == 1 ? "(NS) show" : "(OW) show");
-    write_row_number(out, x_for_number(e.versus, 90, 84), y, e.versus);
+    write_row_number_in_face(out, deck, row, table, 41, 35, 48);
+    write_row_text(out, x_of(52), row.y, e.north_south == 1 ? "(NS) show" : "(OW) show");
+    write_row_number_in_face(out, deck, row, e.versus, 90, 84, 97);
 
-    write_row_text(out, x_of(124), y, "(-) show");
-    write_row_number(out, x_for_number(2 * b - 1, 116, 110), y, 2 * b - 1);
-    write_row_number(out, x_of(128), y, 2 * b);
-
+    write_board_range(out, deck, row, 126, 2 * b - 1, 2 * b);
     if (shows_three_boards(deck)) {
-        write_row_text(out, x_of(164), y, "(-) show");
-        write_row_number(out, x_for_number(3 * b - 2, 156, 150), y, 3 * b - 2);
-        write_row_number(out, x_of(168), y, 3 * b);
+        write_board_range(out, deck, row, 166, 3 * b - 2, 3 * b);
     }
 }
 
 }  // namespace
 
-void write_postscript_card(std::FILE* out, const card_deck& deck, int p, int w, int c) {
+void write_postscript_card_part(std::FILE* out, const card_deck& deck, card_place card, int w,
+                                int c) {
     write_outline(out, w, c);
-    write_title(out, p);
-    write_marks(out, deck, p);
+    write_title(out, deck, card);
+    write_marks(out, deck, card.pair);
     write_table_count(out, deck);
     write_round_rules(out, deck);
-    write_column_headings(out, deck, p);
-    for (int r = 1; r <= deck.movement->rounds; ++r) {
-        write_round_row(out, deck, p, r);
+    write_column_headings(out, deck, card);
+    for (int r = first_round_of_part(deck, card.part); r <= last_round_of_part(deck, card.part);
+         ++r) {
+        write_round_row(out, deck, card.pair, r);
     }
     std::fprintf(out, "grestore\n");
+}
+
+void write_postscript_card(std::FILE* out, const card_deck& deck, int p, int w, int c) {
+    write_postscript_card_part(out, deck, {p, 1}, w, c);
 }

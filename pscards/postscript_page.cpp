@@ -11,8 +11,7 @@ void write_page_setup(std::FILE* out) {
 }
 
 void write_prolog_of_run(std::FILE* out, const settings&, const card_deck& deck) {
-    write_postscript_prolog(out, deck.tables, deck.movement->rounds,
-                            page_count(real_pair_count(*deck.movement)));
+    write_postscript_prolog(out, deck.tables, deck.movement->rounds, page_count(deck));
 }
 
 // Ends the page before. showpage also resets the graphics state, so the scale
@@ -38,7 +37,7 @@ const card_format postscript_format = {
     .write_page_head = write_nothing,
     .write_page_foot = write_nothing,
     .write_file_foot = write_showpage,
-    .write_card = write_postscript_card,
+    .write_card = write_postscript_card_part,
 };
 
 void write_postscript_prolog(std::FILE* out, std::int16_t tables, std::int16_t rounds,

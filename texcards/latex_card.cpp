@@ -6,6 +6,11 @@
 
 namespace {
 
+// The rows' standard font, \Large\sf, is cmss at 14.4 pt, whose digits are
+// 0.6944 of that tall; a millimetre is 72.27 / 25.4 points.
+constexpr double row_font_points = 14.4;
+constexpr double digit_height = 0.6944;
+
 double across(double design) {
     return design * x_scale;
 }
@@ -29,13 +34,20 @@ void write_outline(std::FILE* out, double x, double y) {
     std::fprintf(out, "\\put(%.2f,%.2f){\\line(0,1){%.2f}}\n", across(136), up(232), up(37));
 }
 
-void write_title(std::FILE* out, int p) {
-    std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0)[l]{{\\LARGE\\sf Laufkarte}}}\n", across(9),
-                 up(259));
+// A card of several parts says on each which of them it is. A pair number
+// of three digits takes the size that "-2488" gives every pair number.
+void write_title(std::FILE* out, const card_deck& deck, card_place card) {
+    if (deck.card_parts == 1) {
+        std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0)[l]{{\\LARGE\\sf Laufkarte}}}\n",
+                     across(9), up(259));
+    } else {
+        std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0)[l]{{\\LARGE\\sf Karte %d/%d}}}\n",
+                     across(9), up(259), card.part, deck.card_parts);
+    }
     std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0)[l]{{\\LARGE\\sf f\\\"ur Paar}}}\n",
                  across(9), up(242));
-    std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0)[r]{{\\riesig %d}}}\n", across(128), up(251),
-                 p);
+    std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0)[r]{{%s %d}}}\n", across(128), up(251),
+                 has_three_digits(card.pair) ? "\\gross" : "\\riesig", card.pair);
     std::fprintf(out, "\\put(%.2f,%.2f){\\line(1,0){%.2f}}\n", 0.0, up(232), across(184));
     std::fprintf(out, "\\put(%.2f,%.2f){\\line(1,0){%.2f}}\n", 0.0, up(215), across(184));
 }
@@ -64,13 +76,15 @@ void write_marks(std::FILE* out, const card_deck& deck, int p) {
 
 // With an extra-table pair the count reads "7+1": the tables and the one
 // extra table.
+// Three digits take \Large, two size steps below \huge.
 void write_table_count(std::FILE* out, const card_deck& deck) {
     int tables = tables_in_play(deck);
+    const char* size = has_three_digits(tables) ? "\\Large" : "\\huge";
     if (deck.extra_pair == 0) {
-        std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0){{\\huge\\sf %d}}}\n", across(160),
-                     up(259), tables);
+        std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0){{%s\\sf %d}}}\n", across(160), up(259),
+                     size, tables);
     } else {
-        std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0){\\huge\\sf %d", across(160), up(259),
+        std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s\\sf %d", across(160), up(259), size,
                      tables);
         std::fprintf(out, "\\raisebox{0.35ex}{\\lfett+}");
         std::fprintf(out, "\\raisebox{0.20ex}{\\large\\sf 1}}}\n");
@@ -101,9 +115,9 @@ const column columns[] = {
     {164, "BEI~~3", 164, "BOARDS", 0, false},
 };
 
-void write_headings(std::FILE* out, const card_deck& deck, int p) {
+void write_headings(std::FILE* out, const card_deck& deck, card_place card) {
     const std::vector<rule_span> whole = {{0, 232}};
-    const std::vector<rule_span> inner = inner_rule_spans(deck, p);
+    const std::vector<rule_span> inner = inner_rule_spans(deck, card.pair, card.part);
     for (const column& heading : columns) {
         std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0){\\footnotesize\\sf %s}}\n",
                      across(heading.top_x), up(228), heading.top);
@@ -119,51 +133,93 @@ void write_headings(std::FILE* out, const card_deck& deck, int p) {
     }
 }
 
+// The design height of the digits of \Large\sf.
+double standard_digit_height() {
+    return row_font_points * digit_height * 25.4 / 72.27 / y_scale;
+}
+
+// The font of a round row's text that holds a number of three digits or
+// not: \Large\sf at the standard size, else \zeile at the row's size or
+// \klein at the smaller one of three digits.
+const char* row_font(const card_deck& deck, bool three_digits) {
+    double scale = row_text_scale(deck, standard_digit_height(), three_digits);
+    if (scale == 1) {
+        return "\\Large\\sf";
+    }
+    return scale == row_text_scale(deck, standard_digit_height()) ? "\\zeile" : "\\klein";
+}
+
+const char* row_font_of(const card_deck& deck, int number) {
+    return row_font(deck, has_three_digits(number));
+}
+
 // Two hyphens, which LaTeX sets as an en dash, between the first and the last
 // board of a range.
-void write_board_range(std::FILE* out, double x, double y, int first, int last) {
-    std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0){\\Large\\sf %s%d--%d%s}}\n", x, y,
-                 filler(first), first, last, filler(last));
+void write_board_range(std::FILE* out, const card_deck& deck, double x, double y, int first,
+                       int last) {
+    std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s %s%d--%d%s}}\n", x, y,
+                 row_font(deck, has_three_digits(first) || has_three_digits(last)), filler(first),
+                 first, last, filler(last));
 }
 
 void write_round_row(std::FILE* out, const card_deck& deck, int p, int r) {
     const chart_entry& cell = deck.movement->at(p, r);
-    int rows = deck.rows_per_card;
-    double y = ((rows - r) + 0.5) * (215.0 / rows) * y_scale;
+    double y = row_middle(deck, r) * y_scale;
     int k = cell.board_set;
-    std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0)[r]{\\Large\\sf %d}}\n", across(21), y, r);
+    const char* font = row_font(deck, false);
+    std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0)[r]{%s %d}}\n", across(21), y,
+                 row_font_of(deck, r), r);
     if (sits_out(*deck.movement, p, r)) {
         // Centred on the middle of the columns from the table to the last
         // board column, 28 to 184.
-        std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0){\\Large\\sf Pause}}\n", across(106), y);
+        std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s Pause}}\n", across(106), y, font);
         return;
     }
-    std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0)[r]{\\Large\\sf %d}}\n", across(45), y,
-                 shown_table(deck, p, r));
-    if (cell.north_south == 1) {
-        std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0){\\Large\\sf NS}}\n", across(61), y);
-    } else {
-        std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0){\\Large\\sf OW}}\n", across(61), y);
-    }
-    std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0) {\\Large\\sf %s%d}}\n", across(90), y,
-                 filler(cell.versus), cell.versus);
-    write_board_range(out, across(124), y, 2 * k - 1, 2 * k);
+    int table = shown_table(deck, p, r);
+    std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0)[r]{%s %d}}\n", across(45), y,
+                 row_font_of(deck, table), table);
+    std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s %s}}\n", across(61), y, font,
+                 cell.north_south == 1 ? "NS" : "OW");
+    std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0) {%s %s%d}}\n", across(90), y,
+                 row_font_of(deck, cell.versus), filler(cell.versus), cell.versus);
+    write_board_range(out, deck, across(124), y, 2 * k - 1, 2 * k);
     if (shows_three_boards(deck)) {
-        write_board_range(out, across(164), y, 3 * k - 2, 3 * k);
+        write_board_range(out, deck, across(164), y, 3 * k - 2, 3 * k);
     }
 }
 
 }  // namespace
 
-void write_latex_card(std::FILE* out, const card_deck& deck, int p, double x, double y) {
+void write_latex_card_part(std::FILE* out, const card_deck& deck, card_place card, double x,
+                           double y) {
     write_outline(out, x, y);
-    write_title(out, p);
-    write_marks(out, deck, p);
+    write_title(out, deck, card);
+    write_marks(out, deck, card.pair);
     write_table_count(out, deck);
     write_row_rules(out, deck);
-    write_headings(out, deck, p);
-    for (int r = 1; r <= deck.movement->rounds; ++r) {
-        write_round_row(out, deck, p, r);
+    write_headings(out, deck, card);
+    for (int r = first_round_of_part(deck, card.part); r <= last_round_of_part(deck, card.part);
+         ++r) {
+        write_round_row(out, deck, card.pair, r);
     }
     std::fprintf(out, "\\end{picture}}}\n");
+}
+
+void write_latex_card(std::FILE* out, const card_deck& deck, int p, double x, double y) {
+    write_latex_card_part(out, deck, {p, 1}, x, y);
+}
+
+void write_latex_card_fonts(std::FILE* out, const card_deck& deck) {
+    double row = row_text_scale(deck, standard_digit_height());
+    double three_digits = row_text_scale(deck, standard_digit_height(), true);
+    if (row != 1) {
+        std::fprintf(out, "\\newfont{\\zeile}{cmss10 at %.2fpt}\n", row_font_points * row);
+    }
+    if (three_digits != row && shows_three_digits(deck)) {
+        std::fprintf(out, "\\newfont{\\klein}{cmss10 at %.2fpt}\n",
+                     row_font_points * three_digits);
+    }
+    if (has_three_digits(real_pair_count(*deck.movement))) {
+        std::fprintf(out, "\\newfont{\\gross}{cmssbx10 scaled 2488}\n");
+    }
 }

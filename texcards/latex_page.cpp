@@ -4,7 +4,7 @@
 
 namespace {
 
-void write_preamble(std::FILE* out, const settings& options, const card_deck&) {
+void write_preamble(std::FILE* out, const settings& options, const card_deck& deck) {
     std::fprintf(out, "%s\n",
                  options.article_class ? "\\documentclass{article}" : "\\documentstyle{article}");
     std::fprintf(out, "\\pagestyle{empty}\n");
@@ -20,6 +20,7 @@ void write_preamble(std::FILE* out, const settings& options, const card_deck&) {
                  options.font_2488 ? "2488" : "3583");
     std::fprintf(out, "\\newfont{\\lfett}{cmssbx10 scaled 1200}\n");
     std::fprintf(out, "\\newfont{\\fett}{cmssbx10 scaled 1000}\n");
+    write_latex_card_fonts(out, deck);
     std::fprintf(out, "\\setlength{\\unitlength}{1mm}\n");
     std::fprintf(out, "\\begin{document}\n");
 }
@@ -41,8 +42,8 @@ void write_document_end(std::FILE* out) {
 }
 
 // The card of row w and column c, its lower-left corner in millimetres.
-void write_card_at_place(std::FILE* out, const card_deck& deck, int p, int w, int c) {
-    write_latex_card(out, deck, p, (187 * c + 3) * x_scale, (272 * (2 - w) + 20) * y_scale);
+void write_card_at_place(std::FILE* out, const card_deck& deck, card_place card, int w, int c) {
+    write_latex_card_part(out, deck, card, (187 * c + 3) * x_scale, (272 * (2 - w) + 20) * y_scale);
 }
 
 }  // namespace

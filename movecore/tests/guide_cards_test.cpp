@@ -218,8 +218,8 @@ const card_format marking_format = {
     .write_page_head = [](std::FILE* out) { std::fputs("[", out); },
     .write_page_foot = [](std::FILE* out) { std::fputs("]", out); },
     .write_file_foot = [](std::FILE* out) { std::fputs("E", out); },
-    .write_card = [](std::FILE* out, const card_deck&, int p, int w,
-                     int c) { std::fprintf(out, " %d@%d%d", p, w, c); },
+    .write_card = [](std::FILE* out, const card_deck&, card_place card, int w,
+                     int c) { std::fprintf(out, " %d@%d%d", card.pair, w, c); },
 };
 
 // Eleven pairs in one round: two pages, the second with two cards.

@@ -32,9 +32,13 @@ std::vector<std::string> skeleton(const std::string& text) {
         std::string pair = "?";
         int rounds = 0;
         for (i += 2; i < lines.size() && lines[i] != "\\end{picture}}}"; ++i) {
-            const std::string number = "\\put(44.09,82.04){\\makebox(0,0)[r]{{\\riesig ";
-            if (lines[i].compare(0, number.size(), number) == 0) {
-                pair = lines[i].substr(number.size(), lines[i].size() - number.size() - 3);
+            // A pair number of three digits is set in \gross.
+            for (const char* font : {"\\riesig ", "\\gross "}) {
+                const std::string number =
+                    std::string("\\put(44.09,82.04){\\makebox(0,0)[r]{{") + font;
+                if (lines[i].compare(0, number.size(), number) == 0) {
+                    pair = lines[i].substr(number.size(), lines[i].size() - number.size() - 3);
+                }
             }
             rounds += lines[i].compare(0, 10, "\\put(7.23,") == 0;
         }
@@ -246,17 +250,22 @@ TEST(texcards_program, goes_on_past_z_as_spreadsheet_columns) {
     ASSERT_EQ(plain.size(), 29u);
     ASSERT_EQ(extra.size(), 29u);
 
+    // Three-digit tables and pairs take the smaller faces that the preamble
+    // then defines before it ends.
+    std::vector<std::string> preamble = plain_preamble();
+    preamble.insert(preamble.end() - 2, {"\\newfont{\\klein}{cmss10 at 10.00pt}",
+                                         "\\newfont{\\gross}{cmssbx10 scaled 2488}"});
     file_run run = run_texcards({"-p254", "-r1"}, "brip12701.tue", movement);
     EXPECT_EQ(run.result.status, 0);
     EXPECT_EQ(names(run.files), plain);
     EXPECT_EQ(skeleton(run.files["bri12701ac.tex"]),
-              joined({plain_preamble(), page_of(253, 254, 1), end_of_document}));
+              joined({preamble, page_of(253, 254, 1), end_of_document}));
 
     run = run_texcards({"-p254", "-r1", "+1"}, "brip12701.tue", movement);
     EXPECT_EQ(run.result.status, 0);
     EXPECT_EQ(names(run.files), extra);
     EXPECT_EQ(skeleton(run.files["bri12701ap.tex"]),
-              joined({plain_preamble(), page_of(253, 254, 1), end_of_document}));
+              joined({preamble, page_of(253, 254, 1), end_of_document}));
 }
 
 TEST(texcards_program, changes_only_the_first_preamble_line_with_e_and_line_11_with_2488) {
