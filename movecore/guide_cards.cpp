@@ -173,6 +173,10 @@ bool shows_three_boards(const card_deck& deck) {
     return 3 * deck.highest_board_set <= 33;
 }
 
+bool keeps_standard_layout(const card_deck& deck) {
+    return deck.movement->rounds <= 17 && !shows_three_digits(deck);
+}
+
 bool shows_three_digits(const card_deck& deck) {
     const chart& movement = *deck.movement;
     const int pairs = real_pair_count(movement);

@@ -104,6 +104,11 @@ double row_text_scale(const card_deck& deck, double standard_digit_height,
 // format's standard for it: three_digit_scale when it has three digits.
 double header_number_scale(int number);
 
+// True up to 17 rounds when no card shows a number of three digits: the
+// cards then look as they always have. Otherwise they adapt, and the
+// extra-table mark takes a smaller face that keeps clear of the pair number.
+bool keeps_standard_layout(const card_deck& deck);
+
 // True when some text of some card shows a number of three digits: a pair
 // number, a round, the table count, a row's table, opponent or boards.
 bool shows_three_digits(const card_deck& deck);

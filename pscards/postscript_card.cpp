@@ -78,6 +78,8 @@ void write_text(std::FILE* out, double x, double y, const char* font, const char
     std::fprintf(out, "%s\n", shown);
 }
 
+// Once the cards adapt, the extra-table mark takes the face and place of the
+// "S", clear of the pair number.
 void write_marks(std::FILE* out, const card_deck& deck, int p) {
     if (is_stationary_pair(*deck.movement, p)) {
         if (p == deck.director) {
@@ -89,8 +91,10 @@ void write_marks(std::FILE* out, const card_deck& deck, int p) {
     if (is_director_last_opponent(deck, p)) {
         write_text(out, 128, 252, "normbfont", "(*) show ");
     }
-    if (p == deck.extra_pair) {
+    if (p == deck.extra_pair && keeps_standard_layout(deck)) {
         write_text(out, 127, 258, "/Helvetica findfont 5 scalefont setfont", "(+) show ");
+    } else if (p == deck.extra_pair) {
+        write_text(out, 129, 258, "normfont", "(+) show ");
     }
 }
 

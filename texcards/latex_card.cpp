@@ -53,7 +53,8 @@ void write_title(std::FILE* out, const card_deck& deck, card_place card) {
 }
 
 // The marks share one corner, so a pair that earns several carries them one
-// over the other.
+// over the other. Once the cards adapt, the extra-table mark is small enough
+// to keep clear of the pair number.
 void write_marks(std::FILE* out, const card_deck& deck, int p) {
     double x = across(135);
     double y = up(268);
@@ -70,22 +71,29 @@ void write_marks(std::FILE* out, const card_deck& deck, int p) {
                      y);
     }
     if (p == deck.extra_pair) {
-        std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0)[tr]{{\\fett+}}}\n", x, y);
+        std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0)[tr]{{%s+}}}\n", x, y,
+                     keeps_standard_layout(deck) ? "\\fett" : "\\footnotesize\\sffamily\\bfseries");
     }
 }
 
-// With an extra-table pair the count reads "7+1": the tables and the one
-// extra table.
-// Three digits take \Large, two size steps below \huge.
+// Three digits take \Large, two size steps below \huge. With an extra-table
+// pair the count reads "7+1": the tables and the one extra table.
 void write_table_count(std::FILE* out, const card_deck& deck) {
     int tables = tables_in_play(deck);
     const char* size = has_three_digits(tables) ? "\\Large" : "\\huge";
     if (deck.extra_pair == 0) {
         std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0){{%s\\sf %d}}}\n", across(160), up(259),
                      size, tables);
-    } else {
+    } else if (keeps_standard_layout(deck)) {
         std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s\\sf %d", across(160), up(259), size,
                      tables);
+        std::fprintf(out, "\\raisebox{0.35ex}{\\lfett+}");
+        std::fprintf(out, "\\raisebox{0.20ex}{\\large\\sf 1}}}\n");
+    } else {
+        // Centred, the raised "+1" would push the digits down onto "Tische":
+        // they stand on a baseline instead.
+        std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0)[b]{%s\\sf %d", across(160), up(251),
+                     size, tables);
         std::fprintf(out, "\\raisebox{0.35ex}{\\lfett+}");
         std::fprintf(out, "\\raisebox{0.20ex}{\\large\\sf 1}}}\n");
     }

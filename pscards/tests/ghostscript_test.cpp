@@ -1,7 +1,8 @@
 // The card files read by a real PostScript interpreter: Ghostscript runs
 // every file of a run, must report no error and the right number of pages,
 // and the text it extracts from each page must hold the cards' words and
-// pair numbers.
+// pair numbers. At the sizes of the sweep the pages are rendered and every
+// text of every card measured.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "card_sweep.h"
 #include "hand_written_movements.h"
 #include "program_run.h"
+#include "rendered_layout.h"
 #include "round_robin_movement.h"
 
 namespace {
@@ -20,6 +23,7 @@ struct shown_text {
     std::string font;
     std::string size;
     std::string text;  // UTF-8
+    std::string bbox;  // "x0 y0 x1 y1": from the first origin to the last advance, on the baseline
 };
 
 using page_texts = std::vector<shown_text>;
@@ -82,7 +86,8 @@ std::vector<page_texts> pages_of(const std::string& spans) {
         if (line.starts_with("<page")) {
             pages.emplace_back();
         } else if (line.starts_with("<span") && !pages.empty()) {
-            pages.back().push_back({attribute(line, "font"), attribute(line, "size"), ""});
+            pages.back().push_back(
+                {attribute(line, "font"), attribute(line, "size"), "", attribute(line, "bbox")});
         } else if (line.starts_with("<char") && !pages.empty() && !pages.back().empty()) {
             pages.back().back().text += utf8_of(attribute(line, "c"));
         }
@@ -309,5 +314,140 @@ TEST(pscards_ghostscript, renders_the_cards_of_hand_written_movements) {
         }
     }
 }
+
+// Renders with Ghostscript, to files of the directory.
+program_result ghostscript(const scratch_directory& work, const std::string& options,
+                           const std::string& name) {
+    return run_program("/bin/sh",
+                       {"-c", "exec gs -q -dSAFER -dBATCH -dNOPAUSE -sPAPERSIZE=a4 -dFIXEDMEDIA " +
+                                  options + " " + name},
+                       work.path());
+}
+
+// The boxes of the bbox device, one "%%HiResBoundingBox" a page, in points.
+std::vector<std::vector<double>> bounding_boxes(const std::string& report) {
+    std::vector<std::vector<double>> boxes;
+    for (const std::string& line : lines_of(report)) {
+        double box[4];
+        if (std::sscanf(line.c_str(), "%%%%HiResBoundingBox: %lf %lf %lf %lf", &box[0], &box[1],
+                        &box[2], &box[3]) == 4) {
+            boxes.push_back({box[0], box[1], box[2], box[3]});
+        }
+    }
+    return boxes;
+}
+
+// The texts of a page as txtwrite gives them at 720 dpi, placed on bitmaps of
+// 300 dpi: from a little left of the first origin to a little right of the
+// last advance, from the height of a capital above the baseline to a
+// descender below it.
+std::vector<placed_text> placed_texts(const page_texts& page) {
+    std::vector<placed_text> texts;
+    const double to_pixels = 300.0 / 720;
+    for (const shown_text& shown : page) {
+        double x0 = 0;
+        double y0 = 0;
+        double x1 = 0;
+        double y1 = 0;
+        if (std::sscanf(shown.bbox.c_str(), "%lf %lf %lf %lf", &x0, &y0, &x1, &y1) != 4) {
+            ADD_FAILURE() << "no box for '" << shown.text << "'";
+            continue;
+        }
+        double size = std::stod(shown.size) * 300 / 72;
+        pixel_box slot;
+        slot.left = static_cast<int>(x0 * to_pixels - 0.1 * size);
+        slot.right = static_cast<int>(x1 * to_pixels + 0.1 * size);
+        slot.top = static_cast<int>(y1 * to_pixels - 0.85 * size);
+        slot.bottom = static_cast<int>(y1 * to_pixels + 0.25 * size);
+        texts.push_back({shown.text, slot});
+    }
+    return texts;
+}
+
+// The words of a PostScript card besides numbers.
+std::vector<std::string> postscript_words() {
+    std::vector<std::string> words = {"Laufkarte", "f\xc3\xbcr Paar", "Tische",  "RUNDE",
+                                      "AM TISCH ALS", "GEGNER", "2 BOARDS", "3 BOARDS",
+                                      "NS", "OW", "Pause", "-", "\xc2\xa7", "S", "*", "+"};
+    for (int n = 2; n <= 9; ++n) {
+        for (int k = 1; k <= n; ++k) {
+            words.push_back("Karte " + std::to_string(k) + "/" + std::to_string(n));
+        }
+    }
+    return words;
+}
+
+class pscards_rendered : public testing::TestWithParam<sweep_case> {};
+
+// Every page of the single file is rendered twice at 300 dpi, with its texts
+// alone and with its rules alone, and measured with the texts and places
+// that txtwrite finds; the bbox device keeps every mark within the nine card
+// places, 11 to 569 design units across and 20 to 833 up.
+TEST_P(pscards_rendered, keeps_every_text_clear_within_its_card_and_tall_enough) {
+    if (!have_command("gs")) {
+        if (real_clients_required()) {
+            FAIL() << "Ghostscript (gs) is required here but not installed";
+        }
+        GTEST_SKIP() << "Ghostscript (gs) is not installed, so the cards cannot be rendered";
+    }
+    const sweep_case& c = GetParam();
+    scratch_directory work;
+    write_file(work.file(sweep_input_name(c)), sweep_movement_file(c));
+    std::vector<std::string> arguments = {"-p" + std::to_string(c.pairs),
+                                          "-r" + std::to_string(c.rounds), "-s"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    program_result cards = run_program(pscards_path(), arguments, work.path());
+    ASSERT_EQ(cards.status, 0) << cards.err;
+    char name[32];
+    std::snprintf(name, sizeof name, "brip%02d%02d.ps", (c.pairs + 1) / 2, c.rounds);
+    const int pages = sweep_pages(c);
+    EXPECT_NE(read_file(work.file(name)).find("\n%%Pages: " + std::to_string(pages) + "\n"),
+              std::string::npos);
+
+    program_result text =
+        ghostscript(work, "-r720 -sDEVICE=txtwrite -dTextFormat=0 -sOutputFile=text.xml", name);
+    ASSERT_EQ(text.status, 0) << text.out << text.err;
+    program_result bbox = ghostscript(work, "-sDEVICE=bbox", name);
+    ASSERT_EQ(bbox.status, 0) << bbox.err;
+    for (const char* only : {"-dFILTERVECTOR -sOutputFile=texts%03d.pgm",
+                             "-dFILTERTEXT -sOutputFile=rules%03d.pgm"}) {
+        program_result drawn = ghostscript(work, std::string("-r300 -sDEVICE=pgmraw ") + only, name);
+        ASSERT_EQ(drawn.status, 0) << drawn.out << drawn.err;
+    }
+    std::vector<page_texts> page_list = pages_of(read_file(work.file("text.xml")));
+    std::vector<std::vector<double>> boxes = bounding_boxes(bbox.err + bbox.out);
+    ASSERT_EQ(page_list.size(), static_cast<std::size_t>(pages));
+    ASSERT_EQ(boxes.size(), static_cast<std::size_t>(pages));
+
+    const double point = 72 / 25.4;
+    page_expectation expected;
+    expected.known_texts = postscript_words();
+    for (int k = 1; k <= pages; ++k) {
+        SCOPED_TRACE("page " + std::to_string(k));
+        EXPECT_GE(boxes[k - 1][0], 11 * 0.3444 * point - 0.5);
+        EXPECT_GE(boxes[k - 1][1], 20 * 0.3170 * point - 0.5);
+        EXPECT_LE(boxes[k - 1][2], 569 * 0.3445 * point + 0.5);
+        EXPECT_LE(boxes[k - 1][3], 833 * 0.3171 * point + 0.5);
+        char number[16];
+        std::snprintf(number, sizeof number, "%03d", k);
+        page_bitmap texts = read_pgm(work.file(std::string("texts") + number + ".pgm"));
+        page_bitmap rules = read_pgm(work.file(std::string("rules") + number + ".pgm"));
+        ASSERT_GT(texts.width, 0);
+        ASSERT_GT(rules.width, 0);
+        expected.cards = std::min(9, sweep_card_places(c) - 9 * (k - 1));
+        std::vector<std::string> faults =
+            layout_faults(texts, rules, placed_texts(page_list[k - 1]), expected);
+        std::string listed;
+        for (std::size_t i = 0; i < faults.size() && i < 12; ++i) {
+            listed += faults[i] + "\n";
+        }
+        EXPECT_TRUE(faults.empty()) << faults.size() << " faults, the first:\n" << listed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(sweep, pscards_rendered, testing::ValuesIn(card_sweep()),
+                         [](const testing::TestParamInfo<sweep_case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -1,0 +1,90 @@
+// The sizes at which the rendered cards are measured: runs of both card
+// programs whose counts reach the limits of the movement file, each with the
+// movement file it reads, written byte by byte.
+#pragma once
+
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "movement_records.h"
+
+struct sweep_case {
+    const char* name;  // a test name: letters, digits and underscores
+    int pairs;
+    int rounds;
+    int board_sets;
+    std::vector<std::string> arguments;  // besides -p, -r and -s
+};
+
+// Test output names a case by its name.
+inline void PrintTo(const sweep_case& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// Every listed count of rounds (13, 17, 18, 21, 25, 39, 60, 127, 255), pairs
+// (99, 100, 110, 199, 200, 254) and board sets (49, 50, 100, 255) in a few
+// runs, with odd pairs and their sit-outs, an extra-table pair and the
+// three-board column among them. The Director is the highest pair where the
+// pairs are even; no extra-table pair is it or its last opponent, so no two
+// marks share a card.
+inline std::vector<sweep_case> card_sweep() {
+    return {
+        {"p99_r13_b49", 99, 13, 49, {}},
+        {"p100_r17_b50", 100, 17, 50, {"-2488"}},
+        {"p110_r18_b100_extra_table", 110, 18, 100, {"+7"}},
+        {"p199_r21_b255", 199, 21, 255, {}},
+        {"p200_r25_b50_extra_table", 200, 25, 50, {"+3"}},
+        {"p254_r13_b255", 254, 13, 255, {}},
+        {"p6_r39_b49", 6, 39, 49, {}},
+        {"p3_r60_b50", 3, 60, 50, {}},
+        {"p5_r127_b100", 5, 127, 100, {}},
+        {"p4_r255_b11", 4, 255, 11, {}},
+    };
+}
+
+// The card places of a run: a card holds at most 30 rounds and goes on over
+// as many places as it needs.
+inline int sweep_card_places(const sweep_case& c) {
+    return c.pairs * ((c.rounds + 29) / 30);
+}
+
+inline int sweep_pages(const sweep_case& c) {
+    return (sweep_card_places(c) + 8) / 9;
+}
+
+// The file name the card programs read by default: "brip", the tables and
+// the rounds.
+inline std::string sweep_input_name(const sweep_case& c) {
+    char name[32];
+    std::snprintf(name, sizeof name, "brip%02d%02d.tue", (c.pairs + 1) / 2, c.rounds);
+    return name;
+}
+
+// A round robin of the pairs made even, played round after round: pair n
+// stays North-South at table 1 against pair q = (r - 1) % (n - 1) + 1, and at
+// table k + 1 pair (q - 1 + k) % (n - 1) + 1 sits North-South against
+// (q - 1 - k) % (n - 1) + 1. With odd pairs, pair n is their sit-out pair.
+// Table t plays board set ((t - 1) x rounds + r - 1) % board_sets + 1 in
+// round r, so every set from 1 to board_sets is played. Records in file
+// order: table 1 rounds 1 to rounds, then table 2, and so on.
+inline std::string sweep_movement_file(const sweep_case& c) {
+    int n = c.pairs + c.pairs % 2;
+    int tables = n / 2;
+    std::string file;
+    for (int t = 1; t <= tables; ++t) {
+        for (int r = 1; r <= c.rounds; ++r) {
+            int q = (r - 1) % (n - 1) + 1;
+            int set = ((t - 1) * c.rounds + r - 1) % c.board_sets + 1;
+            int k = t - 1;
+            if (k == 0) {
+                file += table_record(set, n, q);
+            } else {
+                file += table_record(set, (q - 1 + k) % (n - 1) + 1,
+                                     (q - 1 - k + (n - 1)) % (n - 1) + 1);
+            }
+        }
+    }
+    return file;
+}
