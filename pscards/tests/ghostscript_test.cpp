@@ -393,9 +393,7 @@ TEST_P(pscards_rendered, keeps_every_text_clear_within_its_card_and_tall_enough)
     const sweep_case& c = GetParam();
     scratch_directory work;
     write_file(work.file(sweep_input_name(c)), sweep_movement_file(c));
-    std::vector<std::string> arguments = {"-p" + std::to_string(c.pairs),
-                                          "-r" + std::to_string(c.rounds), "-s"};
-    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    std::vector<std::string> arguments = sweep_arguments(c);
     program_result cards = run_program(pscards_path(), arguments, work.path());
     ASSERT_EQ(cards.status, 0) << cards.err;
     char name[32];
@@ -428,20 +426,10 @@ TEST_P(pscards_rendered, keeps_every_text_clear_within_its_card_and_tall_enough)
         EXPECT_GE(boxes[k - 1][1], 20 * 0.3170 * point - 0.5);
         EXPECT_LE(boxes[k - 1][2], 569 * 0.3445 * point + 0.5);
         EXPECT_LE(boxes[k - 1][3], 833 * 0.3171 * point + 0.5);
-        char number[16];
-        std::snprintf(number, sizeof number, "%03d", k);
-        page_bitmap texts = read_pgm(work.file(std::string("texts") + number + ".pgm"));
-        page_bitmap rules = read_pgm(work.file(std::string("rules") + number + ".pgm"));
-        ASSERT_GT(texts.width, 0);
-        ASSERT_GT(rules.width, 0);
         expected.cards = std::min(9, sweep_card_places(c) - 9 * (k - 1));
         std::vector<std::string> faults =
-            layout_faults(texts, rules, placed_texts(page_list[k - 1]), expected);
-        std::string listed;
-        for (std::size_t i = 0; i < faults.size() && i < 12; ++i) {
-            listed += faults[i] + "\n";
-        }
-        EXPECT_TRUE(faults.empty()) << faults.size() << " faults, the first:\n" << listed;
+            page_faults(work.path(), k, placed_texts(page_list[k - 1]), expected);
+        EXPECT_TRUE(faults.empty()) << first_faults(faults);
     }
 }
 

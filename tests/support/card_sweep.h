@@ -50,6 +50,15 @@ inline int sweep_card_places(const sweep_case& c) {
     return c.pairs * ((c.rounds + 29) / 30);
 }
 
+// The command line of the case for either card program: its counts, the
+// single file and its own arguments.
+inline std::vector<std::string> sweep_arguments(const sweep_case& c) {
+    std::vector<std::string> arguments = {"-p" + std::to_string(c.pairs),
+                                          "-r" + std::to_string(c.rounds), "-s"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    return arguments;
+}
+
 inline int sweep_pages(const sweep_case& c) {
     return (sweep_card_places(c) + 8) / 9;
 }

@@ -230,3 +230,24 @@ std::vector<std::string> layout_faults(const page_bitmap& text_ink, const page_b
     }
     return faults;
 }
+
+std::vector<std::string> page_faults(const std::string& directory, int page,
+                                     const std::vector<placed_text>& texts,
+                                     const page_expectation& expected) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d", page);
+    page_bitmap text_ink = read_pgm(directory + "/texts" + number + ".pgm");
+    page_bitmap rule_ink = read_pgm(directory + "/rules" + number + ".pgm");
+    if (text_ink.width == 0 || rule_ink.width == 0) {
+        return {std::string("no bitmaps of page ") + number};
+    }
+    return layout_faults(text_ink, rule_ink, texts, expected);
+}
+
+std::string first_faults(const std::vector<std::string>& faults) {
+    std::string listed = std::to_string(faults.size()) + " faults, the first:\n";
+    for (std::size_t i = 0; i < faults.size() && i < 12; ++i) {
+        listed += faults[i] + "\n";
+    }
+    return listed;
+}

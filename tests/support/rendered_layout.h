@@ -56,3 +56,13 @@ struct page_expectation {
 std::vector<std::string> layout_faults(const page_bitmap& text_ink, const page_bitmap& rule_ink,
                                        const std::vector<placed_text>& texts,
                                        const page_expectation& expected);
+
+// The faults of page k (from 1) of a run whose bitmaps stand in directory as
+// "texts%03d.pgm" (texts alone) and "rules%03d.pgm" (rules alone); a fault
+// when they cannot be read.
+std::vector<std::string> page_faults(const std::string& directory, int page,
+                                     const std::vector<placed_text>& texts,
+                                     const page_expectation& expected);
+
+// The count of faults and the first dozen of them, a line each.
+std::string first_faults(const std::vector<std::string>& faults);

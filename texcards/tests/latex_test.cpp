@@ -323,9 +323,7 @@ TEST_P(texcards_rendered, keeps_every_text_clear_within_its_card_and_tall_enough
     const sweep_case& c = GetParam();
     scratch_directory work;
     write_file(work.file(sweep_input_name(c)), sweep_movement_file(c));
-    std::vector<std::string> arguments = {"-p" + std::to_string(c.pairs),
-                                          "-r" + std::to_string(c.rounds), "-s"};
-    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    std::vector<std::string> arguments = sweep_arguments(c);
     program_result cards = run_program(texcards_path(), arguments, work.path());
     ASSERT_EQ(cards.status, 0) << cards.err;
     char name[32];
@@ -356,19 +354,9 @@ TEST_P(texcards_rendered, keeps_every_text_clear_within_its_card_and_tall_enough
     expected.known_texts = latex_words();
     for (int k = 1; k <= pages; ++k) {
         SCOPED_TRACE("page " + std::to_string(k));
-        char number[16];
-        std::snprintf(number, sizeof number, "%03d", k);
-        page_bitmap texts = read_pgm(work.file(std::string("texts") + number + ".pgm"));
-        page_bitmap rules = read_pgm(work.file(std::string("rules") + number + ".pgm"));
-        ASSERT_GT(texts.width, 0);
-        ASSERT_GT(rules.width, 0);
         expected.cards = std::min(9, sweep_card_places(c) - 9 * (k - 1));
-        std::vector<std::string> faults = layout_faults(texts, rules, page_words[k - 1], expected);
-        std::string listed;
-        for (std::size_t i = 0; i < faults.size() && i < 12; ++i) {
-            listed += faults[i] + "\n";
-        }
-        EXPECT_TRUE(faults.empty()) << faults.size() << " faults, the first:\n" << listed;
+        std::vector<std::string> faults = page_faults(work.path(), k, page_words[k - 1], expected);
+        EXPECT_TRUE(faults.empty()) << first_faults(faults);
     }
 }
 
