@@ -105,9 +105,10 @@ int count_texts(const page_texts& page, const std::string& text) {
 
 // The pair numbers: the only texts of digits alone in Helvetica-Bold, all
 // in the size of the big font, or with three digits in the smaller size
-// that LaTeX's "-2488" gives them (12 x 2488 / 3583 = 8.33 units).
+// that LaTeX's "-2488" gives them (12 x 2488 / 3583 = 8.33 units, 23.6122
+// points).
 std::vector<std::string> pair_numbers_of(const page_texts& page, const std::string& size,
-                                         const std::string& three_digit_size) {
+                                         const std::string& three_digit_size = "23.6122") {
     std::vector<std::string> numbers;
     for (const shown_text& shown : page) {
         if (shown.font == "Helvetica-Bold" && !shown.text.empty() &&
@@ -176,7 +177,6 @@ TEST(pscards_ghostscript, renders_every_file_with_its_pages_words_and_pair_numbe
     };
     const std::string fuer_paar = "f\xc3\xbcr Paar";
     const std::string big_font_size = "34.0152";
-    const std::string three_digit_size = "23.6122";  // 8.33 x 2.8346
     const std::string section_sign = "\xc2\xa7";
     for (const run_case& c : cases) {
         SCOPED_TRACE(c.row);
@@ -209,7 +209,7 @@ TEST(pscards_ghostscript, renders_every_file_with_its_pages_words_and_pair_numbe
             int cards_on_page = static_cast<int>(numbers.size());
             // The big font is 12 units of 2.8346 points on every page; the
             // later pages of the single file get the scale again.
-            EXPECT_EQ(pair_numbers_of(page, big_font_size, three_digit_size), numbers);
+            EXPECT_EQ(pair_numbers_of(page, big_font_size), numbers);
             EXPECT_EQ(count_texts(page, "Laufkarte"), cards_on_page);
             EXPECT_EQ(count_texts(page, fuer_paar), cards_on_page);
             EXPECT_EQ(count_texts(page, "Tische"), cards_on_page);
