@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Makes docs/guide-cards.png, the picture in the README: page 1 of the
 # PostScript cards of the 14-pair example, as tools/make_cards.sh writes them,
-# rendered by Ghostscript.
+# rendered by Ghostscript at 150 dpi with smoothed text and rules, so that the
+# small column headings stay readable.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$top/tools/make_cards.sh" "$top/examples/fair07.txt" "$work/cards" > /dev/null
-gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r72 -sPAPERSIZE=a4 -dFIXEDMEDIA \
-    -sOutputFile="$top/docs/guide-cards.png" "$work/cards/bri0713a.ps"
+gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r150 -dTextAlphaBits=4 -dGraphicsAlphaBits=4 \
+    -sPAPERSIZE=a4 -dFIXEDMEDIA -sOutputFile="$top/docs/guide-cards.png" "$work/cards/bri0713a.ps"
 echo "wrote $top/docs/guide-cards.png"

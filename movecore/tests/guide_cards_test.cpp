@@ -55,6 +55,46 @@ TEST(guide_cards, count_rows_pages_and_places) {
     EXPECT_EQ(pair_at_position(2, 1, 1), 14);
 }
 
+// A card holds 30 rounds at most; beyond, it goes on over as many places as
+// it needs, the rounds shared evenly, and the pages count the places.
+TEST(guide_cards, share_long_cards_over_places_and_count_pages_by_places) {
+    EXPECT_EQ(card_parts(17), 1);
+    EXPECT_EQ(card_parts(30), 1);
+    EXPECT_EQ(rows_per_card(30), 30);
+    EXPECT_EQ(card_parts(31), 2);
+    EXPECT_EQ(rows_per_card(31), 16);
+    EXPECT_EQ(card_parts(39), 2);
+    EXPECT_EQ(rows_per_card(39), 20);
+    EXPECT_EQ(card_parts(127), 5);
+    EXPECT_EQ(rows_per_card(127), 26);
+    EXPECT_EQ(card_parts(255), 9);
+    EXPECT_EQ(rows_per_card(255), 29);
+    EXPECT_EQ(page_count(14, 2), 4);
+    EXPECT_EQ(page_count(254, 9), 254);
+
+    chart movement = allocate_chart(14, 39);
+    card_deck deck;
+    deck.movement = &movement;
+    deck.rows_per_card = 20;
+    deck.card_parts = 2;
+    EXPECT_EQ(page_count(deck), 4);
+    const struct {
+        int page, w, c, pair, part;
+    } places[] = {{1, 0, 0, 1, 1}, {1, 0, 1, 1, 2}, {1, 0, 2, 2, 1}, {1, 2, 2, 5, 1},
+                  {2, 0, 0, 5, 2}, {3, 2, 2, 14, 1}, {4, 0, 0, 14, 2}, {4, 0, 1, 15, 1}};
+    for (const auto& place : places) {
+        card_place card = card_at_position(deck, place.page, place.w, place.c);
+        EXPECT_EQ(card.pair, place.pair);
+        EXPECT_EQ(card.part, place.part);
+    }
+    EXPECT_EQ(first_round_of_part(deck, 2), 21);
+    EXPECT_EQ(last_round_of_part(deck, 2), 39);
+    // Round 21 stands in the top band of the second part, 39 in the 19th.
+    EXPECT_DOUBLE_EQ(row_middle(deck, 21), 19.5 * 215.0 / 20);
+    EXPECT_DOUBLE_EQ(row_middle(deck, 39), 1.5 * 215.0 / 20);
+    release_chart(movement);
+}
+
 class card_rules : public testing::Test {
    protected:
     void SetUp() override {
