@@ -1,6 +1,7 @@
 // Fuzzes the card programs from the count check and the movement file to
 // their card files. The input's first four bytes choose the counts (2 to 20
-// pairs, an odd count with its sit-out pair, 1 to 20 rounds), the switches
+// pairs, an odd count with its sit-out pair, 1 to 40 rounds, so
+// that cards of more than 30 rounds go on over two places), the switches
 // "-s", "-e" and "-2488", and the extra-table pair (-2 to 21, so none, real
 // ones, the sit-out pair and pairs that do not exist); the rest is the file,
 // of any length. A file whose length is not 10 x tables x rounds must be
@@ -36,13 +37,15 @@ void expect_card_files(const settings& options) {
             expect_card_file(single_file_name(options.tables, options.rounds, extension));
             continue;
         }
-        for (int k = 1; k <= page_count(options.pairs); ++k) {
+        // A card of more than 30 rounds takes two places.
+        const std::int16_t pages = page_count(options.pairs, card_parts(options.rounds));
+        for (int k = 1; k <= pages; ++k) {
             expect_card_file(page_file_name(options.tables, options.rounds, k,
                                             options.extra_pair != 0, extension));
         }
         // The sit-out pair gets no card, so it never makes a page of its own.
         std::string beyond =
-            page_file_name(options.tables, options.rounds, page_count(options.pairs) + 1,
+            page_file_name(options.tables, options.rounds, pages + 1,
                            options.extra_pair != 0, extension);
         if (fuzz_file_size(beyond.c_str()) >= 0) {
             std::fprintf(stderr, "card file for a page without pairs: %s\n", beyond.c_str());
@@ -78,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     settings options;
     options.pairs = static_cast<std::int16_t>(2 + data[0] % 19);
-    options.rounds = static_cast<std::int16_t>(1 + data[1] % 20);
+    options.rounds = static_cast<std::int16_t>(1 + data[1] % 40);
     options.tables = table_count(options.pairs);
     options.single_file = (data[2] & 1) != 0;
     options.article_class = (data[2] & 2) != 0;
