@@ -1,8 +1,10 @@
 #include "postscript_card.h"
 
+#include <string>
 #include <vector>
 
 #include "analysis_report.h"
+#include "card_text.h"
 
 namespace {
 
@@ -27,60 +29,60 @@ double x_for_number(int number, double one_digit, double more_digits) {
     return x_of(number < 10 ? one_digit : more_digits);
 }
 
-void write_outline(std::FILE* out, int w, int c) {
-    std::fprintf(out, "gsave\n");
-    std::fprintf(out, "%.2f %.2f translate\n", x_of(187 * c + 11), y_of(272 * (2 - w) + 20));
-    std::fprintf(out, "0 0 moveto\n");
-    std::fprintf(out, "%.2f 0 rlineto \n", x_of(184));
-    std::fprintf(out, "0 %.2f rlineto \n", y_of(269));
-    std::fprintf(out, "-%.2f 0 rlineto\n", x_of(184));
-    std::fprintf(out, "0 -%.2f rlineto\n", y_of(269));
-    std::fprintf(out, "stroke\n");
+void write_outline(std::string& out, int w, int c) {
+    append_text(out, "gsave\n");
+    append_text(out, "%.2f %.2f translate\n", x_of(187 * c + 11), y_of(272 * (2 - w) + 20));
+    append_text(out, "0 0 moveto\n");
+    append_text(out, "%.2f 0 rlineto \n", x_of(184));
+    append_text(out, "0 %.2f rlineto \n", y_of(269));
+    append_text(out, "-%.2f 0 rlineto\n", x_of(184));
+    append_text(out, "0 -%.2f rlineto\n", y_of(269));
+    append_text(out, "stroke\n");
 }
 
 // A card of several parts says on each which of them it is.
-void write_title(std::FILE* out, const card_deck& deck, card_place card) {
+void write_title(std::string& out, const card_deck& deck, card_place card) {
     int p = card.pair;
-    std::fprintf(out, "%.2f %.2f moveto\n", x_of(136), y_of(232));
-    std::fprintf(out, "0 %.2f rlineto\n", y_of(37));
-    std::fprintf(out, "stroke\n");
-    std::fprintf(out, "isofont\n");
-    std::fprintf(out, "%.2f %.2f moveto\n", x_of(9), y_of(251));
+    append_text(out, "%.2f %.2f moveto\n", x_of(136), y_of(232));
+    append_text(out, "0 %.2f rlineto\n", y_of(37));
+    append_text(out, "stroke\n");
+    append_text(out, "isofont\n");
+    append_text(out, "%.2f %.2f moveto\n", x_of(9), y_of(251));
     if (deck.card_parts == 1) {
-        std::fprintf(out, "(Laufkarte) show\n");
+        append_text(out, "(Laufkarte) show\n");
     } else {
-        std::fprintf(out, "(Karte %d/%d) show\n", card.part, deck.card_parts);
+        append_text(out, "(Karte %d/%d) show\n", card.part, deck.card_parts);
     }
-    std::fprintf(out, "%.2f %.2f moveto\n", x_of(9), y_of(235));
-    std::fprintf(out, "(f\\374r Paar) show\n");
+    append_text(out, "%.2f %.2f moveto\n", x_of(9), y_of(235));
+    append_text(out, "(f\\374r Paar) show\n");
     if (has_three_digits(p)) {
         // Ends about where two digits of the big font end.
-        std::fprintf(out, "%.2f %.2f moveto\n", x_of(88), y_of(237));
-        std::fprintf(out, "/Helvetica-Bold findfont %.2f scalefont setfont\n",
+        append_text(out, "%.2f %.2f moveto\n", x_of(88), y_of(237));
+        append_text(out, "/Helvetica-Bold findfont %.2f scalefont setfont\n",
                      pair_font_size * header_number_scale(p));
     } else {
-        std::fprintf(out, "%.2f %.2f moveto\n", x_for_number(p, 110, 90), y_of(237));
-        std::fprintf(out, "bigfont\n");
+        append_text(out, "%.2f %.2f moveto\n", x_for_number(p, 110, 90), y_of(237));
+        append_text(out, "bigfont\n");
     }
-    std::fprintf(out, "(%d) show\n", p);
+    append_text(out, "(%d) show\n", p);
     for (int height : {232, 215}) {
-        std::fprintf(out, "%.2f %.2f  moveto\n", 0.0, y_of(height));
-        std::fprintf(out, "%.2f 0 rlineto \n", x_of(184));
-        std::fprintf(out, "stroke\n");
+        append_text(out, "%.2f %.2f  moveto\n", 0.0, y_of(height));
+        append_text(out, "%.2f 0 rlineto \n", x_of(184));
+        append_text(out, "stroke\n");
     }
 }
 
 // A text at a place of the card's header or heading band, in the font given
 // by the line that selects it.
-void write_text(std::FILE* out, double x, double y, const char* font, const char* shown) {
-    std::fprintf(out, "%.2f %.2f  moveto\n", x_of(x), y_of(y));
-    std::fprintf(out, "%s\n", font);
-    std::fprintf(out, "%s\n", shown);
+void write_text(std::string& out, double x, double y, const char* font, const char* shown) {
+    append_text(out, "%.2f %.2f  moveto\n", x_of(x), y_of(y));
+    append_text(out, "%s\n", font);
+    append_text(out, "%s\n", shown);
 }
 
 // Once the cards adapt, the extra-table mark takes the face and place of the
 // "S", clear of the pair number.
-void write_marks(std::FILE* out, const card_deck& deck, int p) {
+void write_marks(std::string& out, const card_deck& deck, int p) {
     if (is_stationary_pair(*deck.movement, p)) {
         if (p == deck.director) {
             write_text(out, 129, 260, "klisofont", "(\\247) show ");
@@ -99,43 +101,43 @@ void write_marks(std::FILE* out, const card_deck& deck, int p) {
 }
 
 // Three digits take a smaller face at the place of two.
-void write_table_count(std::FILE* out, const card_deck& deck) {
+void write_table_count(std::string& out, const card_deck& deck) {
     int tables = tables_in_play(deck);
     const bool extra = deck.extra_pair != 0;
-    std::fprintf(out, "%.2f %.2f  moveto\n",
+    append_text(out, "%.2f %.2f  moveto\n",
                  extra ? x_for_number(tables, 152, 147) : x_for_number(tables, 155, 150), y_of(253));
     if (has_three_digits(tables)) {
-        std::fprintf(out, "/Helvetica findfont %.2f scalefont setfont\n",
+        append_text(out, "/Helvetica findfont %.2f scalefont setfont\n",
                      table_font_size * header_number_scale(tables));
     } else {
-        std::fprintf(out, "normbfont\n");
+        append_text(out, "normbfont\n");
     }
-    std::fprintf(out, extra ? "(%d+) show \n" : "(%d) show \n", tables);
+    append_text(out, extra ? "(%d+) show \n" : "(%d) show \n", tables);
     write_text(out, 138, 237, "/Helvetica findfont 5 scalefont setfont", "(Tische) show ");
 }
 
-void write_round_rules(std::FILE* out, const card_deck& deck) {
+void write_round_rules(std::string& out, const card_deck& deck) {
     for (int i = 1; i < deck.rows_per_card; ++i) {
-        std::fprintf(out, "0 %.2f  moveto\n", (215.0 / deck.rows_per_card) * i * y_scale);
-        std::fprintf(out, "%.2f 0 rlineto\n", x_of(184));
-        std::fprintf(out, "stroke\n");
+        append_text(out, "0 %.2f  moveto\n", (215.0 / deck.rows_per_card) * i * y_scale);
+        append_text(out, "%.2f 0 rlineto\n", x_of(184));
+        append_text(out, "stroke\n");
     }
 }
 
-void write_column_rule(std::FILE* out, double x, const std::vector<rule_span>& spans) {
+void write_column_rule(std::string& out, double x, const std::vector<rule_span>& spans) {
     for (const rule_span& span : spans) {
-        std::fprintf(out, "%.2f %.2f  moveto\n", x_of(x), y_of(span.from));
-        std::fprintf(out, "0 %.2f rlineto\n", y_of(span.to - span.from));
-        std::fprintf(out, "stroke\n");
+        append_text(out, "%.2f %.2f  moveto\n", x_of(x), y_of(span.from));
+        append_text(out, "0 %.2f rlineto\n", y_of(span.to - span.from));
+        append_text(out, "stroke\n");
     }
 }
 
 // The font of the round rows at scale against owfont.
-void write_row_font(std::FILE* out, double scale) {
+void write_row_font(std::string& out, double scale) {
     if (scale == 1) {
-        std::fprintf(out, "owfont\n");
+        append_text(out, "owfont\n");
     } else {
-        std::fprintf(out, "/Helvetica findfont %.2f scalefont setfont\n", row_font_size * scale);
+        append_text(out, "/Helvetica findfont %.2f scalefont setfont\n", row_font_size * scale);
     }
 }
 
@@ -144,7 +146,7 @@ double standard_digit_height() {
     return row_font_size * digit_height / y_scale;
 }
 
-void write_column_headings(std::FILE* out, const card_deck& deck, card_place card) {
+void write_column_headings(std::string& out, const card_deck& deck, card_place card) {
     const std::vector<rule_span> whole = {{0, 232}};
     const std::vector<rule_span> inner = inner_rule_spans(deck, card.pair, card.part);
     write_text(out, 3, 220, "normsfont", "(RUNDE) show");
@@ -166,34 +168,34 @@ struct row_place {
     double scale;
 };
 
-void write_row_text(std::FILE* out, double x, double y, const char* shown) {
-    std::fprintf(out, "%.2f %.2f  moveto\n", x, y);
-    std::fprintf(out, "%s\n", shown);
+void write_row_text(std::string& out, double x, double y, const char* shown) {
+    append_text(out, "%.2f %.2f  moveto\n", x, y);
+    append_text(out, "%s\n", shown);
 }
 
 // A number of a round row set at scale against owfont. In owfont itself
 // (never with three digits) it starts at one_digit or more_digits; in any
 // other face it ends at right, placed by its width in that face.
-void write_row_number(std::FILE* out, const row_place& row, double scale, int number,
+void write_row_number(std::string& out, const row_place& row, double scale, int number,
                       double one_digit, double more_digits, double right) {
-    std::fprintf(out, "%.2f %.2f  moveto\n",
+    append_text(out, "%.2f %.2f  moveto\n",
                  scale == 1 ? x_for_number(number, one_digit, more_digits) : x_of(right), row.y);
     if (scale == 1) {
-        std::fprintf(out, "(%d) show\n", number);
+        append_text(out, "(%d) show\n", number);
     } else {
-        std::fprintf(out, "(%d) dup stringwidth pop neg 0 rmoveto show\n", number);
+        append_text(out, "(%d) dup stringwidth pop neg 0 rmoveto show\n", number);
     }
 }
 
 // A number set in a smaller face than the row's changes the font for itself
 // alone.
-void write_own_face(std::FILE* out, const row_place& row, double scale) {
+void write_own_face(std::string& out, const row_place& row, double scale) {
     if (scale != row.scale) {
         write_row_font(out, scale);
     }
 }
 
-void write_back_face(std::FILE* out, const row_place& row, double scale) {
+void write_back_face(std::string& out, const row_place& row, double scale) {
     if (scale != row.scale) {
         write_row_font(out, row.scale);
     }
@@ -201,7 +203,7 @@ void write_back_face(std::FILE* out, const row_place& row, double scale) {
 
 // A number of a round row in the face it takes: a smaller one with three
 // digits.
-void write_row_number_in_face(std::FILE* out, const card_deck& deck, const row_place& row,
+void write_row_number_in_face(std::string& out, const card_deck& deck, const row_place& row,
                               int number, double one_digit, double more_digits, double right) {
     double scale = row_text_scale(deck, standard_digit_height(), has_three_digits(number));
     write_own_face(out, row, scale);
@@ -212,19 +214,19 @@ void write_row_number_in_face(std::FILE* out, const card_deck& deck, const row_p
 // The boards first to last around middle: the dash, the first number ending
 // short of it and the last starting after it, all closer together in a
 // smaller face.
-void write_board_range(std::FILE* out, const card_deck& deck, const row_place& row, double middle,
+void write_board_range(std::string& out, const card_deck& deck, const row_place& row, double middle,
                        int first, int last) {
     double scale = row_text_scale(deck, standard_digit_height(),
                                   has_three_digits(first) || has_three_digits(last));
     write_own_face(out, row, scale);
     write_row_text(out, x_of(middle - 2 * scale), row.y, "(-) show");
     write_row_number(out, row, scale, first, middle - 10, middle - 16, middle - 3.1 * scale);
-    std::fprintf(out, "%.2f %.2f  moveto\n", x_of(middle + 2 * scale), row.y);
-    std::fprintf(out, "(%d) show\n", last);
+    append_text(out, "%.2f %.2f  moveto\n", x_of(middle + 2 * scale), row.y);
+    append_text(out, "(%d) show\n", last);
     write_back_face(out, row, scale);
 }
 
-void write_round_row(std::FILE* out, const card_deck& deck, int p, int r) {
+void write_round_row(std::string& out, const card_deck& deck, int p, int r) {
     const chart_entry& e = deck.movement->at(p, r);
     int b = e.board_set;
     row_place row;
@@ -258,17 +260,20 @@ void write_round_row(std::FILE* out, const card_deck& deck, int p, int r) {
 
 void write_postscript_card_part(std::FILE* out, const card_deck& deck, card_place card, int w,
                                 int c) {
-    write_outline(out, w, c);
-    write_title(out, deck, card);
-    write_marks(out, deck, card.pair);
-    write_table_count(out, deck);
-    write_round_rules(out, deck);
-    write_column_headings(out, deck, card);
+    std::string text;
+    text.reserve(16384);
+    write_outline(text, w, c);
+    write_title(text, deck, card);
+    write_marks(text, deck, card.pair);
+    write_table_count(text, deck);
+    write_round_rules(text, deck);
+    write_column_headings(text, deck, card);
     for (int r = first_round_of_part(deck, card.part); r <= last_round_of_part(deck, card.part);
          ++r) {
-        write_round_row(out, deck, card.pair, r);
+        write_round_row(text, deck, card.pair, r);
     }
-    std::fprintf(out, "grestore\n");
+    append_text(text, "grestore\n");
+    write_card_text(out, text);
 }
 
 void write_postscript_card(std::FILE* out, const card_deck& deck, int p, int w, int c) {

@@ -1,8 +1,10 @@
 #include "latex_card.h"
 
+#include <string>
 #include <vector>
 
 #include "analysis_report.h"
+#include "card_text.h"
 
 namespace {
 
@@ -24,86 +26,86 @@ const char* filler(int number) {
     return number < 10 ? "{\\0}" : "";
 }
 
-void write_outline(std::FILE* out, double x, double y) {
-    std::fprintf(out, "\\put(%.2f,%.2f){\n", x, y);
-    std::fprintf(out, "\\makebox(0,0)[bl]{\\begin{picture}(%.2f,%.2f)\n", across(184), up(269));
-    std::fprintf(out, "\\put(0,0){\\line(1,0){%.2f}}\n", across(184));
-    std::fprintf(out, "\\put(0,0){\\line(0,1){%.2f}}\n", up(269));
-    std::fprintf(out, "\\put(0,%.2f){\\line(1,0){%.2f}}\n", up(269), across(184));
-    std::fprintf(out, "\\put(%.2f,0){\\line(0,1){%.2f}}\n", across(184), up(269));
-    std::fprintf(out, "\\put(%.2f,%.2f){\\line(0,1){%.2f}}\n", across(136), up(232), up(37));
+void write_outline(std::string& out, double x, double y) {
+    append_text(out, "\\put(%.2f,%.2f){\n", x, y);
+    append_text(out, "\\makebox(0,0)[bl]{\\begin{picture}(%.2f,%.2f)\n", across(184), up(269));
+    append_text(out, "\\put(0,0){\\line(1,0){%.2f}}\n", across(184));
+    append_text(out, "\\put(0,0){\\line(0,1){%.2f}}\n", up(269));
+    append_text(out, "\\put(0,%.2f){\\line(1,0){%.2f}}\n", up(269), across(184));
+    append_text(out, "\\put(%.2f,0){\\line(0,1){%.2f}}\n", across(184), up(269));
+    append_text(out, "\\put(%.2f,%.2f){\\line(0,1){%.2f}}\n", across(136), up(232), up(37));
 }
 
 // A card of several parts says on each which of them it is. A pair number
 // of three digits takes the size that "-2488" gives every pair number.
-void write_title(std::FILE* out, const card_deck& deck, card_place card) {
+void write_title(std::string& out, const card_deck& deck, card_place card) {
     if (deck.card_parts == 1) {
-        std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0)[l]{{\\LARGE\\sf Laufkarte}}}\n",
+        append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0)[l]{{\\LARGE\\sf Laufkarte}}}\n",
                      across(9), up(259));
     } else {
-        std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0)[l]{{\\LARGE\\sf Karte %d/%d}}}\n",
+        append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0)[l]{{\\LARGE\\sf Karte %d/%d}}}\n",
                      across(9), up(259), card.part, deck.card_parts);
     }
-    std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0)[l]{{\\LARGE\\sf f\\\"ur Paar}}}\n",
+    append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0)[l]{{\\LARGE\\sf f\\\"ur Paar}}}\n",
                  across(9), up(242));
-    std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0)[r]{{%s %d}}}\n", across(128), up(251),
+    append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0)[r]{{%s %d}}}\n", across(128), up(251),
                  has_three_digits(card.pair) ? "\\gross" : "\\riesig", card.pair);
-    std::fprintf(out, "\\put(%.2f,%.2f){\\line(1,0){%.2f}}\n", 0.0, up(232), across(184));
-    std::fprintf(out, "\\put(%.2f,%.2f){\\line(1,0){%.2f}}\n", 0.0, up(215), across(184));
+    append_text(out, "\\put(%.2f,%.2f){\\line(1,0){%.2f}}\n", 0.0, up(232), across(184));
+    append_text(out, "\\put(%.2f,%.2f){\\line(1,0){%.2f}}\n", 0.0, up(215), across(184));
 }
 
 // The marks share one corner, so a pair that earns several carries them one
 // over the other. Once the cards adapt, the extra-table mark is small enough
 // to keep clear of the pair number.
-void write_marks(std::FILE* out, const card_deck& deck, int p) {
+void write_marks(std::string& out, const card_deck& deck, int p) {
     double x = across(135);
     double y = up(268);
     if (is_stationary_pair(*deck.movement, p)) {
         if (p == deck.director) {
-            std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0)[tr]{{\\large\\sf\\boldmath\\S}}}\n",
+            append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0)[tr]{{\\large\\sf\\boldmath\\S}}}\n",
                          x, y);
         } else {
-            std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0)[tr]{{\\large\\sf S}}}\n", x, y);
+            append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0)[tr]{{\\large\\sf S}}}\n", x, y);
         }
     }
     if (is_director_last_opponent(deck, p)) {
-        std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0)[tr]{{\\large\\boldmath$\\star$}}}\n", x,
+        append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0)[tr]{{\\large\\boldmath$\\star$}}}\n", x,
                      y);
     }
     if (p == deck.extra_pair) {
-        std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0)[tr]{{%s+}}}\n", x, y,
+        append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0)[tr]{{%s+}}}\n", x, y,
                      keeps_standard_layout(deck) ? "\\fett" : "\\footnotesize\\sffamily\\bfseries");
     }
 }
 
 // Three digits take \Large, two size steps below \huge. With an extra-table
 // pair the count reads "7+1": the tables and the one extra table.
-void write_table_count(std::FILE* out, const card_deck& deck) {
+void write_table_count(std::string& out, const card_deck& deck) {
     int tables = tables_in_play(deck);
     const char* size = has_three_digits(tables) ? "\\Large" : "\\huge";
     if (deck.extra_pair == 0) {
-        std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0){{%s\\sf %d}}}\n", across(160), up(259),
+        append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0){{%s\\sf %d}}}\n", across(160), up(259),
                      size, tables);
     } else if (keeps_standard_layout(deck)) {
-        std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s\\sf %d", across(160), up(259), size,
+        append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s\\sf %d", across(160), up(259), size,
                      tables);
-        std::fprintf(out, "\\raisebox{0.35ex}{\\lfett+}");
-        std::fprintf(out, "\\raisebox{0.20ex}{\\large\\sf 1}}}\n");
+        append_text(out, "\\raisebox{0.35ex}{\\lfett+}");
+        append_text(out, "\\raisebox{0.20ex}{\\large\\sf 1}}}\n");
     } else {
         // Centred, the raised "+1" would push the digits down onto "Tische":
         // they stand on a baseline instead.
-        std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0)[b]{%s\\sf %d", across(160), up(251),
+        append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0)[b]{%s\\sf %d", across(160), up(251),
                      size, tables);
-        std::fprintf(out, "\\raisebox{0.35ex}{\\lfett+}");
-        std::fprintf(out, "\\raisebox{0.20ex}{\\large\\sf 1}}}\n");
+        append_text(out, "\\raisebox{0.35ex}{\\lfett+}");
+        append_text(out, "\\raisebox{0.20ex}{\\large\\sf 1}}}\n");
     }
-    std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0){{\\LARGE\\sf Tische}}}\n", across(160),
+    append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0){{\\LARGE\\sf Tische}}}\n", across(160),
                  up(242));
 }
 
-void write_row_rules(std::FILE* out, const card_deck& deck) {
+void write_row_rules(std::string& out, const card_deck& deck) {
     for (int i = 1; i < deck.rows_per_card; ++i) {
-        std::fprintf(out, "\\put(0,%.2f){\\line(1,0){%.2f}}\n",
+        append_text(out, "\\put(0,%.2f){\\line(1,0){%.2f}}\n",
                      (215.0 / deck.rows_per_card) * i * y_scale, across(184));
     }
 }
@@ -123,19 +125,19 @@ const column columns[] = {
     {164, "BEI~~3", 164, "BOARDS", 0, false},
 };
 
-void write_headings(std::FILE* out, const card_deck& deck, card_place card) {
+void write_headings(std::string& out, const card_deck& deck, card_place card) {
     const std::vector<rule_span> whole = {{0, 232}};
     const std::vector<rule_span> inner = inner_rule_spans(deck, card.pair, card.part);
     for (const column& heading : columns) {
-        std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0){\\footnotesize\\sf %s}}\n",
+        append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0){\\footnotesize\\sf %s}}\n",
                      across(heading.top_x), up(228), heading.top);
-        std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0){\\footnotesize\\sf %s}}\n",
+        append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0){\\footnotesize\\sf %s}}\n",
                      across(heading.bottom_x), up(219), heading.bottom);
         if (heading.rule_x == 0) {
             continue;
         }
         for (const rule_span& span : heading.inner_rule ? inner : whole) {
-            std::fprintf(out, "\\put(%.2f,%.2f){\\line(0,1){%.2f}}\n", across(heading.rule_x),
+            append_text(out, "\\put(%.2f,%.2f){\\line(0,1){%.2f}}\n", across(heading.rule_x),
                          up(span.from), up(span.to - span.from));
         }
     }
@@ -163,32 +165,32 @@ const char* row_font_of(const card_deck& deck, int number) {
 
 // Two hyphens, which LaTeX sets as an en dash, between the first and the last
 // board of a range.
-void write_board_range(std::FILE* out, const card_deck& deck, double x, double y, int first,
+void write_board_range(std::string& out, const card_deck& deck, double x, double y, int first,
                        int last) {
-    std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s %s%d--%d%s}}\n", x, y,
+    append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s %s%d--%d%s}}\n", x, y,
                  row_font(deck, has_three_digits(first) || has_three_digits(last)), filler(first),
                  first, last, filler(last));
 }
 
-void write_round_row(std::FILE* out, const card_deck& deck, int p, int r) {
+void write_round_row(std::string& out, const card_deck& deck, int p, int r) {
     const chart_entry& cell = deck.movement->at(p, r);
     double y = row_middle(deck, r) * y_scale;
     int k = cell.board_set;
     const char* font = row_font(deck, false);
-    std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0)[r]{%s %d}}\n", across(21), y,
+    append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0)[r]{%s %d}}\n", across(21), y,
                  row_font_of(deck, r), r);
     if (sits_out(*deck.movement, p, r)) {
         // Centred on the middle of the columns from the table to the last
         // board column, 28 to 184.
-        std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s Pause}}\n", across(106), y, font);
+        append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s Pause}}\n", across(106), y, font);
         return;
     }
     int table = shown_table(deck, p, r);
-    std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0)[r]{%s %d}}\n", across(45), y,
+    append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0)[r]{%s %d}}\n", across(45), y,
                  row_font_of(deck, table), table);
-    std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s %s}}\n", across(61), y, font,
+    append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s %s}}\n", across(61), y, font,
                  cell.north_south == 1 ? "NS" : "OW");
-    std::fprintf(out, "\\put(%.2f,%.2f){\\makebox(0,0) {%s %s%d}}\n", across(90), y,
+    append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0) {%s %s%d}}\n", across(90), y,
                  row_font_of(deck, cell.versus), filler(cell.versus), cell.versus);
     write_board_range(out, deck, across(124), y, 2 * k - 1, 2 * k);
     if (shows_three_boards(deck)) {
@@ -200,17 +202,20 @@ void write_round_row(std::FILE* out, const card_deck& deck, int p, int r) {
 
 void write_latex_card_part(std::FILE* out, const card_deck& deck, card_place card, double x,
                            double y) {
-    write_outline(out, x, y);
-    write_title(out, deck, card);
-    write_marks(out, deck, card.pair);
-    write_table_count(out, deck);
-    write_row_rules(out, deck);
-    write_headings(out, deck, card);
+    std::string text;
+    text.reserve(16384);
+    write_outline(text, x, y);
+    write_title(text, deck, card);
+    write_marks(text, deck, card.pair);
+    write_table_count(text, deck);
+    write_row_rules(text, deck);
+    write_headings(text, deck, card);
     for (int r = first_round_of_part(deck, card.part); r <= last_round_of_part(deck, card.part);
          ++r) {
-        write_round_row(out, deck, card.pair, r);
+        write_round_row(text, deck, card.pair, r);
     }
-    std::fprintf(out, "\\end{picture}}}\n");
+    append_text(text, "\\end{picture}}}\n");
+    write_card_text(out, text);
 }
 
 void write_latex_card(std::FILE* out, const card_deck& deck, int p, double x, double y) {
