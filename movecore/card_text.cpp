@@ -2,9 +2,25 @@
 
 #include <charconv>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
-void append_fixed_two(std::string& text, double value) {
+namespace {
+
+// The last conversion that fell on each slot, by the bits of its value: a
+// card run prints a few thousand distinct values a million times over, and
+// std::to_chars with a precision is slow.
+struct remembered_number {
+    bool used = false;
+    std::uint64_t bits = 0;
+    std::uint8_t length = 0;
+    char text[23] = {};
+};
+
+remembered_number remembered[4096];
+
+void convert_fixed_two(std::string& text, double value) {
     char digits[64];
     auto [end, error] = std::to_chars(digits, digits + sizeof digits, value,
                                       std::chars_format::fixed, 2);
@@ -14,7 +30,28 @@ void append_fixed_two(std::string& text, double value) {
         text.append(digits, static_cast<std::size_t>(length));
         return;
     }
-    text.append(digits, end);
+    text.append(digits, static_cast<std::size_t>(end - digits));
+}
+
+}  // namespace
+
+void append_fixed_two(std::string& text, double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    remembered_number& slot = remembered[(bits * 0x9E3779B97F4A7C15u) >> 52];
+    if (slot.used && slot.bits == bits) {
+        text.append(slot.text, slot.length);
+        return;
+    }
+    std::size_t start = text.size();
+    convert_fixed_two(text, value);
+    std::size_t length = text.size() - start;
+    if (length <= sizeof slot.text) {
+        slot.used = true;
+        slot.bits = bits;
+        slot.length = static_cast<std::uint8_t>(length);
+        text.copy(slot.text, length, start);
+    }
 }
 
 namespace {
@@ -22,7 +59,7 @@ namespace {
 void append_int(std::string& text, int value) {
     char digits[16];
     auto result = std::to_chars(digits, digits + sizeof digits, value);
-    text.append(digits, result.ptr);
+    text.append(digits, static_cast<std::size_t>(result.ptr - digits));
 }
 
 }  // namespace
@@ -31,28 +68,24 @@ void append_text(std::string& text, const char* format, ...) {
     std::va_list arguments;
     va_start(arguments, format);
     const char* plain = format;
-    for (const char* at = format; *at != '\0'; ++at) {
-        if (*at != '%') {
-            continue;
-        }
-        text.append(plain, at);
+    for (const char* at = std::strchr(plain, '%'); at != nullptr; at = std::strchr(plain, '%')) {
+        text.append(plain, static_cast<std::size_t>(at - plain));
         if (at[1] == 'd') {
             append_int(text, va_arg(arguments, int));
-            at += 1;
+            plain = at + 2;
         } else if (at[1] == 's') {
             text.append(va_arg(arguments, const char*));
-            at += 1;
+            plain = at + 2;
         } else if (at[1] == '%') {
             text.push_back('%');
-            at += 1;
+            plain = at + 2;
         } else if (at[1] == '.' && at[2] == '2' && at[3] == 'f') {
             append_fixed_two(text, va_arg(arguments, double));
-            at += 3;
+            plain = at + 4;
         } else {
             // A conversion outside the contract is a fault of the caller.
             std::abort();
         }
-        plain = at + 1;
     }
     text.append(plain);
     va_end(arguments);
