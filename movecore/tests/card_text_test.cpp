@@ -23,11 +23,13 @@ std::string fast_two(double value) {
     return text;
 }
 
-// Compares every value with "%.2f" and reports the first few that differ.
+// Compares every value with "%.2f", converted and then remembered, and
+// reports the first few that differ.
 void expect_as_printf(const std::vector<double>& values) {
     int wrong = 0;
     for (double value : values) {
-        if (fast_two(value) != printf_two(value) && ++wrong <= 5) {
+        std::string first = fast_two(value);
+        if ((first != printf_two(value) || fast_two(value) != first) && ++wrong <= 5) {
             ADD_FAILURE() << "value " << value << ": " << fast_two(value) << " against "
                           << printf_two(value);
         }
