@@ -1,6 +1,8 @@
 #include "card_text.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdlib>
@@ -10,7 +12,8 @@ namespace {
 
 // The last conversion that fell on each slot, by the bits of its value: a
 // card run prints a few thousand distinct values a million times over, and
-// std::to_chars with a precision is slow.
+// each conversion is slow. printf converts them, not std::to_chars, whose
+// tables would add a quarter of a megabyte to the programs' memory.
 struct remembered_number {
     bool used = false;
     std::uint64_t bits = 0;
@@ -18,19 +21,12 @@ struct remembered_number {
     char text[23] = {};
 };
 
-remembered_number remembered[4096];
+remembered_number remembered[2048];
 
 void convert_fixed_two(std::string& text, double value) {
-    char digits[64];
-    auto [end, error] = std::to_chars(digits, digits + sizeof digits, value,
-                                      std::chars_format::fixed, 2);
-    if (error != std::errc()) {
-        // Only a value beyond any card's size is this long.
-        int length = std::snprintf(digits, sizeof digits, "%.2f", value);
-        text.append(digits, static_cast<std::size_t>(length));
-        return;
-    }
-    text.append(digits, static_cast<std::size_t>(end - digits));
+    char digits[512];
+    int length = std::snprintf(digits, sizeof digits, "%.2f", value);
+    text.append(digits, static_cast<std::size_t>(std::min<int>(length, sizeof digits - 1)));
 }
 
 }  // namespace
@@ -38,7 +34,7 @@ void convert_fixed_two(std::string& text, double value) {
 void append_fixed_two(std::string& text, double value) {
     std::uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
-    remembered_number& slot = remembered[(bits * 0x9E3779B97F4A7C15u) >> 52];
+    remembered_number& slot = remembered[(bits * 0x9E3779B97F4A7C15u) >> 53];
     if (slot.used && slot.bits == bits) {
         text.append(slot.text, slot.length);
         return;
@@ -93,4 +89,11 @@ void append_text(std::string& text, const char* format, ...) {
 
 void write_card_text(std::FILE* out, const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), out);
+}
+
+void write_card_text_when_full(std::FILE* out, std::string& text) {
+    if (text.size() >= 8192) {
+        write_card_text(out, text);
+        text.clear();
+    }
 }

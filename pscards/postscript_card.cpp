@@ -261,7 +261,6 @@ void write_round_row(std::string& out, const card_deck& deck, int p, int r) {
 void write_postscript_card_part(std::FILE* out, const card_deck& deck, card_place card, int w,
                                 int c) {
     std::string text;
-    text.reserve(16384);
     write_outline(text, w, c);
     write_title(text, deck, card);
     write_marks(text, deck, card.pair);
@@ -271,6 +270,7 @@ void write_postscript_card_part(std::FILE* out, const card_deck& deck, card_plac
     for (int r = first_round_of_part(deck, card.part); r <= last_round_of_part(deck, card.part);
          ++r) {
         write_round_row(text, deck, card.pair, r);
+        write_card_text_when_full(out, text);
     }
     append_text(text, "grestore\n");
     write_card_text(out, text);

@@ -203,7 +203,6 @@ void write_round_row(std::string& out, const card_deck& deck, int p, int r) {
 void write_latex_card_part(std::FILE* out, const card_deck& deck, card_place card, double x,
                            double y) {
     std::string text;
-    text.reserve(16384);
     write_outline(text, x, y);
     write_title(text, deck, card);
     write_marks(text, deck, card.pair);
@@ -213,6 +212,7 @@ void write_latex_card_part(std::FILE* out, const card_deck& deck, card_place car
     for (int r = first_round_of_part(deck, card.part); r <= last_round_of_part(deck, card.part);
          ++r) {
         write_round_row(text, deck, card.pair, r);
+        write_card_text_when_full(out, text);
     }
     append_text(text, "\\end{picture}}}\n");
     write_card_text(out, text);
