@@ -5,6 +5,7 @@
 
 #include "fatal.h"
 #include "replacement_file.h"
+#include "standard_output.h"
 
 std::string brip_file_name(std::int16_t tables, std::int16_t rounds, const char* extension) {
     char head[32];
@@ -18,6 +19,9 @@ void write_movement_file(const chart& movement) {
         fatal("Unable to open file '%s' for write\n", file.name.c_str());
     }
     inform("Writing to file '%s'\n\n", file.name.c_str());
+    // The report goes out before the file is written, so that it stands in
+    // full whatever becomes of the writing.
+    flush_standard_output();
 
     for (int t = 1; t <= movement.tables; ++t) {
         for (int r = 1; r <= movement.rounds; ++r) {
