@@ -36,6 +36,23 @@ void seat_at_table(chart& movement, int r, int t, int north, int east, std::int1
                             board_set};
 }
 
+std::vector<std::int16_t> lowest_pairs_at_tables(const chart& movement) {
+    const int tables = movement.tables > 0 ? movement.tables : 0;
+    const int rounds = movement.rounds > 0 ? movement.rounds : 0;
+    std::vector<std::int16_t> lowest(static_cast<std::size_t>(tables) * rounds, 0);
+    // From the highest pair down, so that the lowest one is left at each table.
+    for (int p = movement.pairs; p >= 1; --p) {
+        for (int r = 1; r <= rounds; ++r) {
+            int t = movement.at(p, r).table;
+            if (t >= 1 && t <= tables) {
+                lowest[static_cast<std::size_t>(r - 1) * tables + (t - 1)] =
+                    static_cast<std::int16_t>(p);
+            }
+        }
+    }
+    return lowest;
+}
+
 chart allocate_chart(std::int16_t real_pairs, std::int16_t rounds) {
     chart movement;
     std::int16_t pairs = seated_pair_count(real_pairs);

@@ -17,6 +17,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // One cell of the chart. A table, versus or board set of 0 means that the
 // cell was never filled; a north_south of 0 reads as East-West.
@@ -57,6 +58,11 @@ bool sits_out(const chart& movement, int p, int r);
 // round r, both playing board_set, and sets every field of the two cells.
 // north's cell is set first, so a pair seated against itself is East-West.
 void seat_at_table(chart& movement, int r, int t, int north, int east, std::int16_t board_set);
+
+// The lowest-numbered pair seated at every table of the chart in every
+// round, at (r - 1) x tables + (t - 1) for table t in round r; 0 where nobody
+// sits at t in r. Cells with a table outside 1..tables count nowhere.
+std::vector<std::int16_t> lowest_pairs_at_tables(const chart& movement);
 
 // The number of tables that pairs pairs play at: (pairs + 1) / 2, an odd
 // count sharing its last table with the sit-out pair.

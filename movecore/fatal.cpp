@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "standard_output.h"
+
 const char* program_name = "";
 
 void set_program_name(const char* argument0) {
@@ -35,6 +37,7 @@ void print_named(std::FILE* out, const char* format, std::va_list arguments) {
 void fatal(const char* format, ...) {
     std::va_list arguments;
     va_start(arguments, format);
+    flush_standard_output();
     print_named(stderr, format, arguments);
     va_end(arguments);
     give_up();
@@ -43,19 +46,30 @@ void fatal(const char* format, ...) {
 void fatal_without_name(const char* format, ...) {
     std::va_list arguments;
     va_start(arguments, format);
+    flush_standard_output();
     std::vfprintf(stderr, format, arguments);
     va_end(arguments);
     give_up();
 }
 
+void warn_without_name(std::FILE* out, const char* format, ...) {
+    std::va_list arguments;
+    va_start(arguments, format);
+    flush_standard_output();
+    std::vfprintf(out, format, arguments);
+    va_end(arguments);
+}
+
 void warn(std::FILE* out, const char* format, ...) {
     std::va_list arguments;
     va_start(arguments, format);
+    flush_standard_output();
     print_named(out, format, arguments);
     va_end(arguments);
 }
 
 void vwarn(std::FILE* out, const char* format, std::va_list arguments) {
+    flush_standard_output();
     print_named(out, format, arguments);
 }
 

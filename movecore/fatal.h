@@ -4,6 +4,10 @@
 // back to a fuzzing harness. Giving up prints the message on the error stream
 // and ends the program with exit status 1; nothing is released first, and
 // files already written stay as they are.
+//
+// Every line for the error stream first hands on what standard output holds
+// (flush_standard_output), so that the two streams keep their order where
+// they meet in one log.
 #pragma once
 
 #include <cstdarg>
@@ -26,6 +30,11 @@ void set_program_name(const char* argument0);
 // fatal for the few messages that carry no program name: the message is
 // printed as given.
 [[noreturn]] void fatal_without_name(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// warn for the few lines that carry no program name: the line is written to
+// out as given, and the program goes on.
+void warn_without_name(std::FILE* out, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
 
 // Thrown by fatal() and fatal_without_name() in a MOVECORE_FATAL_THROWS build
 // only.

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "fatal.h"
 #include "replacement_file.h"
+#include "standard_output.h"
 
 namespace {
 
@@ -41,15 +43,16 @@ void write_movement_file(const chart& movement) {
         fatal("Unable to open file '%s' for write\n", file.name.c_str());
     }
     inform("Writing to file '%s'\n\n", file.name.c_str());
+    // The report goes out before the file is written, so that it stands in
+    // full whatever becomes of the writing.
+    flush_standard_output();
 
+    const std::vector<std::int16_t> lowest = lowest_pairs_at_tables(movement);
     for (int t = 1; t <= movement.tables; ++t) {
         for (int r = 1; r <= movement.rounds; ++r) {
             unsigned char record[record_size] = {};
-            int p = 1;
-            while (p <= movement.pairs && movement.at(p, r).table != t) {
-                ++p;
-            }
-            if (p <= movement.pairs) {
+            int p = lowest[static_cast<std::size_t>(r - 1) * movement.tables + (t - 1)];
+            if (p != 0) {
                 const chart_entry& cell = movement.at(p, r);
                 if (!is_pair(movement, cell.versus)) {
                     abandon_replacement(file);

@@ -22,8 +22,21 @@ void guard_standard_output() {
     }
 }
 
+namespace {
+
+bool standard_output_closed = false;
+
+}  // namespace
+
+void flush_standard_output() {
+    if (!standard_output_closed) {
+        std::fflush(stdout);
+    }
+}
+
 void close_standard_output() {
     bool written = !std::ferror(stdout) && std::fflush(stdout) == 0;
+    standard_output_closed = true;
     // Some file systems report a failed write only when the file is closed.
     bool closed = std::fclose(stdout) == 0;
     if (!written || !closed) {

@@ -3,6 +3,11 @@
 // makes the writes to it fail but never stops the work, so the movement file
 // or the cards are still written in full; the failure is told once, at the
 // normal end of the run.
+//
+// Standard output is buffered. Whatever it holds is handed on before every
+// line or block of lines that goes to the error stream, so that where the two
+// meet in one log (a terminal, "2>&1") every line stands in the order the
+// program wrote it.
 #pragma once
 
 // Ignores SIGPIPE, so that a write to a pipe nobody reads fails instead of
@@ -10,6 +15,11 @@
 // standard output is open, so that no file opened later takes its place.
 // Called before anything is printed or opened.
 void guard_standard_output();
+
+// Hands what standard output holds so far to the system. Called before each
+// line or block of lines on the error stream; does nothing once standard
+// output is closed.
+void flush_standard_output();
 
 // Closes standard output at the normal end of a run; nothing may be printed
 // on it afterwards. Ends the program with "<program>: Unable to write to

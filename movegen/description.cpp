@@ -145,7 +145,7 @@ void read_pair_line(const std::string& line, const char* name, const chart& move
         if (!read_number(field, &r)) {
             std::string shown = printable(field);
             // The first of the two lines names no program.
-            std::fprintf(stderr, "reading '%s'\n", shown.c_str());
+            warn_without_name(stderr, "reading '%s'\n", shown.c_str());
             fatal("bad sscanf for r '%s'\n", shown.c_str());
         }
         if (r < 1 || r > movement.rounds) {

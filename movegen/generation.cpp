@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "fatal.h"
 
@@ -97,16 +98,6 @@ void report_empty_table(const chart& movement) {
     warn(stderr, "bad p=%2d\n", movement.pairs + 1);
 }
 
-// The lowest-numbered pair at table t in round r, or 0 when there is none.
-int lowest_pair_at(const chart& movement, int t, int r) {
-    for (int p = 1; p <= movement.pairs; ++p) {
-        if (movement.at(p, r).table == t) {
-            return p;
-        }
-    }
-    return 0;
-}
-
 }  // namespace
 
 void generate_rounds(chart& movement, const seat_rules& rules) {
@@ -122,9 +113,15 @@ void generate_rounds(chart& movement, const seat_rules& rules) {
 }
 
 void rotate_board_sets(chart& movement, std::int16_t board_sets) {
+    // The board sets change nothing of the seating, so the pairs at the
+    // tables can be found once for all rounds.
+    const std::vector<std::int16_t> lowest = lowest_pairs_at_tables(movement);
+    const int tables = movement.tables;
     for (int r = 2; r <= movement.rounds; ++r) {
-        for (int t = 1; t <= movement.tables; ++t) {
-            int before = lowest_pair_at(movement, t, r - 1);
+        const std::int16_t* before_round = lowest.data() + static_cast<std::size_t>(r - 2) * tables;
+        const std::int16_t* this_round = lowest.data() + static_cast<std::size_t>(r - 1) * tables;
+        for (int t = 1; t <= tables; ++t) {
+            int before = before_round[t - 1];
             if (before == 0) {
                 report_empty_table(movement);
                 continue;
@@ -133,7 +130,7 @@ void rotate_board_sets(chart& movement, std::int16_t board_sets) {
             if (b > board_sets) {
                 b = 1;
             }
-            int q = lowest_pair_at(movement, t, r);
+            int q = this_round[t - 1];
             if (q == 0) {
                 report_empty_table(movement);
                 continue;

@@ -14,8 +14,6 @@
 #include "standard_output.h"
 
 int main(int argc, char** argv) {
-    // Unbuffered, so the report keeps its place among the findings on stderr.
-    std::setvbuf(stdout, nullptr, _IONBF, 0);
     guard_standard_output();
     set_program_name(argv[0]);
     settings options = scan_arguments(argc, argv, program_kind::movegen);

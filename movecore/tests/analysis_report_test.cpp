@@ -143,6 +143,39 @@ TEST(print_analysis_report, counts_cells_without_matches_in_the_divisor) {
     release_chart(movement);
 }
 
+// Board sets at both ends of the 16-bit range, L = -32768 and H = 32767:
+//   round 1: 1-2 set L, 3-4 set H
+//   round 2: 1-3 set H, 4-2 set L
+// Worked out by hand. Row 1, column 2: in round 1 pair 1 meets pair 2, whose
+// two plays of L East-West are left out with it; in round 2 pair 1 plays H,
+// which pair 2 never plays: --/--. Row 1, column 4: pair 1's L North-South
+// of round 1 meets pair 4's L North-South of round 2 (b = 1), its H
+// North-South of round 2 pair 4's H East-West of round 1 (a = 1). The squares
+// add up to 4, over 12 cells; no set from 1 to 2 is played.
+TEST(print_analysis_report,
+     counts_board_sets_of_any_number_and_leaves_out_every_play_of_the_opponent) {
+    chart movement = allocate_chart(4, 2);
+    seat_at_table(movement, 1, 1, 1, 2, INT16_MIN);
+    seat_at_table(movement, 1, 2, 3, 4, INT16_MAX);
+    seat_at_table(movement, 2, 1, 1, 3, INT16_MAX);
+    seat_at_table(movement, 2, 2, 4, 2, INT16_MIN);
+    EXPECT_EQ(report_of(movement, 2, report_form::pscards),
+              "P.    01    02    03    04\n"
+              "01        --/-- --/-- 01/01\n"
+              "02  01/00       --/-- 01/00\n"
+              "03  00/01 --/--       00/01\n"
+              "04  01/01 --/-- --/--      \n"
+              "\n"
+              "\n"
+              "Averaged badness=      0.3333\n"
+              "\n"
+              "B.  1  2\n"
+              "    0  0\n"
+              "\n");
+    EXPECT_DOUBLE_EQ(averaged_badness(movement), 4.0 / 12.0);
+    release_chart(movement);
+}
+
 // The small movement again, for three pairs: pair 4 becomes their sit-out
 // pair, and pair 3 sits out round 1, pair 2 round 2, pair 1 round 3. Worked
 // out by hand from the real plays alone: pair 1 plays set 1 and set 2

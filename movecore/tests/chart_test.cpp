@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "fatal.h"
 
@@ -155,6 +156,22 @@ void allocate_with_failure_at(int request) {
     requests = 0;
     chart_memory = failing_memory;
     allocate_chart(14, 13);
+}
+
+TEST(lowest_pairs_at_tables, finds_the_lowest_pair_at_each_table_of_each_round) {
+    // Six pairs at three tables in two rounds. Round 1: pairs 5 and 2 at
+    // table 1, pairs 6, 4 and 3 at table 3, nobody at table 2, pair 1 at
+    // table 0. Round 2: pair 6 alone at table 2, pairs 3 and 1 at table 3,
+    // pair 4 at table 9, pairs 2 and 5 at table -1.
+    chart movement = allocate_chart(6, 2);
+    const int tables[2][6] = {{0, 1, 3, 3, 1, 3}, {3, -1, 3, 9, -1, 2}};
+    for (int r = 1; r <= 2; ++r) {
+        for (int p = 1; p <= 6; ++p) {
+            movement.at(p, r).table = static_cast<std::int16_t>(tables[r - 1][p - 1]);
+        }
+    }
+    EXPECT_EQ(lowest_pairs_at_tables(movement), (std::vector<std::int16_t>{2, 0, 3, 0, 6, 1}));
+    release_chart(movement);
 }
 
 TEST(allocate_chart, names_what_could_not_be_allocated) {

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "chart_cells.h"
 #include "fatal.h"
@@ -191,6 +193,53 @@ TEST(checks, report_the_board_set_and_table_rules) {
          "movegen: pair 03/02, playing board set 03 same round\n"
          "movegen: missing table for pair 03 round 02\n"
          "movegen: pair 04/02, playing board set 04 same round\n"},
+        {"a board set played in every round, each time with the opponent",
+         [](chart& m) {
+             for (int r = 1; r <= 3; ++r) {
+                 m.at(1, r).board_set = 7;
+                 m.at(m.at(1, r).versus, r).board_set = 7;
+             }
+         },
+         "movegen: pair 01/01, playing again board set 07 i= 2\n"
+         "movegen: pair 01/01, playing again board set 07 i= 3\n"
+         "movegen: pair 01/02, playing again board set 07 i= 1\n"
+         "movegen: pair 01/02, playing again board set 07 i= 3\n"
+         "movegen: pair 01/03, playing again board set 07 i= 1\n"
+         "movegen: pair 01/03, playing again board set 07 i= 2\n"},
+        {"a board set above 255 at both tables of round 1 and again in round 3",
+         [](chart& m) {
+             for (int p = 1; p <= 4; ++p) {
+                 m.at(p, 1).board_set = 300;
+             }
+             m.at(1, 3).board_set = 300;
+             m.at(4, 3).board_set = 300;
+         },
+         "movegen: pair 01/01, playing again board set 300 i= 3\n"
+         "movegen: pair 01/01, playing board set 300 same round\n"
+         "movegen: pair 01/01, playing board set 300 same round\n"
+         "movegen: pair 02/01, playing board set 300 same round\n"
+         "movegen: pair 02/01, playing board set 300 same round\n"
+         "movegen: pair 03/01, playing board set 300 same round\n"
+         "movegen: pair 03/01, playing board set 300 same round\n"
+         "movegen: pair 04/01, playing again board set 300 i= 3\n"
+         "movegen: pair 04/01, playing board set 300 same round\n"
+         "movegen: pair 04/01, playing board set 300 same round\n"
+         "movegen: pair 01/03, playing again board set 300 i= 1\n"
+         "movegen: pair 04/03, playing again board set 300 i= 1\n"},
+        {"two North-South opponents at table 9, above the pairs",
+         [](chart& m) {
+             m.at(2, 2).table = 9;
+             m.at(4, 2).table = 9;
+             m.at(2, 2).north_south = 1;
+         },
+         "movegen: pair 02/02, playing NS/NS at table 09\n"
+         "movegen: pair 02/02, playing NS/NS at table 09\n"
+         "movegen: pair 04/02, playing NS/NS at table 09\n"
+         "movegen: pair 04/02, playing NS/NS at table 09\n"},
+        {"a pair at table -1, its opponent's board set at table 2 being another table's",
+         [](chart& m) { m.at(3, 1).table = -1; },
+         "movegen: pair 03/01, playing board set 02 same round\n"
+         "movegen: pair 04/01, playing board set 02 same round\n"},
         {"a third pair at a table, North-South like the pair that sits there",
          [](chart& m) {
              // Pair 3 keeps its opponent and board set but sits at table 1.
@@ -205,6 +254,38 @@ TEST(checks, report_the_board_set_and_table_rules) {
         SCOPED_TRACE(rule.row);
         EXPECT_EQ(findings_for(rule), rule.findings);
     }
+}
+
+TEST(checks, search_every_row_in_full_beyond_255_rounds) {
+    // Pairs 1 and 2 meet in all 256 rounds, playing board set r in round r
+    // but board set 1 in round 256: every cell finds its 255 other meetings,
+    // and rounds 1 and 256 each other's board set.
+    set_program_name("movegen");
+    chart movement = allocate_chart(2, 256);
+    for (int r = 1; r <= 256; ++r) {
+        seat_at_table(movement, r, 1, 1, 2, static_cast<std::int16_t>(r == 256 ? 1 : r));
+    }
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    int lines = check_movement(movement, out);
+    std::string findings;
+    std::rewind(out);
+    for (int c; (c = std::fgetc(out)) != EOF;) {
+        findings += static_cast<char>(c);
+    }
+    std::fclose(out);
+    release_chart(movement);
+    std::vector<std::string> found = lines_of(findings);
+    ASSERT_EQ(lines, 2 * 256 * 255 + 4);
+    ASSERT_EQ(found.size(), static_cast<std::size_t>(lines));
+    const std::string met_again_1 = "movegen: pair 01/01, playing multiple times versus 02";
+    EXPECT_EQ(std::count(found.begin(), found.begin() + 256, met_again_1), 255);
+    EXPECT_EQ(found[255], "movegen: pair 01/01, playing again board set 01 i=256");
+    EXPECT_EQ(found[256], "movegen: pair 02/01, playing multiple times versus 01");
+    // Round 256 ends in pair 1's 255 meetings and its board set, then pair
+    // 2's.
+    EXPECT_EQ(found[found.size() - 257], "movegen: pair 01/256, playing again board set 01 i= 1");
+    EXPECT_EQ(found.back(), "movegen: pair 02/256, playing again board set 01 i= 1");
 }
 
 }  // namespace

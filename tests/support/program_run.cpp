@@ -164,7 +164,7 @@ program_result run_program(const std::string& program, const std::vector<std::st
         } else if (standard_output < 0 || dup2(standard_output, 1) < 0) {
             give_up(report[1], "redirect", "standard output");
         }
-        if (dup2(err[1], 2) < 0) {
+        if (dup2(options.error_stream_merged ? 1 : err[1], 2) < 0) {
             give_up(report[1], "redirect", "the error stream");
         }
         if (sink == output_sink::full_device) {

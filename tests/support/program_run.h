@@ -57,6 +57,10 @@ struct run_options {
     // is a pipe. The program starts with SIGPIPE's default action, as from a
     // shell.
     output_sink standard_output = output_sink::pipe;
+    // The error stream goes where standard output goes, as with "2>&1":
+    // program_result::out holds both in the order they were written, and
+    // program_result::err stays empty.
+    bool error_stream_merged = false;
 };
 
 // Runs program with the arguments in directory and waits for it to end.
