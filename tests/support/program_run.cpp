@@ -310,3 +310,7 @@ std::string texcards_path() {
 std::string movetext_path() {
     return MOVETEXT_PATH;
 }
+
+std::string movesearch_path() {
+    return MOVESEARCH_PATH;
+}

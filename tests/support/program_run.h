@@ -102,3 +102,4 @@ std::string movegen_path();
 std::string pscards_path();
 std::string texcards_path();
 std::string movetext_path();
+std::string movesearch_path();
