@@ -15,10 +15,6 @@ std::int16_t& pair_at(candidate& c, seat s) {
     return s.north ? c.tables[s.table].north : c.tables[s.table].east;
 }
 
-std::int16_t pair_at(const candidate& c, seat s) {
-    return s.north ? c.tables[s.table].north : c.tables[s.table].east;
-}
-
 // One change and what undoes it.
 struct change {
     enum { seats, directions, board_set, board_sets, switch_round } kind;
@@ -29,7 +25,9 @@ struct change {
 };
 
 struct change_maker {
-    std::vector<seat> moving_seats;  // the seats of the pairs that move
+    // Every seat; a change of seats takes two that moving pairs hold, whatever
+    // the direction changes have made of their tables.
+    std::vector<seat> seats;
     std::vector<std::int16_t> switching;
     int tables = 0;
     int highest_board_set = 1;
@@ -42,13 +40,11 @@ bool make_change(candidate& c, const change_maker& maker, std::mt19937_64& rando
     change made;
     switch (random() % kinds) {
         case 0: {
-            if (maker.moving_seats.size() < 2) {
-                return false;
-            }
             made.kind = change::seats;
-            made.first = maker.moving_seats[random() % maker.moving_seats.size()];
-            made.second = maker.moving_seats[random() % maker.moving_seats.size()];
-            if (made.first.table == made.second.table && made.first.north == made.second.north) {
+            made.first = maker.seats[random() % maker.seats.size()];
+            made.second = maker.seats[random() % maker.seats.size()];
+            if ((made.first.table == made.second.table && made.first.north == made.second.north) ||
+                c.stays[pair_at(c, made.first)] || c.stays[pair_at(c, made.second)]) {
                 return false;
             }
             std::swap(pair_at(c, made.first), pair_at(c, made.second));
@@ -130,10 +126,7 @@ void improve_locally(const candidate& start, const std::vector<std::int16_t>& sw
     maker.highest_board_set = start.board_sets > 0 ? start.board_sets : 1;
     for (int t = 0; t < maker.tables; ++t) {
         for (bool north : {true, false}) {
-            seat s{t, north};
-            if (!start.stays[pair_at(start, s)]) {
-                maker.moving_seats.push_back(s);
-            }
+            maker.seats.push_back(seat{t, north});
         }
     }
 
