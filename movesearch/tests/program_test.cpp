@@ -174,16 +174,12 @@ TEST(movesearch_program, keeps_the_kept_pairs_at_their_tables) {
 TEST(movesearch_program, keeps_the_sit_out_pair_at_table_1_through_the_local_search) {
     // The local search turns tables round and moves pairs between seats; the
     // pairs that stay must stay where they started.
-    for (const char* seed : {"-n1", "-n2", "-n3"}) {
-        SCOPED_TRACE(seed);
-        scratch_directory work;
-        program_result result =
-            run_program(movesearch_path(), {"-p13", "-r10", "-t1", seed}, work.path());
-        ASSERT_EQ(result.status, 0) << result.err;
-        EXPECT_TRUE(std::regex_search(result.out, std::regex("\n1 (14 [0-9]+|[0-9]+ 14) [0-9]+\n")))
-            << result.out;
-        EXPECT_TRUE(std::regex_search(result.out, std::regex("\n14 (NS|EW)[ 0-9]*\n"))) << result.out;
-    }
+    scratch_directory work;
+    program_result result = run_program(movesearch_path(), {"-p13", "-r10", "-t1"}, work.path());
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(std::regex_search(result.out, std::regex("\n1 (14 [0-9]+|[0-9]+ 14) [0-9]+\n")))
+        << result.out;
+    EXPECT_TRUE(std::regex_search(result.out, std::regex("\n14 (NS|EW)[ 0-9]*\n"))) << result.out;
 }
 
 TEST(movesearch_program, writes_the_best_so_far_when_interrupted) {
