@@ -267,8 +267,16 @@ candidate layout_candidate(const ring_layout& layout, const ring_frame& frame) {
     int n = static_cast<int>(frame.members.size());
     auto n16 = static_cast<std::int16_t>(n);
     candidate c = empty_candidate(frame.pairs, n16, n16);
-    auto seat_pair = [&](int board, int position) { return frame.members[modulo(board - position, n)]; };
-    auto board_set = [](int board) { return static_cast<std::int16_t>(board + 1); };
+    // Turning the ring and the board sets round only renames pairs and board
+    // sets: the first moving pair faces the stationary pair at table 1, on
+    // board set 1.
+    const int first_seat = layout.single_board - layout.single;
+    auto seat_pair = [&](int board, int position) {
+        return frame.members[modulo(board - position - first_seat, n)];
+    };
+    auto board_set = [&](int board) {
+        return static_cast<std::int16_t>(modulo(board - layout.single_board, n) + 1);
+    };
     c.tables[0] = {frame.stationary, seat_pair(layout.single_board, layout.single),
                    board_set(layout.single_board)};
     for (std::size_t i = 0; i < layout.tables.size(); ++i) {

@@ -69,6 +69,6 @@ bool search_layout(const ring_pattern& pattern, long steps, std::mt19937_64& ran
                    const std::function<bool()>& keep_going, ring_layout* found);
 
 // The description of the layout's movement: the stationary pair
-// North-South at table 1 all through, the other tables in the layout's
-// order, n rounds and n board sets.
+// North-South at table 1 all through against the first moving pair on board
+// set 1, the other tables in the layout's order, n rounds and n board sets.
 candidate layout_candidate(const ring_layout& layout, const ring_frame& frame);

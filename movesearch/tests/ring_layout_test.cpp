@@ -104,6 +104,8 @@ TEST(layout_candidate, makes_a_movement_whose_figures_the_pattern_foretells) {
         EXPECT_EQ(c.rounds, n);
         EXPECT_EQ(c.board_sets, n);
         EXPECT_EQ(c.tables[0].north, stationary);
+        EXPECT_EQ(c.tables[0].east, frame.members[0]);
+        EXPECT_EQ(c.tables[0].board_set, 1);
         EXPECT_TRUE(c.stays[stationary]);
         measuring_bench bench = open_measuring_bench(pairs, c.rounds);
         figures f = measure(c, bench);
