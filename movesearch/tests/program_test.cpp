@@ -187,11 +187,15 @@ TEST(movesearch_program, writes_the_best_so_far_when_interrupted) {
         GTEST_SKIP() << "timeout is not installed";
     }
     // timeout sends SIGINT after a second to a search that would go on for a
-    // minute, and ends with the status of the program it ran.
+    // minute, and ends with the status of the program it ran. Without
+    // --foreground it would send a second one to its process group, and a
+    // second SIGINT ends movesearch as a second Ctrl-C does.
     scratch_directory work;
-    program_result result = run_program(
-        "/usr/bin/timeout",
-        {"--preserve-status", "-s", "INT", "1", movesearch_path(), "-p16", "-r9"}, work.path());
+    program_result result =
+        run_program("/usr/bin/timeout",
+                    {"--foreground", "--preserve-status", "-s", "INT", "1", movesearch_path(),
+                     "-p16", "-r9"},
+                    work.path());
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(last_line(result.err), "movesearch: not proven optimal; interrupted");
     first_line line = read_first_line(result.out);
