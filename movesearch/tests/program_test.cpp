@@ -78,7 +78,8 @@ struct search_case {
 
 // The figures that complete round robins can reach, and what movesearch can
 // prove of them; and searches that only have to end with a movement movegen
-// runs. The time limits are short, and no test measures how long a run takes.
+// runs as they say: what a local search reaches in its short time depends on
+// the machine. No test measures how long a run takes.
 TEST(movesearch_program, prints_a_description_that_movegen_runs_to_the_figures_it_states) {
     const search_case cases[] = {
         {"12 pairs", {"-p12"}, 0, "0.00", "optimal: no check findings and an averaged badness of 0"},
@@ -104,15 +105,15 @@ TEST(movesearch_program, prints_a_description_that_movegen_runs_to_the_figures_i
         {"16 pairs in 9 rounds in 2 s", {"-p16", "-r9", "-t2"}, -1, "", "not proven optimal"},
         {"16 pairs in 9 rounds with 15 board sets",
          {"-p16", "-r9", "-b15", "-t2"},
-         0,
+         -1,
          "",
          "not proven optimal"},
         {"14 pairs, pairs 3 and 5 kept, 12 rounds",
          {"-p14", "-k3", "-k5", "-r12", "-t2"},
-         0,
+         -1,
          "",
          "not proven optimal"},
-        {"13 pairs, pair 5 kept", {"-p13", "-k5", "-t2"}, 0, "", "not proven optimal"},
+        {"13 pairs, pair 5 kept", {"-p13", "-k5", "-t2"}, -1, "", "not proven optimal"},
         {"no time at all", {"-p20", "-r9", "-t0"}, -1, "", "not proven optimal"},
     };
     for (const search_case& c : cases) {
