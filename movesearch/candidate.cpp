@@ -70,7 +70,8 @@ figures measure(const candidate& c, measuring_bench& bench) {
     chart& movement = bench.movement;
     seat_rules& rules = *bench.rules;
     for (int p = 1; p <= c.seated; ++p) {
-        std::memset(movement.rows[p - 1], 0, sizeof(chart_entry) * static_cast<std::size_t>(c.rounds));
+        std::memset(movement.rows[p - 1], 0,
+                    sizeof(chart_entry) * static_cast<std::size_t>(c.rounds));
         for (int r = 1; r <= c.rounds; ++r) {
             rules.at(p, r) = !c.stays[p] ? moving : c.is_switched(p, r) ? switched : stationary;
         }
@@ -97,7 +98,8 @@ std::string movegen_command(const candidate& c) {
     return command + " -b" + std::to_string(c.board_sets);
 }
 
-void write_description(std::FILE* out, const candidate& c, const std::vector<std::string>& comments) {
+void write_description(std::FILE* out, const candidate& c,
+                       const std::vector<std::string>& comments) {
     for (const std::string& comment : comments) {
         std::fprintf(out, "# %s\n", comment.c_str());
     }

@@ -82,4 +82,5 @@ std::string movegen_command(const candidate& c);
 
 // Writes the candidate as movegen reads it: each comment as a line of its own
 // after "# ", then the table lines and a pair line for every pair that stays.
-void write_description(std::FILE* out, const candidate& c, const std::vector<std::string>& comments);
+void write_description(std::FILE* out, const candidate& c,
+                       const std::vector<std::string>& comments);

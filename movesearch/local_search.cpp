@@ -151,7 +151,8 @@ void improve_locally(const candidate& start, const std::vector<std::int16_t>& sw
             }
             figures f = measure(current, bench);
             double cost = cost_of(f, current);
-            if (cost <= current_cost || uniform(random) < std::exp((current_cost - cost) / temperature)) {
+            if (cost <= current_cost ||
+                uniform(random) < std::exp((current_cost - cost) / temperature)) {
                 current_figures = f;
                 current_cost = cost;
                 if (is_better(f, best_figures)) {

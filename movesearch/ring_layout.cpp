@@ -49,9 +49,8 @@ struct repair_state {
         if (board_uses[table.board] > 1 || seat_uses[modulo(table.board - table.minus, n)] > 1) {
             return true;
         }
-        return i != table_one() &&
-               (class_uses[difference_class(table.plus - table.minus, n)] > 1 ||
-                seat_uses[modulo(table.board - table.plus, n)] > 1);
+        return i != table_one() && (class_uses[difference_class(table.plus - table.minus, n)] > 1 ||
+                                    seat_uses[modulo(table.board - table.plus, n)] > 1);
     }
 
     void set_board(int i, int board) {

@@ -126,8 +126,7 @@ ring_pattern twin_prime_pattern(int p) {
     ring_pattern pattern;
     pattern.value.assign(static_cast<std::size_t>(n), -1);
     for (int x = 0; x < n; ++x) {
-        bool plus = x % q == 0 ||
-                    (x % p != 0 && is_residue(x, p) == is_residue(x, q));
+        bool plus = x % q == 0 || (x % p != 0 && is_residue(x, p) == is_residue(x, q));
         pattern.value[x] = plus ? 1 : -1;
     }
     return pattern;

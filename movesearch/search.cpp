@@ -107,8 +107,8 @@ bool offer(best_keeper& keeper, const candidate& c, const figures& f) {
         tell(keeper.clock, "%.2f s: check findings %d, averaged badness %.4f",
              elapsed_seconds(keeper.clock), f.findings, f.badness);
         char standing[96];
-        std::snprintf(standing, sizeof standing, "best: check findings %d, badness %.4f", f.findings,
-                      f.badness);
+        std::snprintf(standing, sizeof standing, "best: check findings %d, badness %.4f",
+                      f.findings, f.badness);
         set_standing(keeper.clock, standing);
     }
     return !ends_search(keeper.outcome.proven);
@@ -325,8 +325,7 @@ void search_round_robin(const search_request& request, measuring_bench& bench,
             return;
         }
         if (best.findings == 0 && best.badness_sum == n * least && !sit_out_pair_moves(request)) {
-            keeper.outcome.proven =
-                sit_out_stays ? proof::sit_out_round_robins : proof::unswitched;
+            keeper.outcome.proven = sit_out_stays ? proof::sit_out_round_robins : proof::unswitched;
             if (search_has_ended(keeper)) {
                 return;
             }
@@ -348,8 +347,9 @@ void search_round_robin(const search_request& request, measuring_bench& bench,
         }
     }
     set_activity(clock, "changing the movement a little at a time");
-    improve_locally(keeper.outcome.best, {stationary}, bench, random, clock,
-                    [&keeper](const candidate& c, const figures& f) { return offer(keeper, c, f); });
+    improve_locally(
+        keeper.outcome.best, {stationary}, bench, random, clock,
+        [&keeper](const candidate& c, const figures& f) { return offer(keeper, c, f); });
 }
 
 // The pairs that stay when staying of them do: the sit-out pair and the kept
@@ -403,11 +403,10 @@ void search_by_changes(const search_request& request, measuring_bench& bench,
     for (bool first_pass = true; seating_goes_on(); first_pass = false) {
         bool none_left = true;
         for (std::size_t i = 0; i < counts.size() && seating_goes_on(); ++i) {
-            ring_seating seating =
-                random_seating(seated_pair_count(request.pairs), counts[i], request.board_sets,
-                               random);
-            long found = improve_seating(seating, request.rounds, request.board_sets, 20000,
-                                         random, seating_goes_on);
+            ring_seating seating = random_seating(seated_pair_count(request.pairs), counts[i],
+                                                  request.board_sets, random);
+            long found = improve_seating(seating, request.rounds, request.board_sets, 20000, random,
+                                         seating_goes_on);
             if (fewest[i] < 0 || found < fewest[i]) {
                 fewest[i] = found;
                 best[i] = seating;
@@ -441,8 +440,9 @@ void search_by_changes(const search_request& request, measuring_bench& bench,
         }
     }
     set_activity(clock, "changing the movement a little at a time");
-    improve_locally(keeper.outcome.best, staying, bench, random, clock,
-                    [&keeper](const candidate& c, const figures& f) { return offer(keeper, c, f); });
+    improve_locally(
+        keeper.outcome.best, staying, bench, random, clock,
+        [&keeper](const candidate& c, const figures& f) { return offer(keeper, c, f); });
 }
 
 std::string plural(int count, const char* noun) {
@@ -553,7 +553,8 @@ std::vector<std::string> outcome_comments(const search_request& request,
     const candidate& best = outcome.best;
     std::vector<std::string> comments;
     char first[128];
-    std::snprintf(first, sizeof first, "%s at %s in %s; check findings %d, averaged badness %.2f: %s",
+    std::snprintf(first, sizeof first,
+                  "%s at %s in %s; check findings %d, averaged badness %.2f: %s",
                   plural(best.pairs, "pair").c_str(),
                   plural(static_cast<int>(best.tables.size()), "table").c_str(),
                   plural(best.rounds, "round").c_str(), outcome.best_figures.findings,
@@ -584,8 +585,9 @@ std::vector<std::string> outcome_comments(const search_request& request,
             who += std::string(", and ") + (staying.size() == 1 ? "pair " : "pairs ") +
                    listed(staying) + (staying.size() == 1 ? " at its table" : " at their tables");
         }
-        who += "; every other pair moves on a seat a round and sits out the round in which it "
-               "comes to table 1.";
+        who +=
+            "; every other pair moves on a seat a round and sits out the round in which it "
+            "comes to table 1.";
     } else {
         if (staying.size() == 1) {
             int table = 0;
@@ -599,7 +601,8 @@ std::vector<std::string> outcome_comments(const search_request& request,
             who = "Pair " + std::to_string(staying[0]) + " stays at table " +
                   std::to_string(table) +
                   (switching ? ", switching direction in the rounds its line names"
-                             : north ? ", always North-South" : ", always East-West") +
+                   : north   ? ", always North-South"
+                             : ", always East-West") +
                   "; every other pair moves on a seat a round";
         } else if (staying.empty()) {
             who = "Every pair moves on a seat a round";
@@ -608,10 +611,9 @@ std::vector<std::string> outcome_comments(const search_request& request,
                   (switching ? ", switching direction in the rounds their lines name" : "") +
                   "; every other pair moves on a seat a round";
         }
-        who += has_sit_out_pair(request)
-                   ? ", the sit-out pair " + std::to_string(best.seated) +
-                         " too, and the pair it meets sits out."
-                   : ".";
+        who += has_sit_out_pair(request) ? ", the sit-out pair " + std::to_string(best.seated) +
+                                               " too, and the pair it meets sits out."
+                                         : ".";
     }
     add_wrapped(comments, who);
     return comments;

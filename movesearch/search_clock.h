@@ -15,10 +15,10 @@
 struct search_clock {
     std::chrono::steady_clock::time_point start;
     std::chrono::steady_clock::time_point deadline;
-    bool live = false;      // the error stream is a terminal
+    bool live = false;  // the error stream is a terminal
     bool live_shown = false;
-    std::string activity;   // what the live line says the search does
-    std::string standing;   // the best figures so far, for the live line
+    std::string activity;  // what the live line says the search does
+    std::string standing;  // the best figures so far, for the live line
     std::chrono::steady_clock::time_point next_refresh;
 };
 

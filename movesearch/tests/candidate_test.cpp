@@ -81,17 +81,15 @@ TEST(movegen_command, gives_the_rounds_only_when_dash_p_does_not) {
         const char* command;
     };
     const row rows[] = {
-        {14, 13, 13, "movegen -p14 -b13"},
-        {16, 9, 9, "movegen -p16 -r9 -b9"},
-        {13, 13, 13, "movegen -p13 -b13"},
-        {13, 12, 12, "movegen -p13 -r12 -b12"},
+        {14, 13, 13, "movegen -p14 -b13"}, {16, 9, 9, "movegen -p16 -r9 -b9"},
+        {13, 13, 13, "movegen -p13 -b13"}, {13, 12, 12, "movegen -p13 -r12 -b12"},
         {16, 15, 9, "movegen -p16 -b9"},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.command);
-        candidate c = empty_candidate(static_cast<std::int16_t>(r.pairs),
-                                      static_cast<std::int16_t>(r.rounds),
-                                      static_cast<std::int16_t>(r.board_sets));
+        candidate c =
+            empty_candidate(static_cast<std::int16_t>(r.pairs), static_cast<std::int16_t>(r.rounds),
+                            static_cast<std::int16_t>(r.board_sets));
         EXPECT_EQ(movegen_command(c), r.command);
     }
 }

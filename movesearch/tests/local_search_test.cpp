@@ -60,9 +60,8 @@ TEST(improve_locally, ends_when_the_offer_says_so) {
     std::mt19937_64 random(8);
     search_clock clock = start_clock(30.0);
     int offers = 0;
-    improve_locally(start, {5}, bench, random, clock, [&](const candidate&, const figures&) {
-        return ++offers < 3;
-    });
+    improve_locally(start, {5}, bench, random, clock,
+                    [&](const candidate&, const figures&) { return ++offers < 3; });
     close_measuring_bench(bench);
     EXPECT_EQ(offers, 3);
 }

@@ -82,7 +82,11 @@ struct search_case {
 // the machine. No test measures how long a run takes.
 TEST(movesearch_program, prints_a_description_that_movegen_runs_to_the_figures_it_states) {
     const search_case cases[] = {
-        {"12 pairs", {"-p12"}, 0, "0.00", "optimal: no check findings and an averaged badness of 0"},
+        {"12 pairs",
+         {"-p12"},
+         0,
+         "0.00",
+         "optimal: no check findings and an averaged badness of 0"},
         {"12 pairs, seed 2", {"-p12", "-n2"}, 0, "0.00", "optimal: no check findings"},
         {"12 pairs, seed 99", {"-n99", "-p12"}, 0, "0.00", "optimal: no check findings"},
         {"8 pairs", {"-p8"}, 0, "0.00", "optimal: no check findings"},
@@ -192,11 +196,10 @@ TEST(movesearch_program, writes_the_best_so_far_when_interrupted) {
     // --foreground it would send a second one to its process group, and a
     // second SIGINT ends movesearch as a second Ctrl-C does.
     scratch_directory work;
-    program_result result =
-        run_program("/usr/bin/timeout",
-                    {"--foreground", "--preserve-status", "-s", "INT", "1", movesearch_path(),
-                     "-p16", "-r9"},
-                    work.path());
+    program_result result = run_program(
+        "/usr/bin/timeout",
+        {"--foreground", "--preserve-status", "-s", "INT", "1", movesearch_path(), "-p16", "-r9"},
+        work.path());
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(last_line(result.err), "movesearch: not proven optimal; interrupted");
     first_line line = read_first_line(result.out);

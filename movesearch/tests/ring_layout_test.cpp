@@ -127,8 +127,9 @@ TEST(frame_with_stationary, puts_every_other_seated_pair_on_the_ring_in_order) {
 TEST(search_layout, gives_up_when_stopped) {
     std::mt19937_64 random(1);
     ring_layout layout;
-    EXPECT_FALSE(search_layout(least_pattern(29, table_one::stationary_pair), 1000000, random,
-                               [] { return false; }, &layout));
+    EXPECT_FALSE(search_layout(
+        least_pattern(29, table_one::stationary_pair), 1000000, random, [] { return false; },
+        &layout));
 }
 
 }  // namespace

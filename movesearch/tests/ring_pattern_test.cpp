@@ -159,8 +159,7 @@ TEST(improved_pattern, keeps_the_kind_and_finds_the_best_of_a_short_ring) {
     EXPECT_EQ(pattern_score(nine), 32);
     EXPECT_EQ(count_of(nine, 1), 4);
     EXPECT_EQ(count_of(nine, -1), 5);
-    ring_pattern thirteen =
-        improved_pattern(13, table_one::stationary_pair, 20000, random, always);
+    ring_pattern thirteen = improved_pattern(13, table_one::stationary_pair, 20000, random, always);
     EXPECT_EQ(pattern_score(thirteen), 48);
     ring_pattern gap = improved_pattern(9, table_one::sit_out_pair, 20000, random, always);
     EXPECT_EQ(gap.value[0], 0);

@@ -21,8 +21,8 @@ struct seating_case {
 // pair of an odd count.
 TEST(seating_findings, counts_the_lines_of_movegens_checks) {
     const seating_case cases[] = {
-        {16, 1, 9, 9},  {16, 3, 9, 9},  {14, 2, 13, 13}, {14, 0, 7, 7}, {20, 2, 9, 10},
-        {13, 1, 10, 10}, {13, 3, 13, 13}, {8, 4, 7, 7},  {10, 1, 12, 5}, {6, 0, 5, 0},
+        {16, 1, 9, 9},   {16, 3, 9, 9},   {14, 2, 13, 13}, {14, 0, 7, 7},  {20, 2, 9, 10},
+        {13, 1, 10, 10}, {13, 3, 13, 13}, {8, 4, 7, 7},    {10, 1, 12, 5}, {6, 0, 5, 0},
     };
     std::mt19937_64 random(11);
     for (const seating_case& c : cases) {

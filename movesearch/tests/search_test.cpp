@@ -29,9 +29,9 @@ TEST(request_from, takes_the_rounds_as_board_sets_unless_given) {
 
 TEST(request_from, refuses_more_kept_pairs_than_tables) {
     set_program_name("movesearch");
-    EXPECT_EXIT(request_from(scan({"-p6", "-k1", "-k2", "-k3", "-k4"})),
-                testing::ExitedWithCode(1),
-                testing::Eq("movesearch: Bad kept pairs: 4 kept, expected at most 3, one a table\n"));
+    EXPECT_EXIT(
+        request_from(scan({"-p6", "-k1", "-k2", "-k3", "-k4"})), testing::ExitedWithCode(1),
+        testing::Eq("movesearch: Bad kept pairs: 4 kept, expected at most 3, one a table\n"));
     // With an odd count the sit-out pair needs table 1.
     EXPECT_EXIT(request_from(scan({"-p5", "-k1", "-k2", "-k3"})), testing::ExitedWithCode(1),
                 testing::Eq("movesearch: Bad kept pairs: 3 kept, expected at most 2, one a table "
