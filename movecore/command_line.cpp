@@ -18,18 +18,33 @@ bool is_card_program(program_kind program) {
     return program == program_kind::pscards || program == program_kind::texcards;
 }
 
-// With an even count every pair meets every other once in pairs - 1 rounds;
-// with an odd one the sit-out pair makes one more, and every real pair sits
-// out once. Saturates like the numbers themselves, so -32768 pairs cannot
-// wrap round to 32767 rounds.
+bool takes_board_sets(program_kind program) {
+    return program == program_kind::movegen || program == program_kind::movesearch;
+}
+
+// Adds a kept pair once; there are only 255 pairs to keep, so a list full of
+// distinct numbers already holds one that check_counts refuses.
+void add_kept_pair(settings& s, std::int16_t pair) {
+    for (int i = 0; i < s.kept_count; ++i) {
+        if (s.kept_pairs[i] == pair) {
+            return;
+        }
+    }
+    if (s.kept_count < static_cast<int>(sizeof s.kept_pairs / sizeof s.kept_pairs[0])) {
+        s.kept_pairs[s.kept_count++] = pair;
+    }
+}
+
+}  // namespace
+
+// Saturates like the numbers themselves, so -32768 pairs cannot wrap round to
+// 32767 rounds.
 std::int16_t round_robin_rounds(std::int16_t pairs) {
     if (pairs % 2 != 0 || pairs == INT16_MIN) {
         return pairs;
     }
     return static_cast<std::int16_t>(pairs - 1);
 }
-
-}  // namespace
 
 settings scan_arguments(int argc, const char* const* argv, program_kind program) {
     settings s;
@@ -46,8 +61,17 @@ settings scan_arguments(int argc, const char* const* argv, program_kind program)
             s.single_file = true;
         } else if (is_card_program(program) && starts_with(argument, "+")) {
             read_number(argument + 1, &s.extra_pair);
-        } else if (program == program_kind::movegen && starts_with(argument, "-b")) {
-            read_number(argument + 2, &s.board_sets);
+        } else if (takes_board_sets(program) && starts_with(argument, "-b")) {
+            s.board_sets_given = read_number(argument + 2, &s.board_sets) || s.board_sets_given;
+        } else if (program == program_kind::movesearch && starts_with(argument, "-t")) {
+            read_number(argument + 2, &s.time_limit);
+        } else if (program == program_kind::movesearch && starts_with(argument, "-n")) {
+            read_number(argument + 2, &s.seed);
+        } else if (program == program_kind::movesearch && starts_with(argument, "-k")) {
+            std::int16_t pair = 0;
+            if (read_number(argument + 2, &pair)) {
+                add_kept_pair(s, pair);
+            }
         } else if (program == program_kind::movetext && starts_with(argument, "-c")) {
             s.csv = true;
             read_number(argument + 2, &s.boards_per_round);
@@ -75,7 +99,7 @@ void check_counts(const settings& counts, program_kind program) {
     if (counts.rounds < 1 || counts.rounds > 255) {
         fatal("Bad number of rounds %d, expected 1 to 255\n", counts.rounds);
     }
-    if (program == program_kind::movegen && (counts.board_sets < 0 || counts.board_sets > 255)) {
+    if (takes_board_sets(program) && (counts.board_sets < 0 || counts.board_sets > 255)) {
         fatal("Bad number of board sets %d, expected 0 to 255\n", counts.board_sets);
     }
     if (is_card_program(program) && seated != counts.pairs && counts.extra_pair == seated) {
@@ -85,6 +109,17 @@ void check_counts(const settings& counts, program_kind program) {
     if (program == program_kind::movetext && counts.csv &&
         (counts.boards_per_round < 1 || counts.boards_per_round > 255)) {
         fatal("Bad number of boards a round %d, expected 1 to 255\n", counts.boards_per_round);
+    }
+    if (program != program_kind::movesearch) {
+        return;
+    }
+    if (counts.time_limit < 0) {
+        fatal("Bad time limit %d, expected 0 to 32767 seconds\n", counts.time_limit);
+    }
+    for (int i = 0; i < counts.kept_count; ++i) {
+        if (counts.kept_pairs[i] < 1 || counts.kept_pairs[i] > counts.pairs) {
+            fatal("Bad kept pair %d, expected 1 to %d\n", counts.kept_pairs[i], counts.pairs);
+        }
     }
 }
 

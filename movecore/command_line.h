@@ -1,11 +1,11 @@
-// The common start-up of the three programs: the one pass over the command
-// line, the check of the counts and the card programs' count line.
+// The common start-up of the programs: the one pass over the command line,
+// the check of the counts and the card programs' count line.
 #pragma once
 
 #include <cstdint>
 
 // Which program is scanning: each knows only its own switches.
-enum class program_kind { movegen, pscards, texcards, movetext };
+enum class program_kind { movegen, pscards, texcards, movetext, movesearch };
 
 // Everything the command line can set. Defaults are those of a run without
 // arguments: 14 pairs, 13 rounds, 7 tables.
@@ -18,13 +18,29 @@ struct settings {
     std::int16_t extra_pair = 0;       // "+N", card programs; 0 means none
     bool article_class = false;        // "-e", texcards
     bool font_2488 = false;            // "-2488", texcards
-    std::int16_t board_sets = 0;       // "-bN", movegen
+    std::int16_t board_sets = 0;       // "-bN", movegen and movesearch
 
     // "-cN", movetext: CSV instead of the text format, with N boards to a
     // board set (default 2).
     bool csv = false;
     std::int16_t boards_per_round = 2;
+
+    // Whether a "-bN" was read: without one movesearch takes the rounds as
+    // its board sets.
+    bool board_sets_given = false;
+    // movesearch: the time limit "-tN" in seconds, the seed "-nN", and the
+    // pairs "-kN" that must stay at their tables, in the order first given,
+    // each once.
+    std::int16_t time_limit = 60;
+    std::int16_t seed = 1;
+    std::int16_t kept_pairs[256] = {};
+    std::int16_t kept_count = 0;
 };
+
+// The rounds of a round robin of pairs pairs, which "-pN" sets: with an even
+// count every pair meets every other once in pairs - 1 rounds; with an odd
+// one the sit-out pair makes one more, and every real pair sits out once.
+std::int16_t round_robin_rounds(std::int16_t pairs);
 
 // One pass over arguments 1 to argc - 1, later ones overriding earlier ones.
 // "-pN" also sets the rounds, to N - 1 for an even N and to N for an odd one,
@@ -35,10 +51,11 @@ settings scan_arguments(int argc, const char* const* argv, program_kind program)
 
 // Refuses counts the movement file cannot number: pairs outside 2..255 or an
 // odd count above 253 (its sit-out pair would need 256), then rounds outside
-// 1..255, then (movegen only) board sets outside 0..255, then (card programs
-// only) an extra-table pair that is the sit-out pair, then (movetext with
-// "-c" only) boards a round outside 1..255. Ends the program with one line
-// on the error stream when one is refused.
+// 1..255, then (movegen and movesearch) board sets outside 0..255, then (card
+// programs only) an extra-table pair that is the sit-out pair, then (movetext
+// with "-c" only) boards a round outside 1..255, then (movesearch only) a
+// negative time limit and a kept pair that is no real pair. Ends the program
+// with one line on the error stream when one is refused.
 void check_counts(const settings& counts, program_kind program);
 
 // The card programs' count line: "<name>: 14 pairs with 13 rounds" and an

@@ -110,6 +110,48 @@ TEST(scan_arguments, knows_movetexts_csv_switch_only_in_movetext) {
     }
 }
 
+TEST(scan_arguments, knows_movesearchs_switches_only_in_movesearch) {
+    settings search = scan(program_kind::movesearch, {"-t5", "-n7", "-k3", "-k9", "-k3", "-s"});
+    EXPECT_EQ(search.time_limit, 5);
+    EXPECT_EQ(search.seed, 7);
+    ASSERT_EQ(search.kept_count, 2) << "a pair kept twice is kept once";
+    EXPECT_EQ(search.kept_pairs[0], 3);
+    EXPECT_EQ(search.kept_pairs[1], 9);
+    EXPECT_FALSE(search.single_file);
+    EXPECT_FALSE(search.board_sets_given);
+
+    settings defaults = scan(program_kind::movesearch, {});
+    EXPECT_EQ(defaults.time_limit, 60);
+    EXPECT_EQ(defaults.seed, 1);
+    EXPECT_EQ(defaults.kept_count, 0);
+
+    // A number that cannot be read leaves the setting as it was.
+    settings unread = scan(program_kind::movesearch, {"-t9", "-tx", "-n4", "-n", "-kx", "-b"});
+    EXPECT_EQ(unread.time_limit, 9);
+    EXPECT_EQ(unread.seed, 4);
+    EXPECT_EQ(unread.kept_count, 0);
+    EXPECT_FALSE(unread.board_sets_given);
+
+    settings boards = scan(program_kind::movesearch, {"-b9", "-bx"});
+    EXPECT_TRUE(boards.board_sets_given);
+    EXPECT_EQ(boards.board_sets, 9);
+
+    for (program_kind other : {program_kind::movegen, program_kind::pscards,
+                               program_kind::texcards, program_kind::movetext}) {
+        settings s = scan(other, {"-t5", "-n7", "-k3"});
+        EXPECT_EQ(s.time_limit, 60);
+        EXPECT_EQ(s.seed, 1);
+        EXPECT_EQ(s.kept_count, 0);
+    }
+}
+
+TEST(round_robin_rounds, is_one_less_than_an_even_count_and_an_odd_count_itself) {
+    EXPECT_EQ(round_robin_rounds(14), 13);
+    EXPECT_EQ(round_robin_rounds(13), 13);
+    EXPECT_EQ(round_robin_rounds(2), 1);
+    EXPECT_EQ(round_robin_rounds(3), 3);
+}
+
 TEST(scan_arguments, reads_the_numbers_of_the_program_switches) {
     EXPECT_EQ(scan(program_kind::pscards, {"+3", "+x"}).extra_pair, 3);
     EXPECT_EQ(scan(program_kind::pscards, {"+-4"}).extra_pair, -4);
@@ -205,6 +247,34 @@ TEST(check_counts, refuses_counts_the_movement_file_cannot_number) {
         {"pair 14 of 14 at the extra table", ps, {"+14"}, ""},
         {"no pair of 13 at the extra table", ps, {"-p13", "+15"}, ""},
         {"movegen has no extra table", gen, {"-p13", "+14"}, ""},
+        {"movesearch 255 board sets", program_kind::movesearch, {"-b255"}, ""},
+        {"movesearch 256 board sets",
+         program_kind::movesearch,
+         {"-b256"},
+         "prog: Bad number of board sets 256, expected 0 to 255\n"},
+        {"movesearch no time at all", program_kind::movesearch, {"-t0"}, ""},
+        {"movesearch negative time",
+         program_kind::movesearch,
+         {"-t-1"},
+         "prog: Bad time limit -1, expected 0 to 32767 seconds\n"},
+        {"time ignored by movegen", gen, {"-t-1"}, ""},
+        {"movesearch keeps the last pair", program_kind::movesearch, {"-p14", "-k14"}, ""},
+        {"movesearch keeps no sit-out pair",
+         program_kind::movesearch,
+         {"-p13", "-k14"},
+         "prog: Bad kept pair 14, expected 1 to 13\n"},
+        {"movesearch keeps pair 0",
+         program_kind::movesearch,
+         {"-k0"},
+         "prog: Bad kept pair 0, expected 1 to 14\n"},
+        {"kept pairs checked against the final count",
+         program_kind::movesearch,
+         {"-k12", "-p10"},
+         "prog: Bad kept pair 12, expected 1 to 10\n"},
+        {"board sets before the time limit",
+         program_kind::movesearch,
+         {"-t-1", "-b-1"},
+         "prog: Bad number of board sets -1, expected 0 to 255\n"},
     };
     set_program_name("/bin/prog");
     for (const count_case& c : cases) {

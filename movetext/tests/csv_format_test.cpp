@@ -4,20 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
+
+#include "program_run.h"
 
 namespace {
 
 std::string written(const table_movement& tables, std::int16_t boards_per_round) {
-    char* buffer = nullptr;
-    std::size_t size = 0;
-    std::FILE* out = open_memstream(&buffer, &size);
-    write_csv_format(out, tables, boards_per_round);
-    std::fclose(out);
-    std::string text(buffer, size);
-    std::free(buffer);
-    return text;
+    return text_written_by(
+        [&](std::FILE* out) { write_csv_format(out, tables, boards_per_round); });
 }
 
 // Round 1: 1-2 set 1, 3-4 set 2; round 2: 1-3 set 2, 4-2 set 3; round 3:

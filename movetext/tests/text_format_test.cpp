@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "fatal.h"
+#include "program_run.h"
 
 namespace {
 
@@ -30,14 +30,7 @@ std::string sets_text(const table_movement& tables) {
 const char* const four_pairs_sets = "1-2/1 3-4/2 1-3/2 4-2/3 1-4/3 2-3/1 ";
 
 std::string written(const table_movement& tables) {
-    char* buffer = nullptr;
-    std::size_t size = 0;
-    std::FILE* out = open_memstream(&buffer, &size);
-    write_text_format(out, tables);
-    std::fclose(out);
-    std::string text(buffer, size);
-    std::free(buffer);
-    return text;
+    return text_written_by([&](std::FILE* out) { write_text_format(out, tables); });
 }
 
 class text_format : public testing::Test {

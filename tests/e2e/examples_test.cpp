@@ -1,11 +1,13 @@
-// The ready movements of examples/: each row of the README's table of
-// examples is regenerated with movegen as the row says, and must give a
-// round robin with a balanced stationary pair, and the check findings and
-// the averaged badness that the row states. With an odd number of pairs the
-// one stationary pair is their sit-out pair at table 1, the real pairs meet
-// each other once and every real pair sits out once. Every example's
-// movement file goes to the text format of other programs and back
-// unchanged.
+// The ready movements of examples/: each row of the README's tables of
+// examples is regenerated with movegen as the row says, and must give the
+// check findings and the averaged badness that the row states, and for an
+// even number of pairs from 4 to 30 the figures that a round robin can reach
+// at best. A round robin's pairs meet each other once, with one stationary
+// pair; with an odd number of pairs that is their sit-out pair at table 1,
+// and every real pair sits out once. A partial movement's pairs meet each
+// other once at most. Without findings no pair plays a board set twice.
+// Every example's movement file goes to the text format of other programs
+// and back unchanged.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,9 +67,9 @@ int lines_in(const std::string& text) {
     return lines;
 }
 
-TEST(examples, the_readme_lists_a_movement_for_every_even_number_of_pairs_from_4_to_16) {
+TEST(examples, the_readme_lists_a_movement_for_every_even_number_of_pairs_from_4_to_30) {
     std::vector<example_row> rows = readme_examples();
-    for (int pairs = 4; pairs <= 16; pairs += 2) {
+    for (int pairs = 4; pairs <= 30; pairs += 2) {
         SCOPED_TRACE(pairs);
         char file[32];
         std::snprintf(file, sizeof file, "examples/fair%02d.txt", pairs / 2);
@@ -79,9 +81,9 @@ TEST(examples, the_readme_lists_a_movement_for_every_even_number_of_pairs_from_4
     }
 }
 
-TEST(examples, the_readme_lists_a_movement_for_every_odd_number_of_pairs_from_3_to_15) {
+TEST(examples, the_readme_lists_a_movement_for_every_odd_number_of_pairs_from_3_to_29) {
     std::vector<example_row> rows = readme_examples();
-    for (int pairs = 3; pairs <= 15; pairs += 2) {
+    for (int pairs = 3; pairs <= 29; pairs += 2) {
         SCOPED_TRACE(pairs);
         char file[48];
         std::snprintf(file, sizeof file, "examples/fair%02d-%d-pairs.txt", (pairs + 1) / 2, pairs);
@@ -93,19 +95,64 @@ TEST(examples, the_readme_lists_a_movement_for_every_odd_number_of_pairs_from_3_
     }
 }
 
+// The fairest figures a round robin of pairs - 1 rounds and board sets can
+// have: for 4 and 6 pairs every such movement has findings; for 8, 12, 16,
+// 20 and 24 the badness is 0; for 10, 14, ..., 30 it is 4 (P - 2) / P, below
+// which no round robin in which every pair plays each board set once can go;
+// for 28 pairs, 64 / 28, the best one whose stationary pair never switches.
+struct fairest_figures {
+    int pairs;
+    int findings;
+    const char* badness;
+};
+const fairest_figures fairest[] = {
+    {4, 6, "0.50"},  {6, 10, "0.33"}, {8, 0, "0.00"},  {10, 0, "3.20"}, {12, 0, "0.00"},
+    {14, 0, "3.43"}, {16, 0, "0.00"}, {18, 0, "3.56"}, {20, 0, "0.00"}, {22, 0, "3.64"},
+    {24, 0, "0.00"}, {26, 0, "3.69"}, {28, 0, "2.29"}, {30, 0, "3.73"},
+};
+
+TEST(examples, the_even_round_robins_reach_the_fairest_figures) {
+    std::vector<example_row> rows = readme_examples();
+    for (const fairest_figures& best : fairest) {
+        SCOPED_TRACE(best.pairs);
+        char file[32];
+        std::snprintf(file, sizeof file, "examples/fair%02d.txt", best.pairs / 2);
+        auto row = std::find_if(rows.begin(), rows.end(),
+                                [&](const example_row& r) { return r.file == file; });
+        ASSERT_NE(row, rows.end());
+        EXPECT_EQ(row->findings, best.findings);
+        EXPECT_EQ(row->badness, best.badness);
+    }
+}
+
+// The value of a switch among the words, or fallback.
+int switch_value(const std::vector<std::string>& words, const std::string& name, int fallback) {
+    int value = fallback;
+    for (const std::string& word : words) {
+        if (word.starts_with(name)) {
+            value = std::stoi(word.substr(name.size()));
+        }
+    }
+    return value;
+}
+
 TEST(examples, every_example_gives_the_figures_the_readme_states) {
     std::vector<example_row> rows = readme_examples();
-    ASSERT_GE(rows.size(), 14u);
+    ASSERT_GE(rows.size(), 30u);
     for (const example_row& row : rows) {
         SCOPED_TRACE(row.line);
         scratch_directory work;
         // Under the name movegen looks for by default.
-        int movement_pairs = std::stoi(row.switches.substr(row.switches.find("-p") + 2));
+        std::vector<std::string> switches = words_of(row.switches);
+        int movement_pairs = switch_value(switches, "-p", 0);
         bool odd = movement_pairs % 2 == 1;
         // An odd count seats one pair more, the sit-out pair.
         int seated = movement_pairs + (odd ? 1 : 0);
         int tables = (movement_pairs + 1) / 2;
-        int rounds = seated - 1;
+        int round_robin = seated - 1;
+        int rounds = switch_value(switches, "-r", round_robin);
+        int board_sets = switch_value(switches, "-b", 0);
+        bool complete = rounds == round_robin;
         EXPECT_EQ(row.pairs, movement_pairs);
         EXPECT_EQ(row.tables, tables);
         EXPECT_EQ(row.rounds, rounds);
@@ -118,7 +165,7 @@ TEST(examples, every_example_gives_the_figures_the_readme_states) {
             << "the description's first line says how to run it";
         write_file(work.file(name), description);
 
-        program_result result = run_program(movegen_path(), words_of(row.switches), work.path());
+        program_result result = run_program(movegen_path(), switches, work.path());
         ASSERT_EQ(result.status, 0);
         EXPECT_EQ(lines_in(result.err), row.findings) << result.err;
         char badness_line[128];
@@ -128,25 +175,27 @@ TEST(examples, every_example_gives_the_figures_the_readme_states) {
         EXPECT_NE(result.out.find(badness_line), std::string::npos) << result.out;
 
         // The movement file: who sits North-South and East-West at every
-        // table in every round.
+        // table in every round, and with which board set.
         char movement_name[32];
         std::snprintf(movement_name, sizeof movement_name, "brip%02d%02d.fr", tables, rounds);
         std::string movement = read_file(work.file(movement_name));
         ASSERT_EQ(movement.size(), static_cast<std::size_t>(10 * tables * rounds));
         std::vector<std::vector<int>> meetings(seated + 1, std::vector<int>(seated + 1, 0));
-        std::vector<int> north_south(seated + 1, 0);
+        std::vector<std::vector<int>> plays(seated + 1, std::vector<int>(board_sets + 2, 0));
         std::vector<int> first_table(seated + 1, 0);
         std::vector<bool> stays(seated + 1, true);
         for (int t = 1; t <= tables; ++t) {
             for (int r = 1; r <= rounds; ++r) {
                 std::size_t at = static_cast<std::size_t>(10 * ((t - 1) * rounds + (r - 1)));
+                int b = static_cast<unsigned char>(movement[at + 1]);
                 int n = static_cast<unsigned char>(movement[at + 2]);
                 int e = static_cast<unsigned char>(movement[at + 4]);
                 ASSERT_TRUE(n >= 1 && n <= seated && e >= 1 && e <= seated);
+                ASSERT_TRUE(b >= 1 && b <= board_sets) << "board set " << b;
                 ++meetings[n][e];
                 ++meetings[e][n];
-                ++north_south[n];
                 for (int p : {n, e}) {
+                    ++plays[p][b];
                     if (r == 1) {
                         first_table[p] = t;
                     } else if (first_table[p] != t) {
@@ -158,26 +207,30 @@ TEST(examples, every_example_gives_the_figures_the_readme_states) {
         int stationary = 0;
         for (int p = 1; p <= movement_pairs; ++p) {
             for (int q = 1; q <= movement_pairs; ++q) {
-                EXPECT_EQ(meetings[p][q], p == q ? 0 : 1) << "pairs " << p << " and " << q;
+                if (complete) {
+                    EXPECT_EQ(meetings[p][q], p == q ? 0 : 1) << "pairs " << p << " and " << q;
+                } else {
+                    EXPECT_LE(meetings[p][q], p == q ? 0 : 1) << "pairs " << p << " and " << q;
+                }
             }
-            if (odd) {
+            if (odd && complete) {
                 EXPECT_EQ(meetings[p][seated], 1) << "pair " << p << " sits out so often";
             }
-            if (stays[p]) {
-                ++stationary;
-                EXPECT_LE(std::abs(2 * north_south[p] - rounds), 1)
-                    << "stationary pair " << p << " plays North-South " << north_south[p]
-                    << " times";
+            if (row.findings == 0) {
+                for (int b = 1; b <= board_sets; ++b) {
+                    EXPECT_LE(plays[p][b], 1) << "pair " << p << " plays board set " << b;
+                }
             }
+            stationary += stays[p];
         }
         if (odd) {
-            // The sit-out pair keeps table 1 empty, and it is the only pair
-            // that stays; its direction does not matter.
+            // The sit-out pair keeps table 1 empty; its direction does not
+            // matter.
             EXPECT_TRUE(stays[seated]);
             EXPECT_EQ(first_table[seated], 1);
-            EXPECT_EQ(stationary, 0);
-        } else {
-            EXPECT_EQ(stationary, 1);
+        }
+        if (complete) {
+            EXPECT_EQ(stationary, odd ? 0 : 1);
         }
     }
 }

@@ -2,6 +2,8 @@
 // directory of its own, and catching what it prints and leaves behind.
 #pragma once
 
+#include <cstdio>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -79,6 +81,9 @@ std::vector<std::string> lines_of(const std::string& text);
 // there is none.
 std::string analysis_report_of(const std::string& out);
 
+// What write puts on the stream it is given, as text.
+std::string text_written_by(const std::function<void(std::FILE*)>& write);
+
 // The whole content of a file; empty when it cannot be read.
 std::string read_file(const std::string& path);
 
@@ -101,3 +106,4 @@ std::string movegen_path();
 std::string pscards_path();
 std::string texcards_path();
 std::string movetext_path();
+std::string movesearch_path();

@@ -1,0 +1,630 @@
+#include "search.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <numeric>
+#include <random>
+#include <utility>
+
+#include "chart.h"
+#include "fatal.h"
+#include "local_search.h"
+#include "ring_layout.h"
+#include "ring_pattern.h"
+#include "ring_seating.h"
+
+namespace {
+
+bool has_sit_out_pair(const search_request& request) {
+    return request.pairs % 2 != 0;
+}
+
+// The sit-out pair of an odd count.
+std::int16_t sit_out_pair(const search_request& request) {
+    return seated_pair_count(request.pairs);
+}
+
+// A round robin of the rounds and board sets that "-p" gives, with at most
+// one pair kept at its table.
+bool is_complete_round_robin(const search_request& request) {
+    return request.rounds == round_robin_rounds(request.pairs) &&
+           request.board_sets == request.rounds && request.kept.size() <= 1;
+}
+
+// With an odd count and one kept pair the round robin has the kept pair stay
+// and the sit-out pair move round the ring with the others: two pairs that
+// stay could never meet, and the kept pair would never sit out.
+bool sit_out_pair_moves(const search_request& request) {
+    return has_sit_out_pair(request) && is_complete_round_robin(request) &&
+           request.kept.size() == 1;
+}
+
+// The pairs that stay at their tables as the search starts: the sit-out
+// pair, unless it moves, then the kept pairs; without either the highest
+// pair.
+std::vector<std::int16_t> staying_pairs(const search_request& request) {
+    std::vector<std::int16_t> staying;
+    if (has_sit_out_pair(request) && !sit_out_pair_moves(request)) {
+        staying.push_back(sit_out_pair(request));
+    }
+    staying.insert(staying.end(), request.kept.begin(), request.kept.end());
+    if (staying.empty()) {
+        staying.push_back(request.pairs);
+    }
+    return staying;
+}
+
+// A round robin of P pairs, P = 2 modulo 4, in which every pair plays each of
+// the P - 1 board sets once, cannot go below this sum of squares. Give every
+// pair a row of P entries, its direction (+1 or -1) at each board set and a
+// last entry 1; a - b of two pairs is then minus the product of their rows,
+// so the sum of squares over all pairs is the sum of the squared products of
+// the rows less P x P^2. That equals the sum of the squared products of the
+// P columns, each P^2 with itself. A board set's column is balanced (one
+// pair North-South, one East-West at each of its tables), and two balanced
+// columns of P entries, P = 2 modulo 4, have a product of 2 modulo 4: at
+// least 4 squared. The (P - 1)(P - 2) products of two different board-set
+// columns give the bound; the last column has product 0 with each.
+std::int64_t round_robin_floor(int pairs) {
+    return pairs % 4 == 2 ? 4 * static_cast<std::int64_t>(pairs - 1) * (pairs - 2) : 0;
+}
+
+proof proof_of(const search_request& request, const figures& f) {
+    if (f.findings == 0 && f.badness_sum == 0) {
+        return proof::least_possible;
+    }
+    // No findings with pairs - 1 rounds and board sets: every pair meets every
+    // other once and plays each board set once.
+    if (!has_sit_out_pair(request) && is_complete_round_robin(request) && f.findings == 0 &&
+        f.badness_sum == round_robin_floor(request.pairs)) {
+        return proof::lower_bound;
+    }
+    return proof::none;
+}
+
+bool ends_search(proof proven) {
+    return proven == proof::least_possible || proven == proof::lower_bound ||
+           proven == proof::every_round_robin || proven == proof::sit_out_round_robins;
+}
+
+// The best movement so far and what is known of it.
+struct best_keeper {
+    const search_request& request;
+    search_clock& clock;
+    search_outcome outcome;
+    bool have = false;
+};
+
+// Keeps the candidate when it is better than the best so far and tells so;
+// false once the best is proven optimal.
+bool offer(best_keeper& keeper, const candidate& c, const figures& f) {
+    if (!keeper.have || is_better(f, keeper.outcome.best_figures)) {
+        keeper.have = true;
+        keeper.outcome.best = c;
+        keeper.outcome.best_figures = f;
+        keeper.outcome.proven = proof_of(keeper.request, f);
+        tell(keeper.clock, "%.2f s: check findings %d, averaged badness %.4f",
+             elapsed_seconds(keeper.clock), f.findings, f.badness);
+        char standing[96];
+        std::snprintf(standing, sizeof standing, "best: check findings %d, badness %.4f",
+                      f.findings, f.badness);
+        set_standing(keeper.clock, standing);
+    }
+    return !ends_search(keeper.outcome.proven);
+}
+
+bool search_has_ended(const best_keeper& keeper) {
+    return ends_search(keeper.outcome.proven);
+}
+
+// A first movement, there at once: the pairs that stay North-South at the
+// first tables and the others in order on the other seats, one board set a
+// table. With one pair staying, the others sit as a ring pattern would have
+// them, i and n - i at one table, which makes every two of them meet once.
+candidate first_candidate(const search_request& request) {
+    candidate c = empty_candidate(request.pairs, request.rounds, request.board_sets);
+    std::vector<std::int16_t> staying = staying_pairs(request);
+    std::vector<std::int16_t> moving;
+    for (std::int16_t p : staying) {
+        c.stays[p] = 1;
+    }
+    for (int p = 1; p <= c.seated; ++p) {
+        if (!c.stays[p]) {
+            moving.push_back(static_cast<std::int16_t>(p));
+        }
+    }
+    std::vector<std::int16_t*> seats;
+    for (std::size_t t = 0; t < c.tables.size(); ++t) {
+        table_seating& table = c.tables[t];
+        if (t < staying.size()) {
+            table.north = staying[t];
+        } else {
+            seats.push_back(&table.north);
+        }
+        seats.push_back(&table.east);
+    }
+    std::vector<std::int16_t> order = moving;
+    if (staying.size() == 1) {
+        int n = static_cast<int>(moving.size());
+        order.clear();
+        order.push_back(moving[0]);
+        for (int i = 1; 2 * i <= n; ++i) {
+            order.push_back(moving[i]);
+            if (n - i != i) {
+                order.push_back(moving[n - i]);
+            }
+        }
+    }
+    for (std::size_t i = 0; i < seats.size() && i < order.size(); ++i) {
+        *seats[i] = order[i];
+    }
+    int board_sets = request.board_sets > 0 ? request.board_sets : 1;
+    for (std::size_t t = 0; t < c.tables.size(); ++t) {
+        c.tables[t].board_set = static_cast<std::int16_t>(t % board_sets + 1);
+    }
+    return c;
+}
+
+// A unit of the ring: a multiplier that keeps every pattern's score.
+int random_unit(int n, std::mt19937_64& random) {
+    for (;;) {
+        int unit = 1 + static_cast<int>(random() % static_cast<unsigned>(n - 1));
+        if (std::gcd(unit, n) == 1) {
+            return unit;
+        }
+    }
+}
+
+// The partitions of the seats 1..n-1 into pairs whose differences, up to
+// sign, are all different: the seatings of the tables after table 1 that
+// make a round robin, seat 0 facing the stationary pair.
+void round_robin_seatings(int n, std::vector<std::pair<int, int>>& partial, std::vector<bool>& used,
+                          std::vector<bool>& difference_used,
+                          std::vector<std::vector<std::pair<int, int>>>& found) {
+    int first = 1;
+    while (first < n && used[first]) {
+        ++first;
+    }
+    if (first >= n) {
+        found.push_back(partial);
+        return;
+    }
+    for (int second = first + 1; second < n; ++second) {
+        int difference = std::min(second - first, n - (second - first));
+        if (used[second] || difference_used[difference]) {
+            continue;
+        }
+        used[first] = used[second] = difference_used[difference] = true;
+        partial.push_back({first, second});
+        round_robin_seatings(n, partial, used, difference_used, found);
+        partial.pop_back();
+        used[first] = used[second] = difference_used[difference] = false;
+    }
+}
+
+// Measures every round robin movegen makes of a ring of at most five moving
+// pairs and one stationary pair from board sets 1 to the rounds: every
+// seating, both directions at every table, every board set of round 1 at
+// every table and every set of rounds the stationary pair switches in.
+// Turning the ring only renames pairs, so seat 0 may face the stationary
+// pair; turning every direction round changes no figure, so the stationary
+// pair may start North-South. True when all were measured.
+bool measure_every_round_robin(const ring_frame& frame, measuring_bench& bench,
+                               best_keeper& keeper) {
+    int n = static_cast<int>(frame.members.size());
+    auto n16 = static_cast<std::int16_t>(n);
+    std::vector<std::vector<std::pair<int, int>>> seatings;
+    std::vector<std::pair<int, int>> partial;
+    std::vector<bool> used(static_cast<std::size_t>(n), false);
+    std::vector<bool> difference_used(static_cast<std::size_t>(n), false);
+    round_robin_seatings(n, partial, used, difference_used, seatings);
+    const int tables = (n + 1) / 2;
+    long board_choices = 1;
+    for (int t = 0; t < tables; ++t) {
+        board_choices *= n;
+    }
+    for (const auto& seating : seatings) {
+        for (long directions = 0; directions < (1L << tables); directions += 2) {
+            for (long boards = 0; boards < board_choices; ++boards) {
+                for (long switches = 0; switches < (1L << n); ++switches) {
+                    if (!keep_going(keeper.clock)) {
+                        return false;
+                    }
+                    candidate c = empty_candidate(frame.pairs, n16, n16);
+                    long digits = boards;
+                    for (int t = 0; t < tables; ++t) {
+                        c.tables[t].board_set = static_cast<std::int16_t>(digits % n + 1);
+                        digits /= n;
+                    }
+                    c.tables[0].north = frame.stationary;
+                    c.tables[0].east = frame.members[0];
+                    for (int t = 1; t < tables; ++t) {
+                        auto [a, b] = seating[t - 1];
+                        bool swapped = (directions >> t & 1) != 0;
+                        c.tables[t].north = frame.members[swapped ? b : a];
+                        c.tables[t].east = frame.members[swapped ? a : b];
+                    }
+                    c.stays[frame.stationary] = 1;
+                    for (int r = 1; r <= n; ++r) {
+                        c.set_switched(frame.stationary, r, (switches >> (r - 1) & 1) != 0);
+                    }
+                    if (!offer(keeper, c, measure(c, bench))) {
+                        return true;
+                    }
+                }
+            }
+        }
+    }
+    return true;
+}
+
+// The complete round robin: exhaustively on short rings; else the known
+// patterns, then every pattern of the least score on rings short enough to
+// enumerate (more and more improved patterns on longer ones), each laid out;
+// and what time is left to the local search, the stationary pair free to
+// switch. With a sit-out pair at table 1 the patterns of the least score are
+// the best of their kind: its switches change nothing for the real pairs.
+// With a moving sit-out pair the real pairs' rows are no longer the pattern
+// turned, so a pattern's score only guides.
+void search_round_robin(const search_request& request, measuring_bench& bench,
+                        std::mt19937_64& random, best_keeper& keeper) {
+    search_clock& clock = keeper.clock;
+    std::int16_t stationary = staying_pairs(request)[0];
+    ring_frame frame = frame_with_stationary(request.pairs, stationary);
+    int n = static_cast<int>(frame.members.size());
+    if (n <= 5) {
+        set_activity(clock, "measuring every round robin");
+        if (measure_every_round_robin(frame, bench, keeper) &&
+            keeper.outcome.proven == proof::none) {
+            keeper.outcome.proven = proof::every_round_robin;
+        }
+        return;
+    }
+
+    std::function<bool()> go_on = [&clock] { return keep_going(clock); };
+    auto lay_out = [&](const ring_pattern& pattern) {
+        ring_layout layout;
+        if (!residue_layout(pattern, &layout) &&
+            !search_layout(pattern, 200L * n * n, random, go_on, &layout)) {
+            return false;
+        }
+        candidate c = layout_candidate(layout, frame);
+        offer(keeper, c, measure(c, bench));
+        return true;
+    };
+    const bool sit_out_stays = has_sit_out_pair(request) && !sit_out_pair_moves(request);
+    const table_one kind = sit_out_stays ? table_one::sit_out_pair : table_one::stationary_pair;
+
+    set_activity(clock, "laying out the known patterns");
+    for (const ring_pattern& pattern : constructed_patterns(n, kind)) {
+        lay_out(pattern);
+        if (search_has_ended(keeper) || !go_on()) {
+            return;
+        }
+    }
+    if (n <= longest_enumerated_ring) {
+        set_activity(clock, "finding the least score of all patterns");
+        std::int64_t least = least_pattern_score(n, kind, go_on);
+        if (least < 0) {
+            return;
+        }
+        const figures& best = keeper.outcome.best_figures;
+        if (best.findings != 0 || best.badness_sum != n * least || sit_out_pair_moves(request)) {
+            set_activity(clock, "laying out the patterns of the least score");
+            enumerate_patterns(
+                n, kind, least,
+                [&](const ring_pattern& pattern, std::int64_t) {
+                    ring_pattern turned =
+                        transformed_pattern(pattern, random_unit(n, random), random() % n);
+                    return !lay_out(turned) && go_on();
+                },
+                go_on);
+        }
+        if (search_has_ended(keeper)) {
+            return;
+        }
+        if (best.findings == 0 && best.badness_sum == n * least && !sit_out_pair_moves(request)) {
+            keeper.outcome.proven = sit_out_stays ? proof::sit_out_round_robins : proof::unswitched;
+            if (search_has_ended(keeper)) {
+                return;
+            }
+        }
+    } else {
+        // Laying out costs more than improving a pattern: only a pattern
+        // better than the last one laid out is.
+        set_activity(clock, "improving patterns");
+        std::int64_t laid_out = INT64_MAX;
+        while (go_on() && !search_has_ended(keeper)) {
+            ring_pattern pattern = improved_pattern(n, kind, 2000L * n, random, go_on);
+            std::int64_t score = pattern_score(pattern);
+            if (score < laid_out && lay_out(pattern)) {
+                laid_out = score;
+            }
+        }
+        if (search_has_ended(keeper)) {
+            return;
+        }
+    }
+    set_activity(clock, "changing the movement a little at a time");
+    improve_locally(
+        keeper.outcome.best, {stationary}, bench, random, clock,
+        [&keeper](const candidate& c, const figures& f) { return offer(keeper, c, f); });
+}
+
+// The pairs that stay when staying of them do: the sit-out pair and the kept
+// ones first, then the highest of the other real pairs.
+std::vector<std::int16_t> pairs_staying(const search_request& request, int staying) {
+    std::vector<std::int16_t> pairs = staying_pairs(request);
+    if (!has_sit_out_pair(request) && request.kept.empty()) {
+        pairs.clear();
+    }
+    for (int p = request.pairs; p >= 1 && static_cast<int>(pairs.size()) < staying; --p) {
+        if (std::find(pairs.begin(), pairs.end(), p) == pairs.end()) {
+            pairs.push_back(static_cast<std::int16_t>(p));
+        }
+    }
+    return pairs;
+}
+
+// How many pairs may stay, besides the kept ones: a few more, and every
+// number that makes the ring a multiple of the board sets long, since then
+// every pair comes back to the board sets it started from.
+std::vector<int> staying_counts(const search_request& request) {
+    int tables = table_count(request.pairs);
+    int fewest = static_cast<int>(request.kept.size()) + (has_sit_out_pair(request) ? 1 : 0);
+    int seated = seated_pair_count(request.pairs);
+    int sets = request.board_sets > 0 ? request.board_sets : 1;
+    std::vector<int> counts;
+    for (int staying = fewest; staying <= tables; ++staying) {
+        if (staying < fewest + 8 || (seated - staying) % sets == 0) {
+            counts.push_back(staying);
+        }
+    }
+    return counts;
+}
+
+// Everything but the complete round robin. First the seatings, for each
+// number of staying pairs, are annealed to the fewest findings in the
+// seating model, for at most two fifths of the time; then the best of them,
+// measured, goes to the local search, every staying pair free to switch.
+void search_by_changes(const search_request& request, measuring_bench& bench,
+                       std::mt19937_64& random, best_keeper& keeper) {
+    search_clock& clock = keeper.clock;
+    auto now = std::chrono::steady_clock::now();
+    auto seating_deadline = now + (clock.deadline - now) * 2 / 5;
+    std::function<bool()> seating_goes_on = [&] {
+        return keep_going(clock) && std::chrono::steady_clock::now() < seating_deadline;
+    };
+    std::vector<int> counts = staying_counts(request);
+    std::vector<ring_seating> best(counts.size());
+    std::vector<long> fewest(counts.size(), -1);
+    set_activity(clock, "seating the pairs");
+    for (bool first_pass = true; seating_goes_on(); first_pass = false) {
+        bool none_left = true;
+        for (std::size_t i = 0; i < counts.size() && seating_goes_on(); ++i) {
+            ring_seating seating = random_seating(seated_pair_count(request.pairs), counts[i],
+                                                  request.board_sets, random);
+            long found = improve_seating(seating, request.rounds, request.board_sets, 20000, random,
+                                         seating_goes_on);
+            if (fewest[i] < 0 || found < fewest[i]) {
+                fewest[i] = found;
+                best[i] = seating;
+            }
+            none_left = none_left && fewest[i] == 0;
+        }
+        long least = *std::min_element(fewest.begin(), fewest.end());
+        // Once every count has had its turn and one has no findings, more
+        // seating buys nothing the local search cannot do.
+        if (!first_pass && least == 0) {
+            break;
+        }
+        if (none_left) {
+            break;
+        }
+    }
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        if (fewest[i] >= 0) {
+            candidate c = seating_candidate(best[i], pairs_staying(request, counts[i]),
+                                            request.pairs, request.rounds, request.board_sets);
+            if (!offer(keeper, c, measure(c, bench))) {
+                return;
+            }
+        }
+    }
+    // The sit-out pair's direction matters to nobody.
+    std::vector<std::int16_t> staying;
+    for (int p = 1; p <= request.pairs; ++p) {
+        if (keeper.outcome.best.stays[p]) {
+            staying.push_back(static_cast<std::int16_t>(p));
+        }
+    }
+    set_activity(clock, "changing the movement a little at a time");
+    improve_locally(
+        keeper.outcome.best, staying, bench, random, clock,
+        [&keeper](const candidate& c, const figures& f) { return offer(keeper, c, f); });
+}
+
+std::string plural(int count, const char* noun) {
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+// The numbers as a list: "3", "3 and 5", "3, 5 and 7".
+std::string listed(const std::vector<std::int16_t>& numbers) {
+    std::string text;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == numbers.size() ? " and " : ", ";
+        }
+        text += std::to_string(numbers[i]);
+    }
+    return text;
+}
+
+// Breaks a comment into lines of at most about 100 characters at blanks, so
+// that every line stays well within movegen's 128.
+void add_wrapped(std::vector<std::string>& comments, const std::string& text) {
+    const std::size_t width = 100;
+    std::size_t start = 0;
+    while (text.size() - start > width) {
+        std::size_t cut = text.rfind(' ', start + width);
+        if (cut == std::string::npos || cut <= start) {
+            cut = start + width;
+        }
+        comments.push_back(text.substr(start, cut - start));
+        start = cut + 1;
+    }
+    comments.push_back(text.substr(start));
+}
+
+std::string proof_text(const search_request& request, proof proven) {
+    switch (proven) {
+        case proof::least_possible:
+            return "optimal: no check findings and an averaged badness of 0, the least there is";
+        case proof::lower_bound:
+            return "optimal: no round robin of " + std::to_string(request.pairs) +
+                   " pairs in which every pair plays each board set once does better";
+        case proof::every_round_robin:
+            return "no round robin that movegen makes for " + std::to_string(request.pairs) +
+                   " pairs from board sets 1 to " + std::to_string(request.board_sets) +
+                   (sit_out_pair_moves(request)
+                        ? ", pair " + std::to_string(request.kept[0]) + " staying at table 1,"
+                    : has_sit_out_pair(request) ? std::string(", the sit-out pair at table 1,")
+                                                : std::string()) +
+                   " does better: all were measured";
+        case proof::sit_out_round_robins:
+            return "the best of all round robins in which the sit-out pair stays at table 1 "
+                   "and every other pair moves; not proven optimal";
+        case proof::unswitched:
+            return "the best of all round robins whose stationary pair never switches; "
+                   "not proven optimal";
+        case proof::none:
+            break;
+    }
+    return "not proven optimal";
+}
+
+std::string capitalised(std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') {
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    }
+    return text;
+}
+
+}  // namespace
+
+search_request request_from(const settings& options) {
+    search_request request;
+    request.pairs = options.pairs;
+    request.rounds = options.rounds;
+    request.board_sets = options.board_sets_given ? options.board_sets : options.rounds;
+    request.seed = options.seed;
+    for (int i = 0; i < options.kept_count; ++i) {
+        request.kept.push_back(options.kept_pairs[i]);
+    }
+    // Each pair that stays needs a table of its own, the sit-out pair too.
+    int room = table_count(options.pairs) - (options.pairs % 2 != 0 ? 1 : 0);
+    if (static_cast<int>(request.kept.size()) > room) {
+        fatal("Bad kept pairs: %d kept, expected at most %d, one a table%s\n",
+              static_cast<int>(request.kept.size()), room,
+              options.pairs % 2 != 0 ? " besides the sit-out pair's" : "");
+    }
+    return request;
+}
+
+search_outcome run_search(const search_request& request, search_clock& clock) {
+    measuring_bench bench = open_measuring_bench(request.pairs, request.rounds);
+    best_keeper keeper{request, clock, {}, false};
+    std::mt19937_64 random(static_cast<std::uint64_t>(request.seed));
+    candidate first = first_candidate(request);
+    if (offer(keeper, first, measure(first, bench))) {
+        if (is_complete_round_robin(request)) {
+            search_round_robin(request, bench, random, keeper);
+        } else {
+            search_by_changes(request, bench, random, keeper);
+        }
+    }
+    close_measuring_bench(bench);
+    return keeper.outcome;
+}
+
+std::vector<std::string> outcome_comments(const search_request& request,
+                                          const search_outcome& outcome) {
+    const candidate& best = outcome.best;
+    std::vector<std::string> comments;
+    char first[128];
+    std::snprintf(first, sizeof first,
+                  "%s at %s in %s; check findings %d, averaged badness %.2f: %s",
+                  plural(best.pairs, "pair").c_str(),
+                  plural(static_cast<int>(best.tables.size()), "table").c_str(),
+                  plural(best.rounds, "round").c_str(), outcome.best_figures.findings,
+                  outcome.best_figures.badness, movegen_command(best).c_str());
+    comments.push_back(first);
+    std::string proven = capitalised(proof_text(request, outcome.proven)) + ".";
+    if (outcome.proven == proof::none) {
+        proven = "The best movesearch found with seed " + std::to_string(request.seed) +
+                 "; not proven optimal.";
+    }
+    add_wrapped(comments, proven);
+
+    // The real pairs that stay; the sit-out pair is told apart.
+    std::vector<std::int16_t> staying;
+    bool switching = false;
+    for (int p = 1; p <= best.pairs; ++p) {
+        if (best.stays[p]) {
+            staying.push_back(static_cast<std::int16_t>(p));
+            for (int r = 1; r <= best.rounds; ++r) {
+                switching = switching || best.is_switched(p, r);
+            }
+        }
+    }
+    std::string who;
+    if (has_sit_out_pair(request) && best.stays[best.seated]) {
+        who = "Pair " + std::to_string(best.seated) + ", the sit-out pair, stays at table 1";
+        if (!staying.empty()) {
+            who += std::string(", and ") + (staying.size() == 1 ? "pair " : "pairs ") +
+                   listed(staying) + (staying.size() == 1 ? " at its table" : " at their tables");
+        }
+        who +=
+            "; every other pair moves on a seat a round and sits out the round in which it "
+            "comes to table 1.";
+    } else {
+        if (staying.size() == 1) {
+            int table = 0;
+            bool north = false;
+            for (std::size_t t = 0; t < best.tables.size(); ++t) {
+                if (best.tables[t].north == staying[0] || best.tables[t].east == staying[0]) {
+                    table = static_cast<int>(t) + 1;
+                    north = best.tables[t].north == staying[0];
+                }
+            }
+            who = "Pair " + std::to_string(staying[0]) + " stays at table " +
+                  std::to_string(table) +
+                  (switching ? ", switching direction in the rounds its line names"
+                   : north   ? ", always North-South"
+                             : ", always East-West") +
+                  "; every other pair moves on a seat a round";
+        } else if (staying.empty()) {
+            who = "Every pair moves on a seat a round";
+        } else {
+            who = "Pairs " + listed(staying) + " stay at their tables" +
+                  (switching ? ", switching direction in the rounds their lines name" : "") +
+                  "; every other pair moves on a seat a round";
+        }
+        who += has_sit_out_pair(request) ? ", the sit-out pair " + std::to_string(best.seated) +
+                                               " too, and the pair it meets sits out."
+                                         : ".";
+    }
+    add_wrapped(comments, who);
+    return comments;
+}
+
+void tell_outcome(const search_request& request, const search_outcome& outcome,
+                  search_clock& clock) {
+    std::string text = proof_text(request, outcome.proven);
+    if (!ends_search(outcome.proven)) {
+        text += was_interrupted() ? "; interrupted" : "; stopped at the time limit";
+    }
+    tell(clock, "%s", text.c_str());
+    end_live_line(clock);
+}

@@ -1,0 +1,65 @@
+// The search for the fairest description of a movement: what it is asked,
+// how it goes about it, and what it can say of the best movement it found.
+//
+// Fairer means fewer check findings, then a lower averaged badness, both as
+// movegen reports them. A complete round robin (pairs - 1 rounds and board
+// sets, at most one pair kept at its table) has one pair staying at table 1
+// and the others moving round the ring; every movement of that kind without
+// findings comes from a direction pattern and a layout (ring_pattern.h,
+// ring_layout.h), so the search goes through the patterns in order of their
+// score, every one of them on rings short enough, and lays them out. Rings
+// of at most five pairs have no movement without findings; there every round
+// robin movegen can make is measured. Everything else, and whatever time is
+// left when nothing is proven, goes to the local search (local_search.h).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "candidate.h"
+#include "command_line.h"
+#include "search_clock.h"
+
+struct search_request {
+    std::int16_t pairs = 0;
+    std::int16_t rounds = 0;
+    std::int16_t board_sets = 0;
+    std::vector<std::int16_t> kept;  // the pairs that must stay at their tables
+    std::int16_t seed = 1;
+};
+
+// What the search can say of its best movement.
+enum class proof {
+    none,               // the best it found in the time it had
+    least_possible,     // no check findings and averaged badness 0
+    lower_bound,        // no round robin in which every pair plays each board set once does better
+    every_round_robin,  // every round robin that movegen makes of these counts was measured
+    unswitched,         // the best of all round robins whose stationary pair never switches
+    sit_out_round_robins,  // the best of all round robins with the sit-out pair at table 1
+};
+
+struct search_outcome {
+    candidate best;
+    figures best_figures;
+    proof proven = proof::none;
+};
+
+// The request of a command line whose counts check_counts has let through,
+// the board sets being the rounds unless "-b" gave them. Ends the program
+// when more pairs are kept than there are tables.
+search_request request_from(const settings& options);
+
+// Searches until the clock runs out, an interrupt comes or the best movement
+// is proven optimal; tells every better movement found on the error stream.
+search_outcome run_search(const search_request& request, search_clock& clock);
+
+// The description's comments: the counts, the figures and the movegen
+// command in the first; what is proven; who stays at a table.
+std::vector<std::string> outcome_comments(const search_request& request,
+                                          const search_outcome& outcome);
+
+// The last line on the error stream: what is proven, or that nothing is and
+// why the search ended.
+void tell_outcome(const search_request& request, const search_outcome& outcome,
+                  search_clock& clock);
