@@ -109,6 +109,10 @@ text_block open_text_block(std::FILE* out, bool after_standard_output) {
 }
 
 void append_text(text_block& block, std::string_view text) {
+    // An empty view may hold no pointer at all, which memcpy must not get.
+    if (text.empty()) {
+        return;
+    }
     make_room(block, text.size());
     std::memcpy(room_at(block), text.data(), text.size());
     block.used += text.size();
