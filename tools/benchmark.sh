@@ -2,13 +2,17 @@
 # Times every program against the cost of its output: each command runs side
 # by side with write_only, which writes the same number of bytes to the same
 # files, standard output and error stream and does nothing else. Prints a
-# Markdown table of medians, their ratio and the peak memory.
+# Markdown table of medians, their ratio and the peak memory (the median of
+# five runs). Standard output and the error stream go to /dev/null, which
+# takes them at no cost; the last row writes them to files instead, as
+# "movegen ... > report.txt 2> findings.txt" does, where writing them costs
+# what it costs.
 #
 #   tools/benchmark.sh [RUNS]          (default 20 runs a command)
 #
 # Builds the release preset first. COMPARE_BUILD=<folder> adds, for every
-# command, the median of the programs of another build (an older commit's
-# build/release, say) run on the same inputs.
+# command, the median time and peak memory of the programs of another build
+# (an older commit's build/release, say) run on the same inputs.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-20}
@@ -27,15 +31,6 @@ trap 'rm -rf "$work"' EXIT
 # shellcheck source=round_robin_254.sh
 source "$top/tools/round_robin_254.sh"
 
-# A broken one: the same seats without the stationary pair's line, and only
-# four board sets among all tables, so that the checks report some four
-# million findings.
-broken_254() {
-    for t in $(seq 1 127); do
-        echo "$t $t $((255 - t)) $(((t - 1) % 4 + 1))"
-    done
-}
-
 mkdir -p "$work/inputs"
 cp "$top/examples/fair07.txt" "$work/inputs/fair07.txt"
 round_robin_254 > "$work/inputs/fair127.txt"
@@ -47,7 +42,18 @@ broken_254 > "$work/inputs/broken127.txt"
     "$build/movegen/movegen" -p254 -b253 fair127.txt > /dev/null 2>&1 &&
     mv brip127253.fr brip127253.tue)
 
+# peak_memory FOLDER COMMAND...: the median of five runs' peak memory in KiB.
+peak_memory() {
+    local dir=$1
+    shift
+    local i
+    for i in 1 2 3 4 5; do
+        (cd "$dir" && /usr/bin/time -f %M "$@" 2>&1 > /dev/null | tail -n 1)
+    done | sort -n | sed -n 3p
+}
+
 # case NAME INPUT PROGRAM ARGUMENTS...: a fresh folder holding the input.
+# With output=files the streams go to two files rather than to /dev/null.
 rows=()
 run_case() {
     local name=$1 input=$2 program=$3
@@ -65,25 +71,39 @@ run_case() {
         [ "$(basename "$file")" = "$input" ] && continue
         spec+=("$(basename "$file")=$(stat -c %s "$file")")
     done
-    local peak
-    peak=$(cd "$dir" && /usr/bin/time -f %M "$build/$program/$program" "$@" 2>&1 > /dev/null |
-        tail -n 1)
+    local peak compare_peak=0
+    peak=$(peak_memory "$dir" "$build/$program/$program" "$@")
     local commands=("$build/$program/$program $*" "$baseline ${spec[*]}")
     if [ -n "$compare" ]; then
         commands+=("$compare/$program/$program $*")
+        compare_peak=$(peak_memory "$dir" "$compare/$program/$program" "$@")
     fi
-    (cd "$dir" && hyperfine --shell=none --warmup 3 --runs "$runs" --export-csv "$work/times.csv" \
-        "${commands[@]}" > /dev/null 2>&1)
+    local shell=none
+    if [ "${output:-}" = files ]; then
+        # Through a shell for the redirections, each command alike.
+        shell=bash
+        local i
+        for i in "${!commands[@]}"; do
+            commands[i]="${commands[i]} > standard-output.txt 2> error-stream.txt"
+        done
+    fi
+    (cd "$dir" && hyperfine --shell="$shell" --warmup 3 --runs "$runs" \
+        --export-csv "$work/times.csv" "${commands[@]}" > /dev/null 2>&1)
     # Rows of command,mean,stddev,median,...: the medians in seconds.
     local medians
     medians=$(awk -F, 'NR > 1 { print $4 }' "$work/times.csv" | tr '\n' ' ')
     read -r program_median baseline_median compare_median <<< "$medians $medians"
     local row
+    local shown="\`$program $*\`"
+    if [ "${output:-}" = files ]; then
+        shown="$shown, both streams to files"
+    fi
     row=$(awk -v p="$program_median" -v b="$baseline_median" -v c="$compare_median" \
-        -v k="$peak" -v f="$findings" -v name="$program $*" -v compared="$compare" 'BEGIN {
-        line = sprintf("| `%s` | %.2f ms | %.2f ms | %.1f× | %.1f MB | %d |", name,
+        -v k="$peak" -v ck="$compare_peak" -v f="$findings" -v name="$shown" \
+        -v compared="$compare" 'BEGIN {
+        line = sprintf("| %s | %.2f ms | %.2f ms | %.1f× | %.2f MB | %d |", name,
                        1000 * p, 1000 * b, p / b, k / 1024, f)
-        if (compared != "") line = line sprintf(" %.2f ms |", 1000 * c)
+        if (compared != "") line = line sprintf(" %.2f ms | %.2f MB |", 1000 * c, ck / 1024)
         print line
     }')
     rows+=("$row")
@@ -96,12 +116,13 @@ run_case large-movegen fair127.txt movegen -p254 -b253
 run_case large-pscards brip127253.tue pscards -p254
 run_case large-texcards brip127253.tue texcards -p254
 run_case broken-movegen broken127.txt movegen -p254 -b253 broken127.txt
+output=files run_case broken-movegen-files broken127.txt movegen -p254 -b253 broken127.txt
 
 header="| command | median | write-only median | ratio | peak memory | error-stream lines |"
 rule="|---|---|---|---|---|---|"
 if [ -n "$compare" ]; then
-    header="$header other build |"
-    rule="$rule---|"
+    header="$header other build | its peak memory |"
+    rule="$rule---|---|"
 fi
 echo "Release build, $runs runs a command, medians ($(nproc) cores, $(date +%Y-%m-%d))"
 echo
