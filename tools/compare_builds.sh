@@ -166,12 +166,12 @@ run_case() {
 for description in "$top"/examples/*.txt; do
     base=$(basename "$description" .txt)
     read -r -a switches <<< "$(sed -n '1s/.*movegen//p' "$description")"
-    pairs_switch=${switches[0]}
     make_movement "m-$base" "${switches[@]}" "$base.txt"
     movement=$(cd "$inputs/m-$base" && ls)
     run_case "$base" same "$base.txt" movegen "${switches[@]}" "$base.txt"
-    run_case "$base-ps" same "m-$base/$movement" pscards "$pairs_switch"
-    run_case "$base-tex" same "m-$base/$movement" texcards "$pairs_switch"
+    # The card programs take -p and -r as movegen does and ignore -b.
+    run_case "$base-ps" same "m-$base/$movement" pscards "${switches[@]}"
+    run_case "$base-tex" same "m-$base/$movement" texcards "${switches[@]}"
 done
 
 make_movement m-254 -p254 -b253 fair127.txt
