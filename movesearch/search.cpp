@@ -346,9 +346,12 @@ void search_round_robin(const search_request& request, measuring_bench& bench,
             return;
         }
     }
+    if (!go_on()) {
+        return;
+    }
     set_activity(clock, "changing the movement a little at a time");
     improve_locally(
-        keeper.outcome.best, {stationary}, bench, random, clock,
+        keeper.outcome.best, keeper.outcome.best_figures, {stationary}, bench, random, clock,
         [&keeper](const candidate& c, const figures& f) { return offer(keeper, c, f); });
 }
 
@@ -439,9 +442,12 @@ void search_by_changes(const search_request& request, measuring_bench& bench,
             staying.push_back(static_cast<std::int16_t>(p));
         }
     }
+    if (!keep_going(clock)) {
+        return;
+    }
     set_activity(clock, "changing the movement a little at a time");
     improve_locally(
-        keeper.outcome.best, staying, bench, random, clock,
+        keeper.outcome.best, keeper.outcome.best_figures, staying, bench, random, clock,
         [&keeper](const candidate& c, const figures& f) { return offer(keeper, c, f); });
 }
 
