@@ -117,9 +117,9 @@ double cost_of(const figures& f, const candidate& c) {
 
 }  // namespace
 
-void improve_locally(const candidate& start, const std::vector<std::int16_t>& switching,
-                     measuring_bench& bench, std::mt19937_64& random, search_clock& clock,
-                     const offer_function& offer) {
+void improve_locally(const candidate& start, const figures& start_figures,
+                     const std::vector<std::int16_t>& switching, measuring_bench& bench,
+                     std::mt19937_64& random, search_clock& clock, const offer_function& offer) {
     change_maker maker;
     maker.tables = static_cast<int>(start.tables.size());
     maker.switching = switching;
@@ -130,8 +130,9 @@ void improve_locally(const candidate& start, const std::vector<std::int16_t>& sw
         }
     }
 
+    // Measuring a large movement takes long; the start's figures are known.
     candidate best = start;
-    figures best_figures = measure(best, bench);
+    figures best_figures = start_figures;
     const double point = static_cast<double>(start.pairs) * (start.pairs - 1);
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
     // A run cools from about a fifth of a point of averaged badness to a

@@ -23,8 +23,9 @@
 // search should end.
 using offer_function = std::function<bool(const candidate&, const figures&)>;
 
-// Improves start by changes until keep_going(clock) is false or offer asks
-// to end. Only the pairs in switching may change the rounds they switch in.
-void improve_locally(const candidate& start, const std::vector<std::int16_t>& switching,
-                     measuring_bench& bench, std::mt19937_64& random, search_clock& clock,
-                     const offer_function& offer);
+// Improves start, whose figures are start_figures, by changes until
+// keep_going(clock) is false or offer asks to end. Only the pairs in
+// switching may change the rounds they switch in.
+void improve_locally(const candidate& start, const figures& start_figures,
+                     const std::vector<std::int16_t>& switching, measuring_bench& bench,
+                     std::mt19937_64& random, search_clock& clock, const offer_function& offer);

@@ -119,51 +119,49 @@ bool search_has_ended(const best_keeper& keeper) {
 }
 
 // A first movement, there at once: the pairs that stay North-South at the
-// first tables and the others in order on the other seats, one board set a
-// table. With one pair staying, the others sit as a ring pattern would have
-// them, i and n - i at one table, which makes every two of them meet once.
+// first tables and the others in order on the other seats. With one pair
+// staying, the others sit as a ring pattern would have them, i and n - i at
+// one table, which makes every two of them meet once, and table t starts on
+// board set c x t for the c of the fewest findings the seating model counts
+// (a few dozen tried): a large movement's findings take long to count.
 candidate first_candidate(const search_request& request) {
-    candidate c = empty_candidate(request.pairs, request.rounds, request.board_sets);
     std::vector<std::int16_t> staying = staying_pairs(request);
-    std::vector<std::int16_t> moving;
-    for (std::int16_t p : staying) {
-        c.stays[p] = 1;
-    }
-    for (int p = 1; p <= c.seated; ++p) {
-        if (!c.stays[p]) {
-            moving.push_back(static_cast<std::int16_t>(p));
-        }
-    }
-    std::vector<std::int16_t*> seats;
-    for (std::size_t t = 0; t < c.tables.size(); ++t) {
-        table_seating& table = c.tables[t];
-        if (t < staying.size()) {
-            table.north = staying[t];
-        } else {
-            seats.push_back(&table.north);
-        }
-        seats.push_back(&table.east);
-    }
-    std::vector<std::int16_t> order = moving;
+    int seated = seated_pair_count(request.pairs);
+    int tables = table_count(request.pairs);
+    int sets = request.board_sets > 0 ? request.board_sets : 1;
+    ring_seating seating;
+    seating.staying = static_cast<int>(staying.size());
+    int n = seated - seating.staying;
+    seating.seat_table.assign(static_cast<std::size_t>(n), 0);
+    seating.board.assign(static_cast<std::size_t>(tables), 0);
     if (staying.size() == 1) {
-        int n = static_cast<int>(moving.size());
-        order.clear();
-        order.push_back(moving[0]);
         for (int i = 1; 2 * i <= n; ++i) {
-            order.push_back(moving[i]);
-            if (n - i != i) {
-                order.push_back(moving[n - i]);
+            seating.seat_table[i] = i;
+            seating.seat_table[n - i] = i;
+        }
+    } else {
+        for (int q = 0, t = 0, taken = 0; q < n; ++q) {
+            seating.seat_table[q] = t;
+            if (++taken == (t < seating.staying ? 1 : 2)) {
+                ++t;
+                taken = 0;
             }
         }
     }
-    for (std::size_t i = 0; i < seats.size() && i < order.size(); ++i) {
-        *seats[i] = order[i];
+    long fewest = -1;
+    std::vector<int> best_board;
+    for (int c = 1; c <= std::min(sets, 40); ++c) {
+        for (int t = 0; t < tables; ++t) {
+            seating.board[t] = c * t % sets;
+        }
+        long found = seating_findings(seating, request.rounds, request.board_sets);
+        if (fewest < 0 || found < fewest) {
+            fewest = found;
+            best_board = seating.board;
+        }
     }
-    int board_sets = request.board_sets > 0 ? request.board_sets : 1;
-    for (std::size_t t = 0; t < c.tables.size(); ++t) {
-        c.tables[t].board_set = static_cast<std::int16_t>(t % board_sets + 1);
-    }
-    return c;
+    seating.board = best_board;
+    return seating_candidate(seating, staying, request.pairs, request.rounds, request.board_sets);
 }
 
 // A unit of the ring: a multiplier that keeps every pattern's score.
@@ -346,9 +344,12 @@ void search_round_robin(const search_request& request, measuring_bench& bench,
             return;
         }
     }
+    if (!go_on()) {
+        return;
+    }
     set_activity(clock, "changing the movement a little at a time");
     improve_locally(
-        keeper.outcome.best, {stationary}, bench, random, clock,
+        keeper.outcome.best, keeper.outcome.best_figures, {stationary}, bench, random, clock,
         [&keeper](const candidate& c, const figures& f) { return offer(keeper, c, f); });
 }
 
@@ -439,9 +440,12 @@ void search_by_changes(const search_request& request, measuring_bench& bench,
             staying.push_back(static_cast<std::int16_t>(p));
         }
     }
+    if (!keep_going(clock)) {
+        return;
+    }
     set_activity(clock, "changing the movement a little at a time");
     improve_locally(
-        keeper.outcome.best, staying, bench, random, clock,
+        keeper.outcome.best, keeper.outcome.best_figures, staying, bench, random, clock,
         [&keeper](const candidate& c, const figures& f) { return offer(keeper, c, f); });
 }
 

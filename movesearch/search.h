@@ -2,15 +2,18 @@
 // how it goes about it, and what it can say of the best movement it found.
 //
 // Fairer means fewer check findings, then a lower averaged badness, both as
-// movegen reports them. A complete round robin (pairs - 1 rounds and board
-// sets, at most one pair kept at its table) has one pair staying at table 1
-// and the others moving round the ring; every movement of that kind without
-// findings comes from a direction pattern and a layout (ring_pattern.h,
-// ring_layout.h), so the search goes through the patterns in order of their
-// score, every one of them on rings short enough, and lays them out. Rings
-// of at most five pairs have no movement without findings; there every round
-// robin movegen can make is measured. Everything else, and whatever time is
-// left when nothing is proven, goes to the local search (local_search.h).
+// movegen reports them. A complete round robin (the rounds and board sets
+// that "-p" gives, at most one pair kept at its table) has one pair staying
+// at table 1, the kept pair, the sit-out pair of an odd count or else the
+// highest, and the others moving round the ring; every movement of that kind
+// without findings comes from a direction pattern and a layout
+// (ring_pattern.h, ring_layout.h), so the search goes through the patterns in
+// order of their score, every one of them on rings short enough, and lays
+// them out. Rings of at most five pairs have no movement without findings;
+// there every round robin movegen can make is measured. Partial movements
+// and those with kept pairs are seated in the seating model (ring_seating.h)
+// for several numbers of staying pairs. What time is left when nothing is
+// proven goes to the local search (local_search.h).
 #pragma once
 
 #include <cstdint>

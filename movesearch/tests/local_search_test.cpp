@@ -34,21 +34,22 @@ TEST(improve_locally, offers_ever_better_movements_whose_staying_pairs_keep_thei
     search_clock clock = start_clock(1.0);
     int offers = 0;
     figures last = first;
-    improve_locally(start, {5}, bench, random, clock, [&](const candidate& c, const figures& f) {
-        ++offers;
-        EXPECT_TRUE(is_better(f, last));
-        last = f;
-        EXPECT_EQ(table_of(c, 14), 1);
-        EXPECT_EQ(table_of(c, 5), 2);
-        EXPECT_TRUE(c.stays[14] && c.stays[5]);
-        EXPECT_EQ(std::count(c.stays.begin(), c.stays.end(), 1), 2);
-        // The sit-out pair's rounds never change: its direction matters to
-        // nobody.
-        for (int r = 1; r <= c.rounds; ++r) {
-            EXPECT_FALSE(c.is_switched(14, r));
-        }
-        return true;
-    });
+    improve_locally(start, first, {5}, bench, random, clock,
+                    [&](const candidate& c, const figures& f) {
+                        ++offers;
+                        EXPECT_TRUE(is_better(f, last));
+                        last = f;
+                        EXPECT_EQ(table_of(c, 14), 1);
+                        EXPECT_EQ(table_of(c, 5), 2);
+                        EXPECT_TRUE(c.stays[14] && c.stays[5]);
+                        EXPECT_EQ(std::count(c.stays.begin(), c.stays.end(), 1), 2);
+                        // The sit-out pair's rounds never change: its direction matters to
+                        // nobody.
+                        for (int r = 1; r <= c.rounds; ++r) {
+                            EXPECT_FALSE(c.is_switched(14, r));
+                        }
+                        return true;
+                    });
     close_measuring_bench(bench);
     EXPECT_GT(offers, 10);
     EXPECT_LT(last.findings, first.findings);
@@ -60,7 +61,7 @@ TEST(improve_locally, ends_when_the_offer_says_so) {
     std::mt19937_64 random(8);
     search_clock clock = start_clock(30.0);
     int offers = 0;
-    improve_locally(start, {5}, bench, random, clock,
+    improve_locally(start, measure(start, bench), {5}, bench, random, clock,
                     [&](const candidate&, const figures&) { return ++offers < 3; });
     close_measuring_bench(bench);
     EXPECT_EQ(offers, 3);
