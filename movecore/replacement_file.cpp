@@ -16,6 +16,8 @@ volatile std::sig_atomic_t pending = 0;
 
 const int interruptions[] = {SIGINT, SIGTERM, SIGHUP};
 
+char stream_buffer[32 * 1024];
+
 void remove_pending_file(int signal_number) {
     if (pending != 0) {
         unlink(pending_name);
@@ -124,6 +126,10 @@ bool open_replacement(replacement_file& file, const std::string& name, const cha
         forget_pending_file();
         return false;
     }
+    // Large writes: a card run writes some thousand files of up to a few
+    // hundred kilobytes, and the stream's own buffer is a page. One buffer
+    // serves every replacement, as only one is open at a time.
+    std::setvbuf(file.stream, stream_buffer, _IOFBF, sizeof stream_buffer);
     return true;
 }
 
