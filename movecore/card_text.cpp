@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <cstdarg>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -60,7 +60,7 @@ void append_int(std::string& text, int value) {
 
 }  // namespace
 
-void append_text(std::string& text, const char* format, ...) {
+void append_formatted(std::string& text, const char* format, ...) {
     std::va_list arguments;
     va_start(arguments, format);
     const char* plain = format;

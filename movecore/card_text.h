@@ -11,7 +11,8 @@
 
 // Appends format to text with its arguments converted as printf would. The
 // format holds only "%d" (int), "%.2f" (double), "%s" (const char*) and "%%".
-void append_text(std::string& text, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void append_formatted(std::string& text, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
 
 // Appends value as "%.2f" writes it.
 void append_fixed_two(std::string& text, double value);

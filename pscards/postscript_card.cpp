@@ -30,54 +30,54 @@ double x_for_number(int number, double one_digit, double more_digits) {
 }
 
 void write_outline(std::string& out, int w, int c) {
-    append_text(out, "gsave\n");
-    append_text(out, "%.2f %.2f translate\n", x_of(187 * c + 11), y_of(272 * (2 - w) + 20));
-    append_text(out, "0 0 moveto\n");
-    append_text(out, "%.2f 0 rlineto \n", x_of(184));
-    append_text(out, "0 %.2f rlineto \n", y_of(269));
-    append_text(out, "-%.2f 0 rlineto\n", x_of(184));
-    append_text(out, "0 -%.2f rlineto\n", y_of(269));
-    append_text(out, "stroke\n");
+    append_formatted(out, "gsave\n");
+    append_formatted(out, "%.2f %.2f translate\n", x_of(187 * c + 11), y_of(272 * (2 - w) + 20));
+    append_formatted(out, "0 0 moveto\n");
+    append_formatted(out, "%.2f 0 rlineto \n", x_of(184));
+    append_formatted(out, "0 %.2f rlineto \n", y_of(269));
+    append_formatted(out, "-%.2f 0 rlineto\n", x_of(184));
+    append_formatted(out, "0 -%.2f rlineto\n", y_of(269));
+    append_formatted(out, "stroke\n");
 }
 
 // A card of several parts says on each which of them it is.
 void write_title(std::string& out, const card_deck& deck, card_place card) {
     int p = card.pair;
-    append_text(out, "%.2f %.2f moveto\n", x_of(136), y_of(232));
-    append_text(out, "0 %.2f rlineto\n", y_of(37));
-    append_text(out, "stroke\n");
-    append_text(out, "isofont\n");
-    append_text(out, "%.2f %.2f moveto\n", x_of(9), y_of(251));
+    append_formatted(out, "%.2f %.2f moveto\n", x_of(136), y_of(232));
+    append_formatted(out, "0 %.2f rlineto\n", y_of(37));
+    append_formatted(out, "stroke\n");
+    append_formatted(out, "isofont\n");
+    append_formatted(out, "%.2f %.2f moveto\n", x_of(9), y_of(251));
     if (deck.card_parts == 1) {
-        append_text(out, "(Laufkarte) show\n");
+        append_formatted(out, "(Laufkarte) show\n");
     } else {
-        append_text(out, "(Karte %d/%d) show\n", card.part, deck.card_parts);
+        append_formatted(out, "(Karte %d/%d) show\n", card.part, deck.card_parts);
     }
-    append_text(out, "%.2f %.2f moveto\n", x_of(9), y_of(235));
-    append_text(out, "(f\\374r Paar) show\n");
+    append_formatted(out, "%.2f %.2f moveto\n", x_of(9), y_of(235));
+    append_formatted(out, "(f\\374r Paar) show\n");
     if (has_three_digits(p)) {
         // Ends about where two digits of the big font end.
-        append_text(out, "%.2f %.2f moveto\n", x_of(88), y_of(237));
-        append_text(out, "/Helvetica-Bold findfont %.2f scalefont setfont\n",
-                     pair_font_size * header_number_scale(p));
+        append_formatted(out, "%.2f %.2f moveto\n", x_of(88), y_of(237));
+        append_formatted(out, "/Helvetica-Bold findfont %.2f scalefont setfont\n",
+                         pair_font_size * header_number_scale(p));
     } else {
-        append_text(out, "%.2f %.2f moveto\n", x_for_number(p, 110, 90), y_of(237));
-        append_text(out, "bigfont\n");
+        append_formatted(out, "%.2f %.2f moveto\n", x_for_number(p, 110, 90), y_of(237));
+        append_formatted(out, "bigfont\n");
     }
-    append_text(out, "(%d) show\n", p);
+    append_formatted(out, "(%d) show\n", p);
     for (int height : {232, 215}) {
-        append_text(out, "%.2f %.2f  moveto\n", 0.0, y_of(height));
-        append_text(out, "%.2f 0 rlineto \n", x_of(184));
-        append_text(out, "stroke\n");
+        append_formatted(out, "%.2f %.2f  moveto\n", 0.0, y_of(height));
+        append_formatted(out, "%.2f 0 rlineto \n", x_of(184));
+        append_formatted(out, "stroke\n");
     }
 }
 
 // A text at a place of the card's header or heading band, in the font given
 // by the line that selects it.
 void write_text(std::string& out, double x, double y, const char* font, const char* shown) {
-    append_text(out, "%.2f %.2f  moveto\n", x_of(x), y_of(y));
-    append_text(out, "%s\n", font);
-    append_text(out, "%s\n", shown);
+    append_formatted(out, "%.2f %.2f  moveto\n", x_of(x), y_of(y));
+    append_formatted(out, "%s\n", font);
+    append_formatted(out, "%s\n", shown);
 }
 
 // Once the cards adapt, the extra-table mark takes the face and place of the
@@ -104,40 +104,42 @@ void write_marks(std::string& out, const card_deck& deck, int p) {
 void write_table_count(std::string& out, const card_deck& deck) {
     int tables = tables_in_play(deck);
     const bool extra = deck.extra_pair != 0;
-    append_text(out, "%.2f %.2f  moveto\n",
-                 extra ? x_for_number(tables, 152, 147) : x_for_number(tables, 155, 150), y_of(253));
+    append_formatted(out, "%.2f %.2f  moveto\n",
+                     extra ? x_for_number(tables, 152, 147) : x_for_number(tables, 155, 150),
+                     y_of(253));
     if (has_three_digits(tables)) {
-        append_text(out, "/Helvetica findfont %.2f scalefont setfont\n",
-                     table_font_size * header_number_scale(tables));
+        append_formatted(out, "/Helvetica findfont %.2f scalefont setfont\n",
+                         table_font_size * header_number_scale(tables));
     } else {
-        append_text(out, "normbfont\n");
+        append_formatted(out, "normbfont\n");
     }
-    append_text(out, extra ? "(%d+) show \n" : "(%d) show \n", tables);
+    append_formatted(out, extra ? "(%d+) show \n" : "(%d) show \n", tables);
     write_text(out, 138, 237, "/Helvetica findfont 5 scalefont setfont", "(Tische) show ");
 }
 
 void write_round_rules(std::string& out, const card_deck& deck) {
     for (int i = 1; i < deck.rows_per_card; ++i) {
-        append_text(out, "0 %.2f  moveto\n", (215.0 / deck.rows_per_card) * i * y_scale);
-        append_text(out, "%.2f 0 rlineto\n", x_of(184));
-        append_text(out, "stroke\n");
+        append_formatted(out, "0 %.2f  moveto\n", (215.0 / deck.rows_per_card) * i * y_scale);
+        append_formatted(out, "%.2f 0 rlineto\n", x_of(184));
+        append_formatted(out, "stroke\n");
     }
 }
 
 void write_column_rule(std::string& out, double x, const std::vector<rule_span>& spans) {
     for (const rule_span& span : spans) {
-        append_text(out, "%.2f %.2f  moveto\n", x_of(x), y_of(span.from));
-        append_text(out, "0 %.2f rlineto\n", y_of(span.to - span.from));
-        append_text(out, "stroke\n");
+        append_formatted(out, "%.2f %.2f  moveto\n", x_of(x), y_of(span.from));
+        append_formatted(out, "0 %.2f rlineto\n", y_of(span.to - span.from));
+        append_formatted(out, "stroke\n");
     }
 }
 
 // The font of the round rows at scale against owfont.
 void write_row_font(std::string& out, double scale) {
     if (scale == 1) {
-        append_text(out, "owfont\n");
+        append_formatted(out, "owfont\n");
     } else {
-        append_text(out, "/Helvetica findfont %.2f scalefont setfont\n", row_font_size * scale);
+        append_formatted(out, "/Helvetica findfont %.2f scalefont setfont\n",
+                         row_font_size * scale);
     }
 }
 
@@ -169,8 +171,8 @@ struct row_place {
 };
 
 void write_row_text(std::string& out, double x, double y, const char* shown) {
-    append_text(out, "%.2f %.2f  moveto\n", x, y);
-    append_text(out, "%s\n", shown);
+    append_formatted(out, "%.2f %.2f  moveto\n", x, y);
+    append_formatted(out, "%s\n", shown);
 }
 
 // A number of a round row set at scale against owfont. In owfont itself
@@ -178,12 +180,13 @@ void write_row_text(std::string& out, double x, double y, const char* shown) {
 // other face it ends at right, placed by its width in that face.
 void write_row_number(std::string& out, const row_place& row, double scale, int number,
                       double one_digit, double more_digits, double right) {
-    append_text(out, "%.2f %.2f  moveto\n",
-                 scale == 1 ? x_for_number(number, one_digit, more_digits) : x_of(right), row.y);
+    append_formatted(out, "%.2f %.2f  moveto\n",
+                     scale == 1 ? x_for_number(number, one_digit, more_digits) : x_of(right),
+                     row.y);
     if (scale == 1) {
-        append_text(out, "(%d) show\n", number);
+        append_formatted(out, "(%d) show\n", number);
     } else {
-        append_text(out, "(%d) dup stringwidth pop neg 0 rmoveto show\n", number);
+        append_formatted(out, "(%d) dup stringwidth pop neg 0 rmoveto show\n", number);
     }
 }
 
@@ -221,8 +224,8 @@ void write_board_range(std::string& out, const card_deck& deck, const row_place&
     write_own_face(out, row, scale);
     write_row_text(out, x_of(middle - 2 * scale), row.y, "(-) show");
     write_row_number(out, row, scale, first, middle - 10, middle - 16, middle - 3.1 * scale);
-    append_text(out, "%.2f %.2f  moveto\n", x_of(middle + 2 * scale), row.y);
-    append_text(out, "(%d) show\n", last);
+    append_formatted(out, "%.2f %.2f  moveto\n", x_of(middle + 2 * scale), row.y);
+    append_formatted(out, "(%d) show\n", last);
     write_back_face(out, row, scale);
 }
 
@@ -233,9 +236,9 @@ void write_round_row(std::string& out, const card_deck& deck, int p, int r) {
     row.scale = row_text_scale(deck, standard_digit_height());
     // The middle of the round's band, less 1.5 output units (not design units)
     // in owfont; a smaller face has its digits halfway up the band.
-    row.y = row.scale == 1 ? row_middle(deck, r) * y_scale - 1.5
-                           : row_middle(deck, r) * y_scale -
-                                 row_font_size * row.scale * digit_height / 2;
+    row.y = row.scale == 1
+                ? row_middle(deck, r) * y_scale - 1.5
+                : row_middle(deck, r) * y_scale - row_font_size * row.scale * digit_height / 2;
     int table = shown_table(deck, p, r);
 
     write_row_number_in_face(out, deck, row, r, 15, 9, 22);
@@ -272,7 +275,7 @@ void write_postscript_card_part(std::FILE* out, const card_deck& deck, card_plac
         write_round_row(text, deck, card.pair, r);
         write_card_text_when_full(out, text);
     }
-    append_text(text, "grestore\n");
+    append_formatted(text, "grestore\n");
     write_card_text(out, text);
 }
 

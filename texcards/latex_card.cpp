@@ -27,31 +27,31 @@ const char* filler(int number) {
 }
 
 void write_outline(std::string& out, double x, double y) {
-    append_text(out, "\\put(%.2f,%.2f){\n", x, y);
-    append_text(out, "\\makebox(0,0)[bl]{\\begin{picture}(%.2f,%.2f)\n", across(184), up(269));
-    append_text(out, "\\put(0,0){\\line(1,0){%.2f}}\n", across(184));
-    append_text(out, "\\put(0,0){\\line(0,1){%.2f}}\n", up(269));
-    append_text(out, "\\put(0,%.2f){\\line(1,0){%.2f}}\n", up(269), across(184));
-    append_text(out, "\\put(%.2f,0){\\line(0,1){%.2f}}\n", across(184), up(269));
-    append_text(out, "\\put(%.2f,%.2f){\\line(0,1){%.2f}}\n", across(136), up(232), up(37));
+    append_formatted(out, "\\put(%.2f,%.2f){\n", x, y);
+    append_formatted(out, "\\makebox(0,0)[bl]{\\begin{picture}(%.2f,%.2f)\n", across(184), up(269));
+    append_formatted(out, "\\put(0,0){\\line(1,0){%.2f}}\n", across(184));
+    append_formatted(out, "\\put(0,0){\\line(0,1){%.2f}}\n", up(269));
+    append_formatted(out, "\\put(0,%.2f){\\line(1,0){%.2f}}\n", up(269), across(184));
+    append_formatted(out, "\\put(%.2f,0){\\line(0,1){%.2f}}\n", across(184), up(269));
+    append_formatted(out, "\\put(%.2f,%.2f){\\line(0,1){%.2f}}\n", across(136), up(232), up(37));
 }
 
 // A card of several parts says on each which of them it is. A pair number
 // of three digits takes the size that "-2488" gives every pair number.
 void write_title(std::string& out, const card_deck& deck, card_place card) {
     if (deck.card_parts == 1) {
-        append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0)[l]{{\\LARGE\\sf Laufkarte}}}\n",
-                     across(9), up(259));
+        append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[l]{{\\LARGE\\sf Laufkarte}}}\n",
+                         across(9), up(259));
     } else {
-        append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0)[l]{{\\LARGE\\sf Karte %d/%d}}}\n",
-                     across(9), up(259), card.part, deck.card_parts);
+        append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[l]{{\\LARGE\\sf Karte %d/%d}}}\n",
+                         across(9), up(259), card.part, deck.card_parts);
     }
-    append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0)[l]{{\\LARGE\\sf f\\\"ur Paar}}}\n",
-                 across(9), up(242));
-    append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0)[r]{{%s %d}}}\n", across(128), up(251),
-                 has_three_digits(card.pair) ? "\\gross" : "\\riesig", card.pair);
-    append_text(out, "\\put(%.2f,%.2f){\\line(1,0){%.2f}}\n", 0.0, up(232), across(184));
-    append_text(out, "\\put(%.2f,%.2f){\\line(1,0){%.2f}}\n", 0.0, up(215), across(184));
+    append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[l]{{\\LARGE\\sf f\\\"ur Paar}}}\n",
+                     across(9), up(242));
+    append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[r]{{%s %d}}}\n", across(128), up(251),
+                     has_three_digits(card.pair) ? "\\gross" : "\\riesig", card.pair);
+    append_formatted(out, "\\put(%.2f,%.2f){\\line(1,0){%.2f}}\n", 0.0, up(232), across(184));
+    append_formatted(out, "\\put(%.2f,%.2f){\\line(1,0){%.2f}}\n", 0.0, up(215), across(184));
 }
 
 // The marks share one corner, so a pair that earns several carries them one
@@ -62,19 +62,20 @@ void write_marks(std::string& out, const card_deck& deck, int p) {
     double y = up(268);
     if (is_stationary_pair(*deck.movement, p)) {
         if (p == deck.director) {
-            append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0)[tr]{{\\large\\sf\\boldmath\\S}}}\n",
-                         x, y);
+            append_formatted(
+                out, "\\put(%.2f,%.2f){\\makebox(0,0)[tr]{{\\large\\sf\\boldmath\\S}}}\n", x, y);
         } else {
-            append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0)[tr]{{\\large\\sf S}}}\n", x, y);
+            append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[tr]{{\\large\\sf S}}}\n", x, y);
         }
     }
     if (is_director_last_opponent(deck, p)) {
-        append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0)[tr]{{\\large\\boldmath$\\star$}}}\n", x,
-                     y);
+        append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[tr]{{\\large\\boldmath$\\star$}}}\n",
+                         x, y);
     }
     if (p == deck.extra_pair) {
-        append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0)[tr]{{%s+}}}\n", x, y,
-                     keeps_standard_layout(deck) ? "\\fett" : "\\footnotesize\\sffamily\\bfseries");
+        append_formatted(
+            out, "\\put(%.2f,%.2f){\\makebox(0,0)[tr]{{%s+}}}\n", x, y,
+            keeps_standard_layout(deck) ? "\\fett" : "\\footnotesize\\sffamily\\bfseries");
     }
 }
 
@@ -84,29 +85,29 @@ void write_table_count(std::string& out, const card_deck& deck) {
     int tables = tables_in_play(deck);
     const char* size = has_three_digits(tables) ? "\\Large" : "\\huge";
     if (deck.extra_pair == 0) {
-        append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0){{%s\\sf %d}}}\n", across(160), up(259),
-                     size, tables);
+        append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0){{%s\\sf %d}}}\n", across(160),
+                         up(259), size, tables);
     } else if (keeps_standard_layout(deck)) {
-        append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s\\sf %d", across(160), up(259), size,
-                     tables);
-        append_text(out, "\\raisebox{0.35ex}{\\lfett+}");
-        append_text(out, "\\raisebox{0.20ex}{\\large\\sf 1}}}\n");
+        append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s\\sf %d", across(160), up(259),
+                         size, tables);
+        append_formatted(out, "\\raisebox{0.35ex}{\\lfett+}");
+        append_formatted(out, "\\raisebox{0.20ex}{\\large\\sf 1}}}\n");
     } else {
         // Centred, the raised "+1" would push the digits down onto "Tische":
         // they stand on a baseline instead.
-        append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0)[b]{%s\\sf %d", across(160), up(251),
-                     size, tables);
-        append_text(out, "\\raisebox{0.35ex}{\\lfett+}");
-        append_text(out, "\\raisebox{0.20ex}{\\large\\sf 1}}}\n");
+        append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[b]{%s\\sf %d", across(160), up(251),
+                         size, tables);
+        append_formatted(out, "\\raisebox{0.35ex}{\\lfett+}");
+        append_formatted(out, "\\raisebox{0.20ex}{\\large\\sf 1}}}\n");
     }
-    append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0){{\\LARGE\\sf Tische}}}\n", across(160),
-                 up(242));
+    append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0){{\\LARGE\\sf Tische}}}\n", across(160),
+                     up(242));
 }
 
 void write_row_rules(std::string& out, const card_deck& deck) {
     for (int i = 1; i < deck.rows_per_card; ++i) {
-        append_text(out, "\\put(0,%.2f){\\line(1,0){%.2f}}\n",
-                     (215.0 / deck.rows_per_card) * i * y_scale, across(184));
+        append_formatted(out, "\\put(0,%.2f){\\line(1,0){%.2f}}\n",
+                         (215.0 / deck.rows_per_card) * i * y_scale, across(184));
     }
 }
 
@@ -129,16 +130,16 @@ void write_headings(std::string& out, const card_deck& deck, card_place card) {
     const std::vector<rule_span> whole = {{0, 232}};
     const std::vector<rule_span> inner = inner_rule_spans(deck, card.pair, card.part);
     for (const column& heading : columns) {
-        append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0){\\footnotesize\\sf %s}}\n",
-                     across(heading.top_x), up(228), heading.top);
-        append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0){\\footnotesize\\sf %s}}\n",
-                     across(heading.bottom_x), up(219), heading.bottom);
+        append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0){\\footnotesize\\sf %s}}\n",
+                         across(heading.top_x), up(228), heading.top);
+        append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0){\\footnotesize\\sf %s}}\n",
+                         across(heading.bottom_x), up(219), heading.bottom);
         if (heading.rule_x == 0) {
             continue;
         }
         for (const rule_span& span : heading.inner_rule ? inner : whole) {
-            append_text(out, "\\put(%.2f,%.2f){\\line(0,1){%.2f}}\n", across(heading.rule_x),
-                         up(span.from), up(span.to - span.from));
+            append_formatted(out, "\\put(%.2f,%.2f){\\line(0,1){%.2f}}\n", across(heading.rule_x),
+                             up(span.from), up(span.to - span.from));
         }
     }
 }
@@ -167,9 +168,9 @@ const char* row_font_of(const card_deck& deck, int number) {
 // board of a range.
 void write_board_range(std::string& out, const card_deck& deck, double x, double y, int first,
                        int last) {
-    append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s %s%d--%d%s}}\n", x, y,
-                 row_font(deck, has_three_digits(first) || has_three_digits(last)), filler(first),
-                 first, last, filler(last));
+    append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s %s%d--%d%s}}\n", x, y,
+                     row_font(deck, has_three_digits(first) || has_three_digits(last)),
+                     filler(first), first, last, filler(last));
 }
 
 void write_round_row(std::string& out, const card_deck& deck, int p, int r) {
@@ -177,21 +178,21 @@ void write_round_row(std::string& out, const card_deck& deck, int p, int r) {
     double y = row_middle(deck, r) * y_scale;
     int k = cell.board_set;
     const char* font = row_font(deck, false);
-    append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0)[r]{%s %d}}\n", across(21), y,
-                 row_font_of(deck, r), r);
+    append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[r]{%s %d}}\n", across(21), y,
+                     row_font_of(deck, r), r);
     if (sits_out(*deck.movement, p, r)) {
         // Centred on the middle of the columns from the table to the last
         // board column, 28 to 184.
-        append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s Pause}}\n", across(106), y, font);
+        append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s Pause}}\n", across(106), y, font);
         return;
     }
     int table = shown_table(deck, p, r);
-    append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0)[r]{%s %d}}\n", across(45), y,
-                 row_font_of(deck, table), table);
-    append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s %s}}\n", across(61), y, font,
-                 cell.north_south == 1 ? "NS" : "OW");
-    append_text(out, "\\put(%.2f,%.2f){\\makebox(0,0) {%s %s%d}}\n", across(90), y,
-                 row_font_of(deck, cell.versus), filler(cell.versus), cell.versus);
+    append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[r]{%s %d}}\n", across(45), y,
+                     row_font_of(deck, table), table);
+    append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s %s}}\n", across(61), y, font,
+                     cell.north_south == 1 ? "NS" : "OW");
+    append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0) {%s %s%d}}\n", across(90), y,
+                     row_font_of(deck, cell.versus), filler(cell.versus), cell.versus);
     write_board_range(out, deck, across(124), y, 2 * k - 1, 2 * k);
     if (shows_three_boards(deck)) {
         write_board_range(out, deck, across(164), y, 3 * k - 2, 3 * k);
@@ -214,7 +215,7 @@ void write_latex_card_part(std::FILE* out, const card_deck& deck, card_place car
         write_round_row(text, deck, card.pair, r);
         write_card_text_when_full(out, text);
     }
-    append_text(text, "\\end{picture}}}\n");
+    append_formatted(text, "\\end{picture}}}\n");
     write_card_text(out, text);
 }
 
@@ -229,8 +230,7 @@ void write_latex_card_fonts(std::FILE* out, const card_deck& deck) {
         std::fprintf(out, "\\newfont{\\zeile}{cmss10 at %.2fpt}\n", row_font_points * row);
     }
     if (three_digits != row && shows_three_digits(deck)) {
-        std::fprintf(out, "\\newfont{\\klein}{cmss10 at %.2fpt}\n",
-                     row_font_points * three_digits);
+        std::fprintf(out, "\\newfont{\\klein}{cmss10 at %.2fpt}\n", row_font_points * three_digits);
     }
     if (has_three_digits(real_pair_count(*deck.movement))) {
         std::fprintf(out, "\\newfont{\\gross}{cmssbx10 scaled 2488}\n");

@@ -45,8 +45,8 @@ TEST(append_fixed_two, rounds_exact_ties_to_even_as_printf_does) {
         const char* text;
     };
     const tie_case cases[] = {
-        {0.125, "0.12"},   {0.375, "0.38"},   {0.625, "0.62"},  {0.875, "0.88"},
-        {2.125, "2.12"},   {-0.125, "-0.12"}, {1.005, "1.00"},  {0.0, "0.00"},
+        {0.125, "0.12"},   {0.375, "0.38"},   {0.625, "0.62"},    {0.875, "0.88"},
+        {2.125, "2.12"},   {-0.125, "-0.12"}, {1.005, "1.00"},    {0.0, "0.00"},
         {-0.001, "-0.00"}, {184.0, "184.00"}, {99.995, "100.00"}, {0.015, "0.01"},
     };
     for (const tie_case& c : cases) {
@@ -147,15 +147,15 @@ struct text_case {
     const char* text;
 };
 
-TEST(append_text, converts_as_printf_and_appends) {
+TEST(append_formatted, converts_as_printf_and_appends) {
     std::string kept = "kept ";
-    append_text(kept, "%d|%s|%.2f|%%|%d", -12, "(x) show", 2.005, 255);
+    append_formatted(kept, "%d|%s|%.2f|%%|%d", -12, "(x) show", 2.005, 255);
     EXPECT_EQ(kept, "kept -12|(x) show|2.00|%|255");
 
     std::string plain;
-    append_text(plain, "stroke\n");
-    append_text(plain, "%.2f %.2f  moveto\n", 0.0, 63.376);
-    append_text(plain, "(%d) show", 0);
+    append_formatted(plain, "stroke\n");
+    append_formatted(plain, "%.2f %.2f  moveto\n", 0.0, 63.376);
+    append_formatted(plain, "(%d) show", 0);
     EXPECT_EQ(plain, "stroke\n0.00 63.38  moveto\n(0) show");
 }
 
