@@ -13,6 +13,13 @@
 # Builds the release preset first. COMPARE_BUILD=<folder> adds, for every
 # command, the median time and peak memory of the programs of another build
 # (an older commit's build/release, say) run on the same inputs.
+#
+# Every row says which target it is held to and whether it met it: a ratio
+# to write-only (with the streams to files for the four million findings),
+# a time, a peak memory under 4 MB, and with COMPARE_BUILD at 14 pairs no
+# slower than the other build (5 % for the noise of the machine). The last
+# line says whether every target was met; when one was missed the script
+# ends with status 1.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-20}
@@ -54,7 +61,10 @@ peak_memory() {
 
 # case NAME INPUT PROGRAM ARGUMENTS...: a fresh folder holding the input.
 # With output=files the streams go to two files rather than to /dev/null.
+# The targets: ratio=N (at most N times write-only), ms=N (a median of at
+# most N ms), as_fast=1 (with COMPARE_BUILD, no slower than the other build).
 rows=()
+missed=()
 run_case() {
     local name=$1 input=$2 program=$3
     shift 3
@@ -100,23 +110,44 @@ run_case() {
     fi
     row=$(awk -v p="$program_median" -v b="$baseline_median" -v c="$compare_median" \
         -v k="$peak" -v ck="$compare_peak" -v f="$findings" -v name="$shown" \
-        -v compared="$compare" 'BEGIN {
+        -v compared="$compare" -v ratio="${ratio:-}" -v ms="${ms:-}" \
+        -v as_fast="${as_fast:-}" 'BEGIN {
         line = sprintf("| %s | %.2f ms | %.2f ms | %.1f× | %.2f MB | %d |", name,
                        1000 * p, 1000 * b, p / b, k / 1024, f)
         if (compared != "") line = line sprintf(" %.2f ms | %.2f MB |", 1000 * c, ck / 1024)
-        print line
+        # The peak memory in decimal megabytes, as the target gives it.
+        target = "peak < 4 MB"
+        met = k * 1024 < 4000000
+        if (ratio != "") {
+            target = target sprintf(", ≤ %s×", ratio)
+            met = met && p <= ratio * b
+        }
+        if (ms != "") {
+            target = target sprintf(", ≤ %s ms", ms)
+            met = met && 1000 * p <= ms
+        }
+        if (as_fast != "" && compared != "") {
+            target = target ", ≤ other build"
+            met = met && p <= 1.05 * c
+        }
+        print line sprintf(" %s | %s |", target, met ? "met" : "MISSED")
     }')
     rows+=("$row")
+    case $row in
+        *"| MISSED |") missed+=("$shown") ;;
+    esac
 }
 
-run_case default-movegen fair07.txt movegen -p14 -b13
-run_case default-pscards brip0713.tue pscards -p14
-run_case default-texcards brip0713.tue texcards -p14
-run_case large-movegen fair127.txt movegen -p254 -b253
-run_case large-pscards brip127253.tue pscards -p254
-run_case large-texcards brip127253.tue texcards -p254
+ratio=2 as_fast=1 run_case default-movegen fair07.txt movegen -p14 -b13
+ratio=2 as_fast=1 run_case default-pscards brip0713.tue pscards -p14
+ratio=2 as_fast=1 run_case default-texcards brip0713.tue texcards -p14
+ratio=15 ms=40 run_case large-movegen fair127.txt movegen -p254 -b253
+ratio=3.5 run_case large-pscards brip127253.tue pscards -p254
+ratio=3.5 run_case large-texcards brip127253.tue texcards -p254
+# Written to /dev/null the findings cost nothing to write: the row below,
+# where they go to a file, is the one held to a ratio.
 run_case broken-movegen broken127.txt movegen -p254 -b253 broken127.txt
-output=files run_case broken-movegen-files broken127.txt movegen -p254 -b253 broken127.txt
+ratio=2 output=files run_case broken-movegen-files broken127.txt movegen -p254 -b253 broken127.txt
 
 header="| command | median | write-only median | ratio | peak memory | error-stream lines |"
 rule="|---|---|---|---|---|---|"
@@ -124,8 +155,17 @@ if [ -n "$compare" ]; then
     header="$header other build | its peak memory |"
     rule="$rule---|---|"
 fi
+header="$header target | met |"
+rule="$rule---|---|"
 echo "Release build, $runs runs a command, medians ($(nproc) cores, $(date +%Y-%m-%d))"
 echo
 echo "$header"
 echo "$rule"
 printf '%s\n' "${rows[@]}"
+echo
+if [ ${#missed[@]} -eq 0 ]; then
+    echo "Every target met."
+else
+    echo "Targets missed: ${missed[*]}"
+    exit 1
+fi
