@@ -112,9 +112,9 @@ run_case() {
         -v k="$peak" -v ck="$compare_peak" -v f="$findings" -v name="$shown" \
         -v compared="$compare" -v ratio="${ratio:-}" -v ms="${ms:-}" \
         -v as_fast="${as_fast:-}" 'BEGIN {
-        line = sprintf("| %s | %.2f ms | %.2f ms | %.1f× | %.2f MB | %d |", name,
+        line = sprintf("| %s | %.2f ms | %.2f ms | %.1f× | %.2f MiB | %d |", name,
                        1000 * p, 1000 * b, p / b, k / 1024, f)
-        if (compared != "") line = line sprintf(" %.2f ms | %.2f MB |", 1000 * c, ck / 1024)
+        if (compared != "") line = line sprintf(" %.2f ms | %.2f MiB |", 1000 * c, ck / 1024)
         # The peak memory in decimal megabytes, as the target gives it.
         target = "peak < 4 MB"
         met = k * 1024 < 4000000

@@ -183,6 +183,7 @@ mkdir -p "$inputs/short"
 head -c 100 "$inputs/$m14" > "$inputs/short/brip0713.tue"
 
 run_case default-b0 same fair07.txt movegen
+run_case explicit-b0 same fair07.txt movegen -b0
 run_case switches-14-ps same "$m14" pscards -s +3
 run_case switches-14-tex same "$m14" texcards -e -2488
 run_case switches-14-tex-s same "$m14" texcards -s +14
