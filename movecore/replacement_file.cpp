@@ -16,7 +16,16 @@ volatile std::sig_atomic_t pending = 0;
 
 const int interruptions[] = {SIGINT, SIGTERM, SIGHUP};
 
+// The large buffer of the open replacement's stream, and the stream that
+// has it: a second replacement opened while one is open keeps the default.
 char stream_buffer[32 * 1024];
+std::FILE* stream_buffer_user = nullptr;
+
+void release_stream_buffer(std::FILE* stream) {
+    if (stream_buffer_user == stream) {
+        stream_buffer_user = nullptr;
+    }
+}
 
 void remove_pending_file(int signal_number) {
     if (pending != 0) {
@@ -126,15 +135,18 @@ bool open_replacement(replacement_file& file, const std::string& name, const cha
         forget_pending_file();
         return false;
     }
-    // Large writes: a card run writes some thousand files of up to a few
-    // hundred kilobytes, and the stream's own buffer is a page. One buffer
-    // serves every replacement, as only one is open at a time.
-    std::setvbuf(file.stream, stream_buffer, _IOFBF, sizeof stream_buffer);
+    // Large writes: a card run writes some hundred files of up to a few
+    // hundred kilobytes, and the stream's own buffer is a page.
+    if (stream_buffer_user == nullptr) {
+        std::setvbuf(file.stream, stream_buffer, _IOFBF, sizeof stream_buffer);
+        stream_buffer_user = file.stream;
+    }
     return true;
 }
 
 bool finish_replacement(replacement_file& file) {
     bool flushed = std::fflush(file.stream) == 0 && !std::ferror(file.stream);
+    release_stream_buffer(file.stream);
     bool closed = std::fclose(file.stream) == 0;
     file.stream = nullptr;
     interruptions_held held;
@@ -149,6 +161,7 @@ bool finish_replacement(replacement_file& file) {
 
 void abandon_replacement(replacement_file& file) {
     if (file.stream != nullptr) {
+        release_stream_buffer(file.stream);
         std::fclose(file.stream);
         file.stream = nullptr;
     }

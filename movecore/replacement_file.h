@@ -7,7 +7,9 @@
 // removes the temporary file and leaves whatever stood at the name before.
 // The rename replaces a symbolic link at the name instead of writing through
 // it. An existing file that the user may not write is refused, as opening it
-// for writing would be. At most one replacement is open at a time.
+// for writing would be. At most one replacement is open at a time: a second
+// one opened beside it still writes its own text, but an interruption then
+// removes only the later temporary file.
 #pragma once
 
 #include <cstdio>

@@ -47,6 +47,37 @@ TEST_F(replacement, abandoned_leaves_the_earlier_file_and_no_temporary) {
     EXPECT_EQ(files(), (std::map<std::string, std::string>{{"brip0713.fr", "earlier"}}));
 }
 
+// The streams write through a large buffer; two open at once must not share
+// it, or each file would get pieces of the other's text.
+TEST_F(replacement, two_open_at_once_each_get_their_own_text) {
+    const std::string other = work.file("brip0813.fr");
+    replacement_file first;
+    replacement_file second;
+    ASSERT_TRUE(open_replacement(first, name, "wb"));
+    ASSERT_TRUE(open_replacement(second, other, "wb"));
+    std::string first_text;
+    std::string second_text;
+    for (int line = 0; line < 20000; ++line) {
+        std::string a = std::string("first ") + std::to_string(line) + "\n";
+        std::string b = std::string("second ") + std::to_string(line) + "\n";
+        std::fputs(a.c_str(), first.stream);
+        std::fputs(b.c_str(), second.stream);
+        first_text += a;
+        second_text += b;
+    }
+    ASSERT_TRUE(finish_replacement(first));
+    ASSERT_TRUE(finish_replacement(second));
+    // The next one gets the large buffer back and writes through it alone.
+    const std::string third = work.file("brip0913.fr");
+    replacement_file later;
+    ASSERT_TRUE(open_replacement(later, third, "wb"));
+    std::fputs(second_text.c_str(), later.stream);
+    ASSERT_TRUE(finish_replacement(later));
+    EXPECT_EQ(files(), (std::map<std::string, std::string>{{"brip0713.fr", first_text},
+                                                           {"brip0813.fr", second_text},
+                                                           {"brip0913.fr", second_text}}));
+}
+
 TEST_F(replacement, replaces_a_symbolic_link_instead_of_writing_through_it) {
     struct link_case {
         const char* row;
