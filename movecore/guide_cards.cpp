@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "card_text.h"
 #include "fatal.h"
 #include "movement_file.h"
 
@@ -60,6 +61,15 @@ int first_round_of_part(const card_deck& deck, int part) {
 
 int last_round_of_part(const card_deck& deck, int part) {
     return std::min<int>(part * deck.rows_per_card, deck.movement->rounds);
+}
+
+void write_round_rows(std::FILE* out, std::string& text, const card_deck& deck, card_place card,
+                      void (*write_row)(std::string& text, const card_deck& deck, int p, int r)) {
+    for (int r = first_round_of_part(deck, card.part); r <= last_round_of_part(deck, card.part);
+         ++r) {
+        write_row(text, deck, card.pair, r);
+        write_card_text_when_full(out, text);
+    }
 }
 
 double row_middle(const card_deck& deck, int r) {

@@ -80,6 +80,12 @@ card_place card_at_position(const card_deck& deck, int page, int w, int c);
 int first_round_of_part(const card_deck& deck, int part);
 int last_round_of_part(const card_deck& deck, int part);
 
+// Appends to text the row of every round that the card part shows, one call
+// of write_row a round, and hands text on to out whenever it holds a few
+// kilobytes, so that a long card needs no more memory than a short one.
+void write_round_rows(std::FILE* out, std::string& text, const card_deck& deck, card_place card,
+                      void (*write_row)(std::string& text, const card_deck& deck, int p, int r));
+
 // The middle of round r's band, in design units above the card's foot; round
 // r stands in the band r has among the rounds of its part.
 double row_middle(const card_deck& deck, int r);

@@ -270,11 +270,7 @@ void write_postscript_card_part(std::FILE* out, const card_deck& deck, card_plac
     write_table_count(text, deck);
     write_round_rules(text, deck);
     write_column_headings(text, deck, card);
-    for (int r = first_round_of_part(deck, card.part); r <= last_round_of_part(deck, card.part);
-         ++r) {
-        write_round_row(text, deck, card.pair, r);
-        write_card_text_when_full(out, text);
-    }
+    write_round_rows(out, text, deck, card, write_round_row);
     append_formatted(text, "grestore\n");
     write_card_text(out, text);
 }

@@ -73,17 +73,17 @@ run_case() {
     cp "$work/inputs/$input" "$dir/"
     # One run to learn what the command writes.
     (cd "$dir" && "$build/$program/$program" "$@" > "$work/out" 2> "$work/err") || true
-    local spec=("out=$(stat -c %s "$work/out")" "err=$(stat -c %s "$work/err")")
+    local sizes=("out=$(stat -c %s "$work/out")" "err=$(stat -c %s "$work/err")")
     local findings
     findings=$(wc -l < "$work/err")
     local file
     for file in "$dir"/*; do
         [ "$(basename "$file")" = "$input" ] && continue
-        spec+=("$(basename "$file")=$(stat -c %s "$file")")
+        sizes+=("$(basename "$file")=$(stat -c %s "$file")")
     done
     local peak compare_peak=0
     peak=$(peak_memory "$dir" "$build/$program/$program" "$@")
-    local commands=("$build/$program/$program $*" "$baseline ${spec[*]}")
+    local commands=("$build/$program/$program $*" "$baseline ${sizes[*]}")
     if [ -n "$compare" ]; then
         commands+=("$compare/$program/$program $*")
         compare_peak=$(peak_memory "$dir" "$compare/$program/$program" "$@")
@@ -102,7 +102,7 @@ run_case() {
     # Rows of command,mean,stddev,median,...: the medians in seconds.
     local medians
     medians=$(awk -F, 'NR > 1 { print $4 }' "$work/times.csv" | tr '\n' ' ')
-    read -r program_median baseline_median compare_median <<< "$medians $medians"
+    read -r program_median baseline_median compare_median <<< "$medians"
     local row
     local shown="\`$program $*\`"
     if [ "${output:-}" = files ]; then

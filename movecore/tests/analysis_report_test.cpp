@@ -5,7 +5,6 @@
 #include <string>
 
 #include "movement_fixtures.h"
-#include "sit_out_movement.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <map>
 #include <string>
 
+#include "movement_fixtures.h"
 #include "program_run.h"
-#include "sit_out_movement.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "chart.h"
 #include "fatal.h"
 #include "movement_fixtures.h"
-#include "sit_out_movement.h"
 
 namespace {
 

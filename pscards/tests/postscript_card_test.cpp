@@ -12,8 +12,8 @@
 
 #include "analysis_report.h"
 #include "captured_output.h"
+#include "movement_fixtures.h"
 #include "postscript_reading.h"
-#include "sit_out_movement.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
-// Small movements built by hand in a chart, for the tests.
+// Small movements built by hand in a chart, for the tests of the report,
+// the movement file, the text format and the cards.
 #pragma once
 
 #include <cstdint>
@@ -17,4 +18,20 @@ inline void seat_round_robin(chart& movement) {
     seat_at_table(movement, 2, 2, 4, 2, 3);
     seat_at_table(movement, 3, 1, 1, 4, 3);
     seat_at_table(movement, 3, 2, 2, 3, 1);
+}
+
+// Three pairs in three rounds at two tables, for a chart allocated for three
+// pairs (and so with pair 4 as their sit-out pair), which stays North-South
+// at table 1:
+//   round 1: 4-1 set 1 at table 1, 2-3 set 2 at table 2   (pair 1 sits out)
+//   round 2: 4-2 set 2,            3-1 set 3              (pair 2 sits out)
+//   round 3: 4-3 set 3,            1-2 set 1              (pair 3 sits out)
+// No real pair stays at one table, and two real pairs never meet at table 1.
+inline void seat_three_pairs_and_sit_out(chart& movement) {
+    seat_at_table(movement, 1, 1, 4, 1, 1);
+    seat_at_table(movement, 1, 2, 2, 3, 2);
+    seat_at_table(movement, 2, 1, 4, 2, 2);
+    seat_at_table(movement, 2, 2, 3, 1, 3);
+    seat_at_table(movement, 3, 1, 4, 3, 3);
+    seat_at_table(movement, 3, 2, 1, 2, 1);
 }

@@ -10,7 +10,7 @@
 
 #include "chart.h"
 #include "latex_lines.h"
-#include "sit_out_movement.h"
+#include "movement_fixtures.h"
 
 namespace {
 
