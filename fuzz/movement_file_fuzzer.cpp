@@ -44,9 +44,8 @@ void expect_card_files(const settings& options) {
                                             options.extra_pair != 0, extension));
         }
         // The sit-out pair gets no card, so it never makes a page of its own.
-        std::string beyond =
-            page_file_name(options.tables, options.rounds, pages + 1,
-                           options.extra_pair != 0, extension);
+        std::string beyond = page_file_name(options.tables, options.rounds, pages + 1,
+                                            options.extra_pair != 0, extension);
         if (fuzz_file_size(beyond.c_str()) >= 0) {
             std::fprintf(stderr, "card file for a page without pairs: %s\n", beyond.c_str());
             __builtin_trap();
@@ -56,7 +55,7 @@ void expect_card_files(const settings& options) {
 
 // True when every field of every cell is still 0.
 bool is_clear(const chart& movement) {
-    for (int p = 1; p <= movement.pairs; ++p) {
+    for (int p = 1; p <= movement.seated_pairs; ++p) {
         for (int r = 1; r <= movement.rounds; ++r) {
             const chart_entry& cell = movement.at(p, r);
             if ((cell.table | cell.versus | cell.north_south | cell.board_set) != 0) {

@@ -39,8 +39,8 @@ bool same_movement(const table_movement& a, const table_movement& b) {
 }
 
 // The movement file just written, read back the way movetext reads one.
-table_movement read_back(const table_movement& tables, const std::string& name) {
-    chart movement = allocate_chart(tables.pairs, tables.rounds);
+table_movement read_back(const table_movement& by_table, const std::string& name) {
+    chart movement = allocate_chart(by_table.pairs, by_table.rounds);
     table_movement back;
     try {
         std::int16_t highest_board_set = read_movement_file(name.c_str(), movement);
@@ -53,12 +53,12 @@ table_movement read_back(const table_movement& tables, const std::string& name) 
 }
 
 // The movement written in the text format and read again.
-table_movement text_again(const table_movement& tables) {
+table_movement text_again(const table_movement& by_table) {
     std::FILE* out = std::fopen("again.asc", "w");
     if (out == nullptr) {
         found("cannot write again.asc");
     }
-    write_text_format(out, tables);
+    write_text_format(out, by_table);
     if (std::fclose(out) != 0) {
         found("cannot write again.asc");
     }
@@ -80,16 +80,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     clear_fuzz_directory("");
     write_fuzz_file("movement.asc", data, size);
-    table_movement tables;
+    table_movement by_table;
     try {
-        tables = read_text_format("movement.asc");
+        by_table = read_text_format("movement.asc");
     } catch (const fatal_error&) {
         expect_no_temporary_file();
         return 0;
     }
 
-    chart movement = chart_of_tables(tables);
-    print_analysis_report(movement, tables.board_sets, report_form::movegen);
+    chart movement = chart_of_tables(by_table);
+    print_analysis_report(movement, by_table.board_sets, report_form::movegen);
     bool written = false;
     try {
         write_movement_file(movement);
@@ -101,15 +101,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!written) {
         found("a movement the text reader took could not be written");
     }
-    std::string name = brip_file_name(tables.tables, tables.rounds, ".fr");
+    std::string name = brip_file_name(by_table.tables, by_table.rounds, ".fr");
     if (fuzz_file_size(name.c_str()) !=
-        static_cast<long>(record_size) * tables.tables * tables.rounds) {
+        static_cast<long>(record_size) * by_table.tables * by_table.rounds) {
         found("the movement file does not hold a record for every table and round");
     }
-    if (!same_movement(read_back(tables, name), tables)) {
+    if (!same_movement(read_back(by_table, name), by_table)) {
         found("the movement file read back is another movement");
     }
-    if (!same_movement(text_again(tables), tables)) {
+    if (!same_movement(text_again(by_table), by_table)) {
         found("the text written and read again is another movement");
     }
     return 0;

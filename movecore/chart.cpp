@@ -17,12 +17,12 @@ std::int16_t seated_pair_count(std::int16_t pairs) {
 }
 
 bool is_pair(const chart& movement, int p) {
-    return p >= 1 && p <= movement.pairs;
+    return p >= 1 && p <= movement.seated_pairs;
 }
 
 std::int16_t real_pair_count(const chart& movement) {
-    return movement.sit_out_pair != 0 ? static_cast<std::int16_t>(movement.pairs - 1)
-                                      : movement.pairs;
+    return movement.sit_out_pair != 0 ? static_cast<std::int16_t>(movement.seated_pairs - 1)
+                                      : movement.seated_pairs;
 }
 
 bool sits_out(const chart& movement, int p, int r) {
@@ -41,7 +41,7 @@ std::vector<std::int16_t> lowest_pairs_at_tables(const chart& movement) {
     const int rounds = movement.rounds > 0 ? movement.rounds : 0;
     std::vector<std::int16_t> lowest(static_cast<std::size_t>(tables) * rounds, 0);
     // From the highest pair down, so that the lowest one is left at each table.
-    for (int p = movement.pairs; p >= 1; --p) {
+    for (int p = movement.seated_pairs; p >= 1; --p) {
         for (int r = 1; r <= rounds; ++r) {
             int t = movement.at(p, r).table;
             if (t >= 1 && t <= tables) {
@@ -53,29 +53,29 @@ std::vector<std::int16_t> lowest_pairs_at_tables(const chart& movement) {
     return lowest;
 }
 
-chart allocate_chart(std::int16_t real_pairs, std::int16_t rounds) {
+chart allocate_chart(std::int16_t pairs, std::int16_t rounds) {
     chart movement;
-    std::int16_t pairs = seated_pair_count(real_pairs);
-    movement.pairs = pairs;
+    const std::int16_t seated = seated_pair_count(pairs);
+    movement.seated_pairs = seated;
     movement.rounds = rounds;
-    movement.tables = table_count(real_pairs);
-    movement.sit_out_pair = pairs != real_pairs ? pairs : static_cast<std::int16_t>(0);
+    movement.tables = table_count(pairs);
+    movement.sit_out_pair = seated != pairs ? seated : static_cast<std::int16_t>(0);
     // A zero-sized request is made for at least one element, so that a null
     // result always means failure.
-    std::size_t row_count = pairs > 0 ? static_cast<std::size_t>(pairs) : 1;
+    std::size_t row_count = seated > 0 ? static_cast<std::size_t>(seated) : 1;
     std::size_t cell_count = rounds > 0 ? static_cast<std::size_t>(rounds) : 1;
     movement.rows = static_cast<chart_entry**>(chart_memory(row_count * sizeof(chart_entry*)));
     if (movement.rows == nullptr) {
         fatal("Unable to allocate *chart[pairs]\n");
     }
-    for (int p = 1; p <= pairs; ++p) {
+    for (int p = 1; p <= seated; ++p) {
         movement.rows[p - 1] =
             static_cast<chart_entry*>(chart_memory(cell_count * sizeof(chart_entry)));
         if (movement.rows[p - 1] == nullptr) {
             fatal("Unable to allocate chart[%d][rounds]\n", p);
         }
     }
-    for (int p = 1; p <= pairs; ++p) {
+    for (int p = 1; p <= seated; ++p) {
         for (int r = 1; r <= rounds; ++r) {
             movement.at(p, r) = chart_entry{};
         }
@@ -85,7 +85,7 @@ chart allocate_chart(std::int16_t real_pairs, std::int16_t rounds) {
 
 void release_chart(chart& movement) {
     if (movement.rows != nullptr) {
-        for (int p = 1; p <= movement.pairs; ++p) {
+        for (int p = 1; p <= movement.seated_pairs; ++p) {
             std::free(movement.rows[p - 1]);
         }
         std::free(movement.rows);

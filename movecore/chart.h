@@ -29,24 +29,25 @@ struct chart_entry {
 };
 
 struct chart {
-    chart_entry** rows = nullptr;  // rows[p - 1] is the row of pair p
-    std::int16_t pairs = 0;        // the seated pairs, the sit-out pair included
+    chart_entry** rows = nullptr;   // rows[p - 1] is the row of pair p
+    std::int16_t seated_pairs = 0;  // the sit-out pair included: real pairs + 1 when they are odd
     std::int16_t rounds = 0;
     std::int16_t tables = 0;        // table_count of the real pairs
     std::int16_t sit_out_pair = 0;  // the last seated pair with an odd count; 0 for none
 
-    // The cell of pair p in round r, 1 <= p <= pairs, 1 <= r <= rounds.
+    // The cell of pair p in round r, 1 <= p <= seated_pairs, 1 <= r <= rounds.
     chart_entry& at(int p, int r) const {
-        assert(p >= 1 && p <= pairs && r >= 1 && r <= rounds);
+        assert(p >= 1 && p <= seated_pairs && r >= 1 && r <= rounds);
         return rows[p - 1][r - 1];
     }
 };
 
-// True when p names a pair of the chart: 1 <= p <= pairs, the sit-out pair
-// included.
+// True when p names a pair of the chart: 1 <= p <= seated_pairs, the sit-out
+// pair included.
 bool is_pair(const chart& movement, int p);
 
-// The number of real pairs: pairs, less the sit-out pair where there is one.
+// The number of real pairs: seated_pairs, less the sit-out pair where there is
+// one.
 // They are pairs 1 to real_pair_count.
 std::int16_t real_pair_count(const chart& movement);
 

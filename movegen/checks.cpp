@@ -92,13 +92,13 @@ template <typename Value>
 row_rings link_rows(const chart& movement, int highest, Value value_of) {
     row_rings rings;
     rings.rounds = movement.rounds > 0 ? movement.rounds : 0;
-    rings.next.assign(static_cast<std::size_t>(movement.pairs) * rings.rounds, 0);
+    rings.next.assign(static_cast<std::size_t>(movement.seated_pairs) * rings.rounds, 0);
     if (rings.rounds > ringed_rounds) {
         return rings;
     }
     std::vector<std::uint8_t> first(static_cast<std::size_t>(highest) + 1, 0);
     std::vector<std::uint8_t> last(static_cast<std::size_t>(highest) + 1, 0);
-    for (int p = 1; p <= movement.pairs; ++p) {
+    for (int p = 1; p <= movement.seated_pairs; ++p) {
         for (int r = 1; r <= rings.rounds; ++r) {
             int value = value_of(movement.at(p, r));
             if (value < 1 || value > highest) {
@@ -153,7 +153,7 @@ struct round_tally {
 };
 
 bool is_tallied_table(const chart& movement, int table) {
-    return table >= 1 && table <= movement.pairs;
+    return table >= 1 && table <= movement.seated_pairs;
 }
 
 std::size_t seat_of(const chart_entry& cell) {
@@ -162,11 +162,11 @@ std::size_t seat_of(const chart_entry& cell) {
 
 round_tally make_round_tally(const chart& movement) {
     round_tally tally;
-    const auto tables = static_cast<std::size_t>(movement.pairs) + 1;
+    const auto tables = static_cast<std::size_t>(movement.seated_pairs) + 1;
     tally.players.assign(tallied_board_sets + 1, 0);
     tally.seated.assign(tables * 2, 0);
     tally.table_start.assign(tables + 1, 0);
-    tally.pairs_at_tables.assign(static_cast<std::size_t>(movement.pairs), 0);
+    tally.pairs_at_tables.assign(static_cast<std::size_t>(movement.seated_pairs), 0);
     return tally;
 }
 
@@ -175,7 +175,7 @@ void tally_round(round_tally& tally, const chart& movement, int r) {
     std::fill(tally.players.begin(), tally.players.end(), 0);
     std::fill(tally.seated.begin(), tally.seated.end(), 0);
     std::fill(tally.table_start.begin(), tally.table_start.end(), 0);
-    for (int p = 1; p <= movement.pairs; ++p) {
+    for (int p = 1; p <= movement.seated_pairs; ++p) {
         const chart_entry& cell = movement.at(p, r);
         if (is_tallied_board_set(cell.board_set)) {
             ++tally.players[cell.board_set];
@@ -193,7 +193,7 @@ void tally_round(round_tally& tally, const chart& movement, int r) {
         start += pairs_here;
     }
     tally.next_place = tally.table_start;
-    for (int p = 1; p <= movement.pairs; ++p) {
+    for (int p = 1; p <= movement.seated_pairs; ++p) {
         int table = movement.at(p, r).table;
         if (is_tallied_table(movement, table)) {
             tally.pairs_at_tables[static_cast<std::size_t>(tally.next_place[table]++)] =
@@ -298,7 +298,7 @@ void check_board_set(findings& found, const chart& movement, const row_rings& pl
     if (is_tallied_board_set(cell.board_set) && is_tallied_table(movement, cell.table)) {
         elsewhere = other_tables_playing(tally, movement, r, cell);
     } else {
-        for (int q = 1; q <= movement.pairs; ++q) {
+        for (int q = 1; q <= movement.seated_pairs; ++q) {
             const chart_entry& other = movement.at(q, r);
             if (q != p && other.table != cell.table && other.board_set == cell.board_set) {
                 ++elsewhere;
@@ -324,7 +324,7 @@ void check_table(findings& found, const chart& movement, const round_tally& tall
     if (is_tallied_table(movement, cell.table)) {
         alike = tally.seated[seat_of(cell)] - 1;
     } else {
-        for (int q = 1; q <= movement.pairs; ++q) {
+        for (int q = 1; q <= movement.seated_pairs; ++q) {
             const chart_entry& other = movement.at(q, r);
             if (q != p && other.table == cell.table &&
                 is_north_south(other) == is_north_south(cell)) {
@@ -341,14 +341,14 @@ void check_table(findings& found, const chart& movement, const round_tally& tall
 
 int check_movement(const chart& movement, std::FILE* out) {
     findings found{open_text_block(out, true), std::string(program_name) + ": "};
-    const row_rings meetings =
-        link_rows(movement, movement.pairs, [](const chart_entry& cell) { return cell.versus; });
+    const row_rings meetings = link_rows(movement, movement.seated_pairs,
+                                         [](const chart_entry& cell) { return cell.versus; });
     const row_rings plays = link_rows(movement, tallied_board_sets,
                                       [](const chart_entry& cell) { return cell.board_set; });
     round_tally tally = make_round_tally(movement);
     for (int r = 1; r <= movement.rounds; ++r) {
         tally_round(tally, movement, r);
-        for (int p = 1; p <= movement.pairs; ++p) {
+        for (int p = 1; p <= movement.seated_pairs; ++p) {
             check_opponent(found, movement, meetings, p, r);
             check_board_set(found, movement, plays, tally, p, r);
             check_table(found, movement, tally, p, r);

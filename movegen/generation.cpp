@@ -17,8 +17,8 @@ bool is_moving(const seat_rules& rules, int p) {
 // last candidate. 0 when no pair moves.
 int previous_moving_pair(const chart& movement, const seat_rules& rules, int p) {
     int candidate = p;
-    for (int step = 0; step < movement.pairs; ++step) {
-        candidate = candidate > 1 ? candidate - 1 : movement.pairs;
+    for (int step = 0; step < movement.seated_pairs; ++step) {
+        candidate = candidate > 1 ? candidate - 1 : movement.seated_pairs;
         if (is_moving(rules, candidate)) {
             return candidate;
         }
@@ -30,8 +30,8 @@ int previous_moving_pair(const chart& movement, const seat_rules& rules, int p) 
 // last candidate. 0 when no pair moves.
 int next_moving_pair(const chart& movement, const seat_rules& rules, int x) {
     int candidate = x;
-    for (int step = 0; step < movement.pairs; ++step) {
-        candidate = candidate < movement.pairs ? candidate + 1 : 1;
+    for (int step = 0; step < movement.seated_pairs; ++step) {
+        candidate = candidate < movement.seated_pairs ? candidate + 1 : 1;
         if (is_moving(rules, candidate)) {
             return candidate;
         }
@@ -95,14 +95,14 @@ void seat_stationary_pair(chart& movement, const seat_rules& rules, int p, int r
 
 // No pair sits at the table; pairs + 1 is where the search for one ran out.
 void report_empty_table(const chart& movement) {
-    warn(stderr, "bad p=%2d\n", movement.pairs + 1);
+    warn(stderr, "bad p=%2d\n", movement.seated_pairs + 1);
 }
 
 }  // namespace
 
 void generate_rounds(chart& movement, const seat_rules& rules) {
     for (int r = 2; r <= movement.rounds; ++r) {
-        for (int p = 1; p <= movement.pairs; ++p) {
+        for (int p = 1; p <= movement.seated_pairs; ++p) {
             if (is_moving(rules, p)) {
                 seat_moving_pair(movement, rules, p, r);
             } else {

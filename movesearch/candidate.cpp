@@ -34,12 +34,12 @@ std::FILE* open_discarding_stream() {
 candidate empty_candidate(std::int16_t pairs, std::int16_t rounds, std::int16_t board_sets) {
     candidate c;
     c.pairs = pairs;
-    c.seated = seated_pair_count(pairs);
+    c.seated_pairs = seated_pair_count(pairs);
     c.rounds = rounds;
     c.board_sets = board_sets;
     c.tables.assign(static_cast<std::size_t>(table_count(pairs)), table_seating{0, 0, 1});
-    c.stays.assign(static_cast<std::size_t>(c.seated) + 1, 0);
-    c.switched.assign(static_cast<std::size_t>(c.seated + 1) * (rounds + 1), 0);
+    c.stays.assign(static_cast<std::size_t>(c.seated_pairs) + 1, 0);
+    c.switched.assign(static_cast<std::size_t>(c.seated_pairs + 1) * (rounds + 1), 0);
     return c;
 }
 
@@ -69,7 +69,7 @@ void close_measuring_bench(measuring_bench& bench) {
 figures measure(const candidate& c, measuring_bench& bench) {
     chart& movement = bench.movement;
     seat_rules& rules = *bench.rules;
-    for (int p = 1; p <= c.seated; ++p) {
+    for (int p = 1; p <= c.seated_pairs; ++p) {
         std::memset(movement.rows[p - 1], 0,
                     sizeof(chart_entry) * static_cast<std::size_t>(c.rounds));
         for (int r = 1; r <= c.rounds; ++r) {
@@ -107,7 +107,7 @@ void write_description(std::FILE* out, const candidate& c,
         const table_seating& seating = c.tables[t - 1];
         std::fprintf(out, "%d %d %d %d\n", t, seating.north, seating.east, seating.board_set);
     }
-    for (int p = 1; p <= c.seated; ++p) {
+    for (int p = 1; p <= c.seated_pairs; ++p) {
         if (!c.stays[p]) {
             continue;
         }

@@ -29,7 +29,7 @@ struct table_seating {
 // the sit-out pair, one above them.
 struct candidate {
     std::int16_t pairs = 0;
-    std::int16_t seated = 0;  // seated_pair_count(pairs)
+    std::int16_t seated_pairs = 0;  // seated_pair_count(pairs)
     std::int16_t rounds = 0;
     std::int16_t board_sets = 0;
     std::vector<table_seating> tables;  // tables[t - 1] is table t

@@ -169,7 +169,7 @@ candidate seating_candidate(const ring_seating& seating,
     for (std::int16_t p : staying_pairs) {
         c.stays[p] = 1;
     }
-    for (int p = 1; p <= c.seated; ++p) {
+    for (int p = 1; p <= c.seated_pairs; ++p) {
         if (!c.stays[p]) {
             members.push_back(static_cast<std::int16_t>(p));
         }

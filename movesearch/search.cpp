@@ -43,7 +43,7 @@ bool sit_out_pair_moves(const search_request& request) {
 // The pairs that stay at their tables as the search starts: the sit-out
 // pair, unless it moves, then the kept pairs; without either the highest
 // pair.
-std::vector<std::int16_t> staying_pairs(const search_request& request) {
+std::vector<std::int16_t> initial_staying_pairs(const search_request& request) {
     std::vector<std::int16_t> staying;
     if (has_sit_out_pair(request) && !sit_out_pair_moves(request)) {
         staying.push_back(sit_out_pair(request));
@@ -125,7 +125,7 @@ bool search_has_ended(const best_keeper& keeper) {
 // board set c x t for the c of the fewest findings the seating model counts
 // (a few dozen tried): a large movement's findings take long to count.
 candidate first_candidate(const search_request& request) {
-    std::vector<std::int16_t> staying = staying_pairs(request);
+    std::vector<std::int16_t> staying = initial_staying_pairs(request);
     int seated = seated_pair_count(request.pairs);
     int tables = table_count(request.pairs);
     int sets = request.board_sets > 0 ? request.board_sets : 1;
@@ -268,7 +268,7 @@ bool measure_every_round_robin(const ring_frame& frame, measuring_bench& bench,
 void search_round_robin(const search_request& request, measuring_bench& bench,
                         std::mt19937_64& random, best_keeper& keeper) {
     search_clock& clock = keeper.clock;
-    std::int16_t stationary = staying_pairs(request)[0];
+    std::int16_t stationary = initial_staying_pairs(request)[0];
     ring_frame frame = frame_with_stationary(request.pairs, stationary);
     int n = static_cast<int>(frame.members.size());
     if (n <= 5) {
@@ -355,17 +355,17 @@ void search_round_robin(const search_request& request, measuring_bench& bench,
 
 // The pairs that stay when staying of them do: the sit-out pair and the kept
 // ones first, then the highest of the other real pairs.
-std::vector<std::int16_t> pairs_staying(const search_request& request, int staying) {
-    std::vector<std::int16_t> pairs = staying_pairs(request);
+std::vector<std::int16_t> staying_pairs(const search_request& request, int staying) {
+    std::vector<std::int16_t> chosen = initial_staying_pairs(request);
     if (!has_sit_out_pair(request) && request.kept.empty()) {
-        pairs.clear();
+        chosen.clear();
     }
-    for (int p = request.pairs; p >= 1 && static_cast<int>(pairs.size()) < staying; --p) {
-        if (std::find(pairs.begin(), pairs.end(), p) == pairs.end()) {
-            pairs.push_back(static_cast<std::int16_t>(p));
+    for (int p = request.pairs; p >= 1 && static_cast<int>(chosen.size()) < staying; --p) {
+        if (std::find(chosen.begin(), chosen.end(), p) == chosen.end()) {
+            chosen.push_back(static_cast<std::int16_t>(p));
         }
     }
-    return pairs;
+    return chosen;
 }
 
 // How many pairs may stay, besides the kept ones: a few more, and every
@@ -426,7 +426,7 @@ void search_by_changes(const search_request& request, measuring_bench& bench,
     }
     for (std::size_t i = 0; i < counts.size(); ++i) {
         if (fewest[i] >= 0) {
-            candidate c = seating_candidate(best[i], pairs_staying(request, counts[i]),
+            candidate c = seating_candidate(best[i], staying_pairs(request, counts[i]),
                                             request.pairs, request.rounds, request.board_sets);
             if (!offer(keeper, c, measure(c, bench))) {
                 return;
@@ -583,8 +583,8 @@ std::vector<std::string> outcome_comments(const search_request& request,
         }
     }
     std::string who;
-    if (has_sit_out_pair(request) && best.stays[best.seated]) {
-        who = "Pair " + std::to_string(best.seated) + ", the sit-out pair, stays at table 1";
+    if (has_sit_out_pair(request) && best.stays[best.seated_pairs]) {
+        who = "Pair " + std::to_string(best.seated_pairs) + ", the sit-out pair, stays at table 1";
         if (!staying.empty()) {
             who += std::string(", and ") + (staying.size() == 1 ? "pair " : "pairs ") +
                    listed(staying) + (staying.size() == 1 ? " at its table" : " at their tables");
@@ -615,9 +615,10 @@ std::vector<std::string> outcome_comments(const search_request& request,
                   (switching ? ", switching direction in the rounds their lines name" : "") +
                   "; every other pair moves on a seat a round";
         }
-        who += has_sit_out_pair(request) ? ", the sit-out pair " + std::to_string(best.seated) +
-                                               " too, and the pair it meets sits out."
-                                         : ".";
+        who += has_sit_out_pair(request)
+                   ? ", the sit-out pair " + std::to_string(best.seated_pairs) +
+                         " too, and the pair it meets sits out."
+                   : ".";
     }
     add_wrapped(comments, who);
     return comments;

@@ -18,4 +18,5 @@
 // Writes the header row and a row a table and round, with boards_per_round
 // boards to a board set (at least 1). Write errors are left to the close of
 // out.
-void write_csv_format(std::FILE* out, const table_movement& tables, std::int16_t boards_per_round);
+void write_csv_format(std::FILE* out, const table_movement& by_table,
+                      std::int16_t boards_per_round);

@@ -28,20 +28,21 @@ void write_movement_as_text(const settings& options) {
                            ? options.input_name
                            : brip_file_name(options.tables, options.rounds, ".tue");
     std::int16_t highest_board_set = read_movement_file(name.c_str(), movement);
-    table_movement tables = tables_of_chart(movement, highest_board_set, name.c_str());
+    table_movement by_table = tables_of_chart(movement, highest_board_set, name.c_str());
     if (options.csv) {
-        write_csv_format(stdout, tables, options.boards_per_round);
+        write_csv_format(stdout, by_table, options.boards_per_round);
     } else {
-        write_text_format(stdout, tables);
+        write_text_format(stdout, by_table);
     }
 }
 
 // The text file to the movement file, reported as movegen reports it.
 void write_text_as_movement(const char* name) {
-    table_movement tables = read_text_format(name);
-    static chart movement = chart_of_tables(tables);
-    inform("%d pairs with %d rounds %d tables\n\n", tables.pairs, tables.rounds, tables.tables);
-    print_analysis_report(movement, tables.board_sets, report_form::movegen);
+    table_movement by_table = read_text_format(name);
+    static chart movement = chart_of_tables(by_table);
+    inform("%d pairs with %d rounds %d tables\n\n", by_table.pairs, by_table.rounds,
+           by_table.tables);
+    print_analysis_report(movement, by_table.board_sets, report_form::movegen);
     write_movement_file(movement);
 }
 

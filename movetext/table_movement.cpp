@@ -36,16 +36,16 @@ int chart_pair(const chart& movement, std::int16_t p) {
 
 table_movement tables_of_chart(const chart& movement, std::int16_t highest_board_set,
                                const char* name) {
-    table_movement tables;
-    tables.pairs = real_pair_count(movement);
-    tables.tables = movement.tables;
-    tables.rounds = movement.rounds;
-    tables.board_sets = highest_board_set;
-    tables.sets.reserve(static_cast<std::size_t>(movement.tables) * movement.rounds);
+    table_movement by_table;
+    by_table.pairs = real_pair_count(movement);
+    by_table.tables = movement.tables;
+    by_table.rounds = movement.rounds;
+    by_table.board_sets = highest_board_set;
+    by_table.sets.reserve(static_cast<std::size_t>(movement.tables) * movement.rounds);
     std::vector<table_holders> holders(static_cast<std::size_t>(movement.tables) + 1);
     for (int r = 1; r <= movement.rounds; ++r) {
         holders.assign(holders.size(), table_holders{});
-        for (int p = 1; p <= movement.pairs; ++p) {
+        for (int p = 1; p <= movement.seated_pairs; ++p) {
             int t = movement.at(p, r).table;
             if (t >= 1 && t <= movement.tables) {
                 table_holders& at_table = holders[t];
@@ -66,10 +66,9 @@ table_movement tables_of_chart(const chart& movement, std::int16_t highest_board
             }
             const chart_entry& first = movement.at(at_table.first, r);
             bool first_north = first.north_south == 1;
-            table_set set = {
-                text_pair(movement, first_north ? at_table.first : at_table.second),
-                text_pair(movement, first_north ? at_table.second : at_table.first),
-                first.board_set};
+            table_set set = {text_pair(movement, first_north ? at_table.first : at_table.second),
+                             text_pair(movement, first_north ? at_table.second : at_table.first),
+                             first.board_set};
             bool sit_out = set.north_south == 0 || set.east_west == 0;
             if (set.board_set == 0 && !sit_out) {
                 fatal(
@@ -77,17 +76,17 @@ table_movement tables_of_chart(const chart& movement, std::int16_t highest_board
                     "board sets from 1\n",
                     t, r, name);
             }
-            tables.sets.push_back(set);
+            by_table.sets.push_back(set);
         }
     }
-    return tables;
+    return by_table;
 }
 
-chart chart_of_tables(const table_movement& tables) {
-    chart movement = allocate_chart(tables.pairs, tables.rounds);
-    for (int r = 1; r <= tables.rounds; ++r) {
-        for (int t = 1; t <= tables.tables; ++t) {
-            const table_set& set = tables.at(t, r);
+chart chart_of_tables(const table_movement& by_table) {
+    chart movement = allocate_chart(by_table.pairs, by_table.rounds);
+    for (int r = 1; r <= by_table.rounds; ++r) {
+        for (int t = 1; t <= by_table.tables; ++t) {
+            const table_set& set = by_table.at(t, r);
             seat_at_table(movement, r, t, chart_pair(movement, set.north_south),
                           chart_pair(movement, set.east_west), set.board_set);
         }

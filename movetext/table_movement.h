@@ -45,4 +45,4 @@ table_movement tables_of_chart(const chart& movement, std::int16_t highest_board
 // pair for an odd number), each table's two pairs seated against each other
 // with its board set, the sit-out pair where the movement says 0. Ends the
 // program only when the chart cannot be allocated.
-chart chart_of_tables(const table_movement& tables);
+chart chart_of_tables(const table_movement& by_table);

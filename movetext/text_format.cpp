@@ -136,32 +136,32 @@ table_movement read_header(const std::vector<field>& fields, place at) {
         refuse(at, "movement type %d in the header, expected 0 for a pairs movement",
                fields[4].value);
     }
-    table_movement tables;
-    tables.pairs = fields[0].value;
-    tables.tables = fields[1].value;
-    tables.rounds = fields[2].value;
-    tables.board_sets = fields[3].value;
-    if (tables.pairs < 2 || tables.pairs > 255) {
-        refuse(at, "the number of pairs in the header is %d, expected 2 to 255", tables.pairs);
+    table_movement by_table;
+    by_table.pairs = fields[0].value;
+    by_table.tables = fields[1].value;
+    by_table.rounds = fields[2].value;
+    by_table.board_sets = fields[3].value;
+    if (by_table.pairs < 2 || by_table.pairs > 255) {
+        refuse(at, "the number of pairs in the header is %d, expected 2 to 255", by_table.pairs);
     }
-    if (seated_pair_count(tables.pairs) > 255) {
+    if (seated_pair_count(by_table.pairs) > 255) {
         refuse(at,
                "the number of pairs in the header is %d, expected at most 253 when odd: the "
                "sit-out pair would be pair %d",
-               tables.pairs, tables.pairs + 1);
+               by_table.pairs, by_table.pairs + 1);
     }
-    if (tables.tables != table_count(tables.pairs)) {
+    if (by_table.tables != table_count(by_table.pairs)) {
         refuse(at, "the number of tables in the header is %d, but %d pairs play at %d",
-               tables.tables, tables.pairs, table_count(tables.pairs));
+               by_table.tables, by_table.pairs, table_count(by_table.pairs));
     }
-    if (tables.rounds < 1 || tables.rounds > 255) {
-        refuse(at, "the number of rounds in the header is %d, expected 1 to 255", tables.rounds);
+    if (by_table.rounds < 1 || by_table.rounds > 255) {
+        refuse(at, "the number of rounds in the header is %d, expected 1 to 255", by_table.rounds);
     }
-    if (tables.board_sets < 1 || tables.board_sets > 255) {
+    if (by_table.board_sets < 1 || by_table.board_sets > 255) {
         refuse(at, "the number of board groups in the header is %d, expected 1 to 255",
-               tables.board_sets);
+               by_table.board_sets);
     }
-    return tables;
+    return by_table;
 }
 
 // How the file writes its board groups, as the first group other than 0 set
@@ -181,8 +181,8 @@ std::string group_text(std::int16_t group, bool letters) {
 // Reads one round line into the sets of its tables, checking every field.
 class round_reader {
    public:
-    round_reader(table_movement& tables, group_style& style)
-        : tables_(tables), style_(style), seated_at_(tables.pairs + 1) {}
+    round_reader(table_movement& by_table, group_style& style)
+        : by_table_(by_table), style_(style), seated_at_(by_table.pairs + 1) {}
 
     void read(const std::vector<field>& fields, int round, place at) {
         at_ = at;
@@ -190,7 +190,7 @@ class round_reader {
         expect_field_count(fields);
         seated_at_.assign(seated_at_.size(), 0);
         sit_out_table_ = 0;
-        for (int t = 1; t <= tables_.tables; ++t) {
+        for (int t = 1; t <= by_table_.tables; ++t) {
             const field* table_fields = &fields[3 * (t - 1)];
             std::int16_t north = pair_of(table_fields[0], t);
             std::int16_t east = pair_of(table_fields[1], t);
@@ -201,7 +201,7 @@ class round_reader {
                     seat(p, t);
                 }
             }
-            tables_.sets.push_back({north, east, group});
+            by_table_.sets.push_back({north, east, group});
             highest_group_ = group > highest_group_ ? group : highest_group_;
         }
     }
@@ -210,7 +210,7 @@ class round_reader {
 
    private:
     void expect_field_count(const std::vector<field>& fields) {
-        std::size_t expected = 3 * static_cast<std::size_t>(tables_.tables);
+        std::size_t expected = 3 * static_cast<std::size_t>(by_table_.tables);
         if (fields.size() < expected) {
             refuse(at_,
                    "round %d has only %zu fields, expected %zu: a North-South pair, an East-West "
@@ -230,9 +230,9 @@ class round_reader {
             refuse(at_, "table %d holds '%.*s' where a pair number belongs", t, quoted_length(f),
                    f.text.data());
         }
-        if (f.value > tables_.pairs) {
+        if (f.value > by_table_.pairs) {
             refuse(at_, "pair %d at table %d is out of range, expected 1 to %d", f.value, t,
-                   tables_.pairs);
+                   by_table_.pairs);
         }
         return f.value;
     }
@@ -245,7 +245,7 @@ class round_reader {
                    t, round_);
         }
         if (north == 0 || east == 0) {
-            if (tables_.pairs % 2 == 0) {
+            if (by_table_.pairs % 2 == 0) {
                 refuse(at_,
                        "table %d seats pair %d alone; with an even number of pairs nobody sits "
                        "out",
@@ -271,7 +271,7 @@ class round_reader {
         if (f.value == 0 && !beside_sit_out) {
             bool letters = style_.known && style_.letters;
             refuse(at_, "board group 0 at table %d is out of range, expected %s to %s", t,
-                   letters ? "A" : "1", group_text(tables_.board_sets, letters).c_str());
+                   letters ? "A" : "1", group_text(by_table_.board_sets, letters).c_str());
         }
         if (f.value == 0) {
             return f.value;
@@ -285,10 +285,10 @@ class round_reader {
                    quoted_length(f), f.text.data(), t, f.is_letter ? "letter" : "number",
                    style_.line, style_.letters ? "letters" : "numbers");
         }
-        if (f.value > tables_.board_sets) {
+        if (f.value > by_table_.board_sets) {
             refuse(at_, "board group %.*s at table %d is out of range, expected %s to %s",
                    quoted_length(f), f.text.data(), t, f.is_letter ? "A" : "1",
-                   group_text(tables_.board_sets, f.is_letter).c_str());
+                   group_text(by_table_.board_sets, f.is_letter).c_str());
         }
         return f.value;
     }
@@ -301,7 +301,7 @@ class round_reader {
         seated_at_[p] = static_cast<std::int16_t>(t);
     }
 
-    table_movement& tables_;
+    table_movement& by_table_;
     group_style& style_;
     std::vector<std::int16_t> seated_at_;  // by pair: its table in this round, 0 for none yet
     int sit_out_table_ = 0;
@@ -341,10 +341,10 @@ table_movement parse_text_format(const std::string& text, const char* name) {
     if (header.empty()) {
         refuse({name, 1}, "a comment or an empty line before the header, which must come first");
     }
-    table_movement tables = read_header(header, {name, 1});
-    tables.sets.reserve(static_cast<std::size_t>(tables.tables) * tables.rounds);
+    table_movement by_table = read_header(header, {name, 1});
+    by_table.sets.reserve(static_cast<std::size_t>(by_table.tables) * by_table.rounds);
     group_style style;
-    round_reader reader(tables, style);
+    round_reader reader(by_table, style);
     int round = 0;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         std::vector<field> fields = fields_of(lines[i]);
@@ -352,24 +352,24 @@ table_movement parse_text_format(const std::string& text, const char* name) {
             continue;
         }
         place at = {name, static_cast<int>(i) + 1};
-        if (round == tables.rounds) {
+        if (round == by_table.rounds) {
             refuse(at, "more round lines than the number of rounds in the header, %d",
-                   tables.rounds);
+                   by_table.rounds);
         }
         reader.read(fields, ++round, at);
     }
     int last_line = static_cast<int>(lines.size());
-    if (round < tables.rounds) {
+    if (round < by_table.rounds) {
         refuse({name, last_line}, "the file ends after %d of the %d rounds the header gives", round,
-               tables.rounds);
+               by_table.rounds);
     }
-    if (reader.highest_group() < tables.board_sets) {
+    if (reader.highest_group() < by_table.board_sets) {
         refuse({name, 1},
                "the number of board groups in the header is %d, but the highest in the rounds is "
                "%s",
-               tables.board_sets, group_text(reader.highest_group(), style.letters).c_str());
+               by_table.board_sets, group_text(reader.highest_group(), style.letters).c_str());
     }
-    return tables;
+    return by_table;
 }
 
 table_movement read_text_format(const char* name) {
@@ -402,15 +402,15 @@ int digit_count(int n) {
 
 }  // namespace
 
-void write_text_format(std::FILE* out, const table_movement& tables) {
-    std::fprintf(out, "%2d %2d %2d %2d 0\n", tables.pairs, tables.tables, tables.rounds,
-                 tables.board_sets);
-    int pair_width = digit_count(tables.pairs) > 2 ? digit_count(tables.pairs) : 2;
-    bool letters = tables.board_sets <= 26;
-    int group_width = digit_count(tables.board_sets);
-    for (int r = 1; r <= tables.rounds; ++r) {
-        for (int t = 1; t <= tables.tables; ++t) {
-            const table_set& set = tables.at(t, r);
+void write_text_format(std::FILE* out, const table_movement& by_table) {
+    std::fprintf(out, "%2d %2d %2d %2d 0\n", by_table.pairs, by_table.tables, by_table.rounds,
+                 by_table.board_sets);
+    int pair_width = digit_count(by_table.pairs) > 2 ? digit_count(by_table.pairs) : 2;
+    bool letters = by_table.board_sets <= 26;
+    int group_width = digit_count(by_table.board_sets);
+    for (int r = 1; r <= by_table.rounds; ++r) {
+        for (int t = 1; t <= by_table.tables; ++t) {
+            const table_set& set = by_table.at(t, r);
             std::fprintf(out, t == 1 ? "%*d-%*d " : " %*d-%*d ", pair_width, set.north_south,
                          pair_width, set.east_west);
             if (letters && set.board_set != 0) {

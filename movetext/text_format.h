@@ -13,10 +13,10 @@
 // numbers from 1, one way throughout a file. Numbers are separated by any
 // number of blanks, tabs, commas or hyphens. With an odd number of pairs one
 // table a round seats one pair and a 0: that pair sits out (the board group
-// there may be 0). Every other table seats two pairs. "#" starts a comment, which runs to the end of the
-// line; an empty line is a comment too, but nothing may come before the
-// header. A Ctrl-Z (the old end-of-file mark) ends the file, and a UTF-8
-// byte-order mark before the header is passed over.
+// there may be 0). Every other table seats two pairs. "#" starts a comment, which runs to the end
+// of the line; an empty line is a comment too, but nothing may come before the header. A Ctrl-Z
+// (the old end-of-file mark) ends the file, and a UTF-8 byte-order mark before the header is passed
+// over.
 //
 // A board group is the board set of the movement file.
 #pragma once
@@ -44,4 +44,4 @@ table_movement parse_text_format(const std::string& text, const char* name);
 // each table as "NS-EW group" with the tables a blank apart, the groups as
 // letters up to 26 board sets and as numbers beyond. Write errors are left to
 // the close of out.
-void write_text_format(std::FILE* out, const table_movement& tables);
+void write_text_format(std::FILE* out, const table_movement& by_table);

@@ -12,7 +12,7 @@ namespace {
 
 TEST(allocate_chart, gives_every_field_of_every_cell_zero) {
     chart movement = allocate_chart(14, 13);
-    EXPECT_EQ(movement.pairs, 14);
+    EXPECT_EQ(movement.seated_pairs, 14);
     EXPECT_EQ(movement.rounds, 13);
     for (int p = 1; p <= 14; ++p) {
         for (int r = 1; r <= 13; ++r) {
@@ -56,7 +56,7 @@ TEST(allocate_chart, seats_one_pair_more_for_an_odd_count_and_names_it_the_sit_o
         SCOPED_TRACE(std::to_string(c.pairs) + " pairs");
         EXPECT_EQ(seated_pair_count(c.pairs), c.seated);
         chart movement = allocate_chart(c.pairs, 2);
-        EXPECT_EQ(movement.pairs, c.seated);
+        EXPECT_EQ(movement.seated_pairs, c.seated);
         EXPECT_EQ(real_pair_count(movement), c.real);
         EXPECT_EQ(movement.sit_out_pair, c.sit_out_pair);
         EXPECT_EQ(movement.tables, c.tables);

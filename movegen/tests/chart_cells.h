@@ -55,7 +55,7 @@ inline std::string seat_rule_letters(const chart& movement, const seat_rules& ru
 // Every cell of a chart, one line a cell.
 inline std::string chart_text(const chart& movement) {
     std::string text;
-    for (int p = 1; p <= movement.pairs; ++p) {
+    for (int p = 1; p <= movement.seated_pairs; ++p) {
         for (int r = 1; r <= movement.rounds; ++r) {
             const chart_entry& cell = movement.at(p, r);
             text += std::to_string(p) + "/" + std::to_string(r) + " " + cell_text(cell) + "\n";

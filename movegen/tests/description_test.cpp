@@ -49,7 +49,7 @@ class description : public testing::Test {
     }
 
     void expect_all_moving() {
-        for (int p = 1; p <= movement.pairs; ++p) {
+        for (int p = 1; p <= movement.seated_pairs; ++p) {
             EXPECT_EQ(seat_rule_letters(movement, rules, p), std::string(movement.rounds, 'm'))
                 << "pair " << p;
         }

@@ -41,7 +41,7 @@ class generation : public testing::Test {
     // The board sets of pairs 1 to pairs in round r, as "2 2 3 3".
     std::string board_sets_of_round(int r) const {
         std::string sets;
-        for (int p = 1; p <= movement.pairs; ++p) {
+        for (int p = 1; p <= movement.seated_pairs; ++p) {
             if (p > 1) {
                 sets += ' ';
             }

@@ -55,7 +55,7 @@ TEST(measure, reports_on_the_real_pairs_of_an_odd_count) {
     // table 2 (1: set 1, 2: set 2, 3: set 3), two lines each; and no two real
     // pairs play a board set outside their own match, so every cell is --/--.
     candidate c = empty_candidate(3, 3, 3);
-    ASSERT_EQ(c.seated, 4);
+    ASSERT_EQ(c.seated_pairs, 4);
     c.tables = {{4, 1, 1}, {2, 3, 2}};
     c.stays[4] = 1;
     measuring_bench bench = open_measuring_bench(3, 3);

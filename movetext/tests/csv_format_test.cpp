@@ -10,9 +10,9 @@
 
 namespace {
 
-std::string written(const table_movement& tables, std::int16_t boards_per_round) {
+std::string written(const table_movement& by_table, std::int16_t boards_per_round) {
     return text_written_by(
-        [&](std::FILE* out) { write_csv_format(out, tables, boards_per_round); });
+        [&](std::FILE* out) { write_csv_format(out, by_table, boards_per_round); });
 }
 
 // Round 1: 1-2 set 1, 3-4 set 2; round 2: 1-3 set 2, 4-2 set 3; round 3:

@@ -37,9 +37,9 @@ std::string cell_text(const chart_entry& cell) {
 
 // Every cell of the two charts, which have the same counts, is the same.
 void expect_same_cells(const chart& made, const chart& expected) {
-    ASSERT_EQ(made.pairs, expected.pairs);
+    ASSERT_EQ(made.seated_pairs, expected.seated_pairs);
     ASSERT_EQ(made.rounds, expected.rounds);
-    for (int p = 1; p <= expected.pairs; ++p) {
+    for (int p = 1; p <= expected.seated_pairs; ++p) {
         for (int r = 1; r <= expected.rounds; ++r) {
             EXPECT_EQ(cell_text(made.at(p, r)), cell_text(expected.at(p, r)))
                 << "pair " << p << " round " << r;
@@ -48,25 +48,25 @@ void expect_same_cells(const chart& made, const chart& expected) {
 }
 
 TEST_F(table_movement_test, takes_every_table_of_every_round_from_the_chart) {
-    table_movement tables = tables_of_chart(movement, 3, "in.tue");
-    EXPECT_EQ(tables.pairs, 4);
-    EXPECT_EQ(tables.tables, 2);
-    EXPECT_EQ(tables.rounds, 3);
-    EXPECT_EQ(tables.board_sets, 3);
-    ASSERT_EQ(tables.sets.size(), 6u);
+    table_movement by_table = tables_of_chart(movement, 3, "in.tue");
+    EXPECT_EQ(by_table.pairs, 4);
+    EXPECT_EQ(by_table.tables, 2);
+    EXPECT_EQ(by_table.rounds, 3);
+    EXPECT_EQ(by_table.board_sets, 3);
+    ASSERT_EQ(by_table.sets.size(), 6u);
     const char* expected[3][2] = {{"1-2/1", "3-4/2"}, {"1-3/2", "4-2/3"}, {"1-4/3", "2-3/1"}};
     for (int r = 1; r <= 3; ++r) {
         for (int t = 1; t <= 2; ++t) {
-            EXPECT_EQ(set_text(tables.at(t, r)), expected[r - 1][t - 1])
+            EXPECT_EQ(set_text(by_table.at(t, r)), expected[r - 1][t - 1])
                 << "table " << t << " round " << r;
         }
     }
 }
 
 TEST_F(table_movement_test, puts_every_table_back_into_a_chart) {
-    table_movement tables = tables_of_chart(movement, 3, "in.tue");
-    chart again = chart_of_tables(tables);
-    EXPECT_EQ(again.pairs, 4);
+    table_movement by_table = tables_of_chart(movement, 3, "in.tue");
+    chart again = chart_of_tables(by_table);
+    EXPECT_EQ(again.seated_pairs, 4);
     EXPECT_EQ(again.rounds, 3);
     EXPECT_EQ(again.tables, 2);
     expect_same_cells(again, movement);
@@ -79,17 +79,17 @@ TEST(table_movement, writes_the_sit_out_pair_as_0_and_puts_it_back) {
     set_program_name("movetext");
     chart movement = allocate_chart(3, 3);
     seat_three_pairs_and_sit_out(movement);
-    table_movement tables = tables_of_chart(movement, 3, "in.tue");
-    EXPECT_EQ(tables.pairs, 3);
-    EXPECT_EQ(tables.tables, 2);
+    table_movement by_table = tables_of_chart(movement, 3, "in.tue");
+    EXPECT_EQ(by_table.pairs, 3);
+    EXPECT_EQ(by_table.tables, 2);
     std::string sets;
-    for (const table_set& set : tables.sets) {
+    for (const table_set& set : by_table.sets) {
         sets += set_text(set) + " ";
     }
     EXPECT_EQ(sets, "0-1/1 2-3/2 0-2/2 3-1/3 0-3/3 1-2/1 ");
 
-    chart again = chart_of_tables(tables);
-    EXPECT_EQ(again.pairs, 4);
+    chart again = chart_of_tables(by_table);
+    EXPECT_EQ(again.seated_pairs, 4);
     EXPECT_EQ(again.sit_out_pair, 4);
     expect_same_cells(again, movement);
     release_chart(again);

@@ -15,9 +15,9 @@
 namespace {
 
 // A set as "NS-EW/set", to compare whole movements in one message.
-std::string sets_text(const table_movement& tables) {
+std::string sets_text(const table_movement& by_table) {
     std::string text;
-    for (const table_set& set : tables.sets) {
+    for (const table_set& set : by_table.sets) {
         text += std::to_string(set.north_south) + "-" + std::to_string(set.east_west) + "/" +
                 std::to_string(set.board_set) + " ";
     }
@@ -29,8 +29,8 @@ std::string sets_text(const table_movement& tables) {
 // 1-4 set 3, 2-3 set 1.
 const char* const four_pairs_sets = "1-2/1 3-4/2 1-3/2 4-2/3 1-4/3 2-3/1 ";
 
-std::string written(const table_movement& tables) {
-    return text_written_by([&](std::FILE* out) { write_text_format(out, tables); });
+std::string written(const table_movement& by_table) {
+    return text_written_by([&](std::FILE* out) { write_text_format(out, by_table); });
 }
 
 class text_format : public testing::Test {
@@ -63,26 +63,26 @@ TEST_F(text_format, reads_every_way_of_writing_the_same_movement) {
     };
     for (const way& w : ways) {
         SCOPED_TRACE(w.row);
-        table_movement tables = parse_text_format(w.text, "four.asc");
-        EXPECT_EQ(tables.pairs, 4);
-        EXPECT_EQ(tables.tables, 2);
-        EXPECT_EQ(tables.rounds, 3);
-        EXPECT_EQ(tables.board_sets, 3);
-        EXPECT_EQ(sets_text(tables), four_pairs_sets);
+        table_movement by_table = parse_text_format(w.text, "four.asc");
+        EXPECT_EQ(by_table.pairs, 4);
+        EXPECT_EQ(by_table.tables, 2);
+        EXPECT_EQ(by_table.rounds, 3);
+        EXPECT_EQ(by_table.board_sets, 3);
+        EXPECT_EQ(sets_text(by_table), four_pairs_sets);
     }
 }
 
 TEST_F(text_format, reads_numbers_with_leading_zeros_and_groups_past_z) {
     // 27 board groups can only be numbers.
-    table_movement tables = parse_text_format("04 002 1 27 00\n01-02 027 03-04 005\n", "x.asc");
-    EXPECT_EQ(tables.board_sets, 27);
-    EXPECT_EQ(sets_text(tables), "1-2/27 3-4/5 ");
+    table_movement by_table = parse_text_format("04 002 1 27 00\n01-02 027 03-04 005\n", "x.asc");
+    EXPECT_EQ(by_table.board_sets, 27);
+    EXPECT_EQ(sets_text(by_table), "1-2/27 3-4/5 ");
 }
 
 TEST_F(text_format, writes_the_usual_style) {
-    table_movement tables = {
+    table_movement by_table = {
         4, 2, 3, 3, {{1, 2, 1}, {3, 4, 2}, {1, 3, 2}, {4, 2, 3}, {1, 4, 3}, {2, 3, 1}}};
-    EXPECT_EQ(written(tables),
+    EXPECT_EQ(written(by_table),
               " 4  2  3  3 0\n 1- 2 A  3- 4 B\n 1- 3 B  4- 2 C\n 1- 4 C  2- 3 A\n");
 }
 
@@ -110,9 +110,9 @@ TEST_F(text_format, writes_groups_past_z_as_numbers_and_widens_for_big_numbers) 
 TEST_F(text_format, reads_what_it_writes) {
     table_movement past_z = {
         6, 3, 2, 30, {{1, 2, 30}, {3, 4, 29}, {5, 6, 1}, {2, 3, 28}, {4, 5, 27}, {6, 1, 2}}};
-    table_movement tables = parse_text_format(written(past_z), "x.asc");
-    EXPECT_EQ(sets_text(tables), sets_text(past_z));
-    EXPECT_EQ(tables.board_sets, 30);
+    table_movement by_table = parse_text_format(written(past_z), "x.asc");
+    EXPECT_EQ(sets_text(by_table), sets_text(past_z));
+    EXPECT_EQ(by_table.board_sets, 30);
 }
 
 TEST_F(text_format, knows_a_text_file_by_its_name) {
