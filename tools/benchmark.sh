@@ -35,8 +35,16 @@ compare=${COMPARE_BUILD:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# shellcheck source=round_robin_254.sh
-source "$top/tools/round_robin_254.sh"
+# shellcheck source=SCRIPTDIR/round_robin_254.sh
+. "$(dirname "$0")/round_robin_254.sh"
+# shellcheck source=SCRIPTDIR/example_switches.sh
+. "$(dirname "$0")/example_switches.sh"
+
+# The 14-pair example, run as its first line says.
+example_read "$top/examples/fair07.txt"
+default_stem=$example_stem
+default_switches=("${example_switches[@]}")
+default_card_switches=("${example_written_card_switches[@]}")
 
 mkdir -p "$work/inputs"
 cp "$top/examples/fair07.txt" "$work/inputs/fair07.txt"
@@ -44,8 +52,8 @@ round_robin_254 > "$work/inputs/fair127.txt"
 broken_254 > "$work/inputs/broken127.txt"
 
 # The movement files the card programs read, made by movegen itself.
-(cd "$work/inputs" && "$build/movegen/movegen" -p14 -b13 > /dev/null 2>&1 &&
-    mv brip0713.fr brip0713.tue &&
+(cd "$work/inputs" && "$build/movegen/movegen" "${default_switches[@]}" > /dev/null 2>&1 &&
+    mv "$default_stem.fr" "$default_stem.tue" &&
     "$build/movegen/movegen" -p254 -b253 fair127.txt > /dev/null 2>&1 &&
     mv brip127253.fr brip127253.tue)
 
@@ -138,9 +146,9 @@ run_case() {
     esac
 }
 
-ratio=2 as_fast=1 run_case default-movegen fair07.txt movegen -p14 -b13
-ratio=2 as_fast=1 run_case default-pscards brip0713.tue pscards -p14
-ratio=2 as_fast=1 run_case default-texcards brip0713.tue texcards -p14
+ratio=2 as_fast=1 run_case default-movegen fair07.txt movegen "${default_switches[@]}"
+ratio=2 as_fast=1 run_case default-pscards "$default_stem.tue" pscards "${default_card_switches[@]}"
+ratio=2 as_fast=1 run_case default-texcards "$default_stem.tue" texcards "${default_card_switches[@]}"
 ratio=15 ms=40 run_case large-movegen fair127.txt movegen -p254 -b253
 ratio=3.5 run_case large-pscards brip127253.tue pscards -p254
 ratio=3.5 run_case large-texcards brip127253.tue texcards -p254

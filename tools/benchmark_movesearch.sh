@@ -22,6 +22,9 @@ search=$build/movesearch/movesearch
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# movesearch writes a description, whose first line gives the figures.
+# shellcheck source=SCRIPTDIR/example_switches.sh
+. "$(dirname "$0")/example_switches.sh"
 
 # What the last line on the error stream says is proven, in short.
 proven_of() {
@@ -39,8 +42,8 @@ echo "| Pairs | Check findings, badness | Proven | Best found after | Whole run 
 echo "|---|---|---|---|---|"
 for pairs in $(seq 3 30); do
     "$search" "-p$pairs" "-t$limit" > "$work/out" 2> "$work/err"
-    figures=$(head -1 "$work/out" |
-        sed 's/.*; check findings \([0-9]*\), averaged badness \([0-9.]*\):.*/\1, \2/')
+    example_read "$work/out" || true
+    figures="$example_findings, $example_badness"
     last=$(tail -1 "$work/err")
     best=$(grep ' s: check findings' "$work/err" | tail -1 | sed 's/^[^:]*: \([0-9.]*\) s:.*/\1 s/')
     if [[ $last == *"stopped at the time limit"* ]]; then

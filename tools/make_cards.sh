@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # From a movement description to printable guide cards in one go:
 #   tools/make_cards.sh [description] [output folder]
-# Builds the three programs where they are not built yet, then in a fresh
+# Builds the three programs in build/cards where they are not built yet (the
+# preset "cards", see below; MOVEMENTS_BIN names another build), then in a fresh
 # output folder runs movegen on the description (examples/fair07.txt, the
 # 14-pair movement, by default), copies its movement file to the name the
 # card programs read, writes the PostScript and the LaTeX cards, and, where
@@ -13,84 +14,41 @@ description=$(realpath "${1:-$top/examples/fair07.txt}")
 name=$(basename "$description" .txt)
 output=${2:-$top/out/$name-$(date +%Y%m%d-%H%M%S)}
 
-# The rounds for the given pairs when no -r names them, as the programs
-# themselves reckon them: an odd number of pairs plays one round more, as
-# its sit-out pair makes the number even.
-default_rounds() {
-    if [ $(($1 % 2)) -eq 1 ]; then
-        echo "$1"
-    else
-        echo $(($1 - 1))
-    fi
-}
-
-# The number a switch's value starts with, read as the programs read it: the
-# leading digits, whatever follows them ignored, saturated at 32767.
-switch_number() {
-    local digits=${1%%[!0-9]*}
-    digits=${digits#"${digits%%[!0]*}"}
-    if [ "${#digits}" -gt 5 ] || [ "${digits:-0}" -gt 32767 ]; then
-        echo 32767
-    else
-        echo "${digits:-0}"
-    fi
-}
-
 # The description's first line says how to run it: "... movegen -p14 -b13".
-# Of the words after "movegen" only the switches -pN, -rN and -bN count, taken
-# in order as movegen takes them: a later one overrides an earlier one, and -p
-# also sets the rounds.
-read_counts() {
-    local first_line='' word after_movegen=0
-    local -a words=()
-    IFS= read -r first_line < "$description" || true
-    read -r -a words <<< "$first_line" || true
-    pairs='' rounds='' board_sets=''
-    for word in "${words[@]}"; do
-        if [ "$after_movegen" = 0 ]; then
-            case $word in *movegen) after_movegen=1 ;; esac
-            continue
-        fi
-        case $word in
-            -p[0-9]*)
-                pairs=$(switch_number "${word#-p}")
-                rounds=$(default_rounds "$pairs")
-                ;;
-            -r[0-9]*) rounds=$(switch_number "${word#-r}") ;;
-            -b[0-9]*) board_sets=$(switch_number "${word#-b}") ;;
-        esac
-    done
-}
+# shellcheck source=SCRIPTDIR/example_switches.sh
+. "$(dirname "$0")/example_switches.sh"
 
 if [ ! -r "$description" ]; then
     echo "make_cards: cannot read the description $description" >&2
     exit 1
 fi
-read_counts
-if [ -z "$pairs" ]; then
+if ! example_read "$description"; then
     echo "make_cards: the first line of $description does not say 'movegen -pN -bN'" >&2
     exit 1
 fi
-tables=$(((pairs + 1) / 2))
-stem=$(printf 'brip%02d%02d' "$tables" "$rounds")
-card_switches=("-p$pairs" "-r$rounds")
-movegen_switches=("${card_switches[@]}")
-if [ -n "$board_sets" ]; then
-    movegen_switches+=("-b$board_sets")
-fi
+tables=$example_tables
+stem=$example_stem
+card_switches=("${example_card_switches[@]}")
+movegen_switches=("${example_movegen_switches[@]}")
 
 # MOVEMENTS_BIN names another build to take the programs from; MOVEGEN,
 # PSCARDS and TEXCARDS name the programs themselves.
-bin=${MOVEMENTS_BIN:-$top/build/default}
+bin=${MOVEMENTS_BIN:-$top/build/cards}
 movegen=${MOVEGEN:-$bin/movegen/movegen}
 pscards=${PSCARDS:-$bin/pscards/pscards}
 texcards=${TEXCARDS:-$bin/texcards/texcards}
 if [ -z "${MOVEMENTS_BIN:-}" ] && { [ ! -x "$movegen" ] || [ ! -x "$pscards" ] ||
     [ ! -x "$texcards" ]; }; then
     echo "== building the programs"
-    # The presets are found only in the project's own folder.
-    if ! (cd "$top" && cmake --preset default > /dev/null &&
-        cmake --build --preset default --target movegen pscards texcards > /dev/null); then
+    # The preset "cards" is a release build of the three programs alone in
+    # build/cards, without -Werror and without the tests: the presets the
+    # developers and CI build with turn every warning into an error, and on a
+    # user's machine a newer compiler with a new warning would stop here
+    # although the programs build and run; the tests would ask for GoogleTest,
+    # which making cards does not need. The presets are found only in the
+    # project's own folder.
+    if ! (cd "$top" && cmake --preset cards > /dev/null &&
+        cmake --build --preset cards --target movegen pscards texcards > /dev/null); then
         echo "make_cards: building the programs in $top failed" >&2
         exit 1
     fi

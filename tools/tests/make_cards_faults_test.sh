@@ -3,9 +3,9 @@
 # description's first line beyond -p and -b, a description movegen rejects, a
 # card program that fails, a start from another folder before anything is
 # built. Checks what it says, its status and the files it leaves:
-#   tools/check_make_cards_faults.sh BUILD_DIR
+#   tools/tests/make_cards_faults_test.sh BUILD_DIR
 set -eu
-top=$(cd "$(dirname "$0")/.." && pwd)
+top=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "$1" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -241,11 +241,14 @@ make_cards: the partial output is in cards
 done
 
 # -- Started from another folder before the programs are built: cmake must
-# run in the project's folder. The stand-in cmake works only there, as cmake
-# finds its presets only there; its build links the built programs.
+# run in the project's folder, with the preset "cards" and its folder
+# build/cards. The stand-in cmake works only there, as cmake finds its presets
+# only there; its build links the built programs. The main command is a copy
+# beside its helper in the project's tools folder, as the other folder holds
+# neither.
 mkdir -p "$work/project/tools" "$work/fake-cmake" "$work/elsewhere"
 project=$(cd "$work/project" && pwd -P)
-cp "$top/tools/make_cards.sh" "$project/tools/"
+cp "$top/tools/make_cards.sh" "$top/tools/example_switches.sh" "$project/tools/"
 cat > "$work/fake-cmake/cmake" << EOF
 #!/bin/sh
 if [ "\$(pwd -P)" != "$project" ]; then
@@ -255,8 +258,8 @@ fi
 echo "\$*" >> "$work/cmake-calls"
 if [ "\$1" = --build ]; then
     for program in movegen pscards texcards; do
-        mkdir -p "build/default/\$program"
-        ln -s "$build/\$program/\$program" "build/default/\$program/\$program"
+        mkdir -p "build/cards/\$program"
+        ln -s "$build/\$program/\$program" "build/cards/\$program/\$program"
     done
 fi
 EOF
@@ -272,8 +275,8 @@ $(listing cards 04 brip0407)
 "
 expect_file "$folder" complained ''
 cp "$work/cmake-calls" "$folder/cmake-calls" 2> /dev/null || true
-expect_file "$folder" cmake-calls "--preset default
---build --preset default --target movegen pscards texcards
+expect_file "$folder" cmake-calls "--preset cards
+--build --preset cards --target movegen pscards texcards
 "
 test -s "$folder/cards/bri0407a.ps" || fail "elsewhere: no cards in $folder/cards"
 

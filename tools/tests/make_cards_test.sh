@@ -1,9 +1,9 @@
 #!/bin/sh
 # Runs the main command on the 14-pair example and on the 13-pair one with
 # the programs given and checks what it says it wrote:
-#   tools/check_make_cards.sh MOVEGEN PSCARDS TEXCARDS
+#   tools/tests/make_cards_test.sh MOVEGEN PSCARDS TEXCARDS
 set -e
-top=$(cd "$(dirname "$0")/.." && pwd)
+top=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 MOVEGEN=$1 PSCARDS=$2 TEXCARDS=$3 "$top/tools/make_cards.sh" "$top/examples/fair07.txt" "$work/cards" > "$work/said"
