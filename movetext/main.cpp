@@ -1,12 +1,14 @@
 // movetext: converts a movement between the binary movement file and the
 // open text format of other movement programs. From a movement file it
 // writes the text format, or CSV, on standard output; from a text file
-// (".asc") it prints the analysis report and writes the movement file.
+// (".asc") it runs movegen's checks on the movement, prints the analysis
+// report and writes the movement file.
 #include <cstdio>
 #include <string>
 
 #include "analysis_report.h"
 #include "chart.h"
+#include "checks.h"
 #include "command_line.h"
 #include "csv_format.h"
 #include "fatal.h"
@@ -36,12 +38,17 @@ void write_movement_as_text(const settings& options) {
     }
 }
 
-// The text file to the movement file, reported as movegen reports it.
+// The text file to the movement file, checked and reported as movegen
+// checks and reports its own: the findings stand where movegen's do, right
+// before the report. They are warnings only; published movements that share
+// boards between tables, relay them or have a rover are findings there, and
+// still become movement files.
 void write_text_as_movement(const char* name) {
     table_movement by_table = read_text_format(name);
     static chart movement = chart_of_tables(by_table);
     inform("%d pairs with %d rounds %d tables\n\n", by_table.pairs, by_table.rounds,
            by_table.tables);
+    check_movement(movement, stderr);
     print_analysis_report(movement, by_table.board_sets, report_form::movegen);
     write_movement_file(movement);
 }

@@ -1,7 +1,7 @@
 // movetext run as a tournament director runs it: a movement file to the text
 // format and to CSV, the movements written by hand to movement files with
-// their reports, every refusal of a text file, and the card programs reading
-// what it wrote.
+// their reports and the checks' findings, every refusal of a text file, and
+// the card programs reading what it wrote.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -60,6 +60,17 @@ const std::string four_pairs_report =
     "04  01/01 00/01 --/--      \n"
     "\nFor 04 pairs and 03 rounds the averaged badness is      0.50\n\n"
     "B.  1  2  3\n    4  4  4\n\n";
+
+// What the checks find in it: every pair meets every other once, but with
+// three sets for four pairs three of them play a set twice. Pair 2 has sets
+// 1, 3, 1, pair 3 has 2, 2, 1 and pair 4 has 2, 3, 3.
+const std::string four_pairs_findings =
+    "movetext: pair 02/01, playing again board set 01 i= 3\n"
+    "movetext: pair 03/01, playing again board set 02 i= 2\n"
+    "movetext: pair 03/02, playing again board set 02 i= 1\n"
+    "movetext: pair 04/02, playing again board set 03 i= 3\n"
+    "movetext: pair 02/03, playing again board set 01 i= 1\n"
+    "movetext: pair 04/03, playing again board set 03 i= 2\n";
 
 TEST(movetext_program, writes_a_movement_file_as_text_on_standard_output) {
     struct run {
@@ -180,7 +191,7 @@ TEST(movetext_program, turns_a_text_file_into_the_movement_file_with_its_report)
     write_file(work.file("four.asc"), four_pairs_text);
     program_result result = run_movetext({"-p14", "four.asc"}, work.path());
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.err, four_pairs_findings);
     EXPECT_EQ(result.out,
               "movetext: Reading from file 'four.asc'\n\n"
               "movetext: 4 pairs with 3 rounds 2 tables\n\n" +
@@ -200,6 +211,18 @@ const std::string three_pairs_text =
     " 0- 1 A  2- 3 B\n"
     " 0- 2 B  3- 1 C\n"
     " 0- 3 C  1- 2 A\n";
+
+// What the checks find in it: the sit-out pair is seated and checked like any
+// pair, so a pair that sits out at the set it played before, or plays the set
+// it sat out at, plays that set again. Pair 1 has sets 1, 3, 1, pair 2 has 2,
+// 2, 1 and pair 3 has 2, 3, 3; the sit-out pair has 1, 2, 3.
+const std::string three_pairs_findings =
+    "movetext: pair 01/01, playing again board set 01 i= 3\n"
+    "movetext: pair 02/01, playing again board set 02 i= 2\n"
+    "movetext: pair 02/02, playing again board set 02 i= 1\n"
+    "movetext: pair 03/02, playing again board set 03 i= 3\n"
+    "movetext: pair 01/03, playing again board set 01 i= 1\n"
+    "movetext: pair 03/03, playing again board set 03 i= 2\n";
 
 TEST(movetext_program, writes_the_sit_out_of_an_odd_number_of_pairs_as_0_and_reads_it_back) {
     scratch_directory work;
@@ -221,7 +244,7 @@ TEST(movetext_program, writes_the_sit_out_of_an_odd_number_of_pairs_as_0_and_rea
     write_file(back.file("three.asc"), three_pairs_text);
     program_result converted = run_movetext({"three.asc"}, back.path());
     EXPECT_EQ(converted.status, 0);
-    EXPECT_EQ(converted.err, "");
+    EXPECT_EQ(converted.err, three_pairs_findings);
     EXPECT_EQ(converted.out,
               "movetext: Reading from file 'three.asc'\n\n"
               "movetext: 3 pairs with 3 rounds 2 tables\n\n"
@@ -521,6 +544,196 @@ TEST(movetext_program, the_hand_written_balanced_movement_is_the_one_movegen_mak
     program_result text = run_movetext({"-p8", "brip0407.fr"}, work.path());
     EXPECT_EQ(text.status, 0);
     EXPECT_EQ(text.out, without_comments(hand_written_movement("balanced-8-pairs.asc")));
+}
+
+// The lines the checks write, each headed by the program's name.
+std::string findings_of(const std::vector<std::string>& lines) {
+    std::string findings;
+    for (const std::string& line : lines) {
+        findings += "movetext: " + line + "\n";
+    }
+    return findings;
+}
+
+// A text movement the checks find fault with is still converted: the
+// findings go to the error stream as warnings, between the count line and
+// the report (where movegen prints its own), the status stays 0 and the
+// movement file is written. Each case's findings are worked out by hand,
+// round by round, pair by pair, as the checks go.
+TEST(movetext_program, warns_of_what_the_checks_find_and_still_writes_the_movement_file) {
+    struct warned {
+        const char* row;
+        std::string text;
+        std::string findings;
+        std::string count_line;
+        std::string movement_name;
+        std::string movement_file;  // table 1 round by round, then table 2, ...
+    };
+    const warned cases[] = {
+        // Pairs 1 and 2 meet in both rounds; pair 5 plays group C at table 3
+        // and again at table 2. Each reports in each of the two rounds.
+        {"a pair meeting another twice and one playing a board set again",
+         " 6  3  2  3 0\n"
+         " 1- 2 A  3- 4 B  5- 6 C\n"
+         " 1- 2 B  3- 5 C  4- 6 A\n",
+         findings_of({"pair 01/01, playing multiple times versus 02",
+                      "pair 02/01, playing multiple times versus 01",
+                      "pair 05/01, playing again board set 03 i= 2",
+                      "pair 01/02, playing multiple times versus 02",
+                      "pair 02/02, playing multiple times versus 01",
+                      "pair 05/02, playing again board set 03 i= 1"}),
+         "6 pairs with 2 rounds 3 tables", "brip0302.fr",
+         table_record(1, 1, 2) + table_record(2, 1, 2) + table_record(2, 3, 4) +
+             table_record(3, 3, 5) + table_record(3, 5, 6) + table_record(1, 4, 6)},
+        // Both tables share group A: each pair finds the two pairs of the
+        // other table playing its set.
+        {"two tables sharing their boards",
+         " 4  2  1  1 0\n"
+         " 1- 2 A  3- 4 A\n",
+         findings_of({"pair 01/01, playing board set 01 same round",
+                      "pair 01/01, playing board set 01 same round",
+                      "pair 02/01, playing board set 01 same round",
+                      "pair 02/01, playing board set 01 same round",
+                      "pair 03/01, playing board set 01 same round",
+                      "pair 03/01, playing board set 01 same round",
+                      "pair 04/01, playing board set 01 same round",
+                      "pair 04/01, playing board set 01 same round"}),
+         "4 pairs with 1 rounds 2 tables", "brip0201.fr",
+         table_record(1, 1, 2) + table_record(1, 3, 4)},
+        {"a pair sitting out at a board set it plays in another round", three_pairs_text,
+         three_pairs_findings, "3 pairs with 3 rounds 2 tables", "brip0203.fr", three_pairs_file},
+        // Without a group at the sit-out's table in round 1, pair 1 and the
+        // sit-out pair have no board set then, and pair 1 no longer plays
+        // set 1 twice; pairs 2 and 3 replay their sets as before.
+        {"the sit-out's table without a board group",
+         " 3  2  3  3 0\n 0- 1 0  2- 3 B\n" + three_pairs_text.substr(30),
+         findings_of({"missing board set for pair 01 round 01",
+                      "pair 02/01, playing again board set 02 i= 2",
+                      "missing board set for pair 04 round 01",
+                      "pair 02/02, playing again board set 02 i= 1",
+                      "pair 03/02, playing again board set 03 i= 3",
+                      "pair 03/03, playing again board set 03 i= 2"}),
+         "3 pairs with 3 rounds 2 tables", "brip0203.fr",
+         table_record(0, 4, 1) + three_pairs_file.substr(10)},
+    };
+    for (const warned& each : cases) {
+        SCOPED_TRACE(each.row);
+        scratch_directory work;
+        write_file(work.file("warned.asc"), each.text);
+        program_result result = run_movetext({"warned.asc"}, work.path());
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.err, each.findings);
+        const std::string first_lines =
+            "movetext: Reading from file 'warned.asc'\n\nmovetext: " + each.count_line + "\n\n";
+        EXPECT_TRUE(result.out.starts_with(first_lines)) << result.out;
+        EXPECT_TRUE(
+            result.out.ends_with("movetext: Writing to file '" + each.movement_name + "'\n\n"))
+            << result.out;
+        EXPECT_EQ(file_names(work.path()),
+                  (std::set<std::string>{"warned.asc", each.movement_name}));
+        EXPECT_TRUE(read_file(work.file(each.movement_name)) == each.movement_file);
+
+        // In one log the findings stand right after the count line.
+        scratch_directory merged_work;
+        write_file(merged_work.file("warned.asc"), each.text);
+        run_options merged;
+        merged.error_stream_merged = true;
+        program_result log = run_movetext({"warned.asc"}, merged_work.path(), merged);
+        EXPECT_EQ(log.status, 0);
+        std::size_t report = result.out.find("P.  ");
+        ASSERT_NE(report, std::string::npos) << result.out;
+        EXPECT_EQ(log.out,
+                  result.out.substr(0, report) + each.findings + result.out.substr(report));
+    }
+}
+
+TEST(movetext_program, finds_nothing_in_the_hand_written_movements) {
+    for (const char* name :
+         {"balanced-8-pairs.asc", "mitchell-14-pairs.asc", "mitchell-13-pairs.asc"}) {
+        SCOPED_TRACE(name);
+        scratch_directory work;
+        write_file(work.file(name), hand_written_movement(name));
+        program_result result = run_movetext({name}, work.path());
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.err, "");
+    }
+}
+
+// Seven pairs and their sit-out pair 8, which stays at table 1; every other
+// pair moves on a seat a round.
+const std::string seven_pairs_description =
+    "1 8 1 1\n"
+    "2 2 4 3\n"
+    "3 3 7 5\n"
+    "4 5 6 2\n"
+    "8 NS\n";
+
+// A movement that movegen makes and checks, taken to the text format and
+// read back: movetext finds the same, line for line, and the merged log has
+// the findings right before the report, as movegen's has.
+TEST(movetext_program, finds_in_a_text_movement_what_movegen_finds_in_the_same_movement) {
+    struct generated {
+        const char* row;
+        std::string description;
+        std::vector<std::string> switches;  // for movegen and for movetext's way out
+        std::string movement_name;
+        std::vector<std::string> findings_hold;  // what movegen's findings must hold
+    };
+    const generated cases[] = {
+        // Rounds 8 and 9 seat the pairs and the board sets as rounds 1 and 2.
+        {"seven pairs in nine rounds: every pair meets two pairs again and plays two sets again",
+         seven_pairs_description,
+         {"-p7", "-r9", "-b7"},
+         "brip0409.fr",
+         {"movegen: pair 01/01, playing multiple times versus 08\n",
+          "movegen: pair 01/01, playing again board set 01 i= 8\n"}},
+        // Three board sets at four tables: two tables share a set every round.
+        {"eight pairs on three board sets",
+         balanced_description,
+         {"-p8", "-r7", "-b3"},
+         "brip0407.fr",
+         {"same round\n", ", playing again board set "}},
+    };
+    for (const generated& each : cases) {
+        SCOPED_TRACE(each.row);
+        scratch_directory made;
+        write_file(made.file("given.txt"), each.description);
+        std::vector<std::string> movegen_arguments = each.switches;
+        movegen_arguments.push_back("given.txt");
+        program_result by_movegen = run_program(movegen_path(), movegen_arguments, made.path());
+        ASSERT_EQ(by_movegen.status, 0);
+        for (const std::string& held : each.findings_hold) {
+            EXPECT_NE(by_movegen.err.find(held), std::string::npos) << by_movegen.err;
+        }
+
+        std::vector<std::string> text_arguments = {each.switches[0], each.switches[1],
+                                                   each.movement_name};
+        program_result text = run_movetext(text_arguments, made.path());
+        ASSERT_EQ(text.status, 0) << text.err;
+        EXPECT_EQ(text.err, "");
+
+        scratch_directory back;
+        write_file(back.file("given.asc"), text.out);
+        program_result by_movetext = run_movetext({"given.asc"}, back.path());
+        EXPECT_EQ(by_movetext.status, 0);
+        std::vector<std::string> movegen_lines = lines_of(by_movegen.err);
+        std::vector<std::string> movetext_lines = lines_of(by_movetext.err);
+        ASSERT_EQ(movetext_lines.size(), movegen_lines.size());
+        for (std::size_t k = 0; k < movegen_lines.size(); ++k) {
+            ASSERT_TRUE(movegen_lines[k].starts_with("movegen: ")) << movegen_lines[k];
+            EXPECT_EQ(movetext_lines[k], "movetext: " + movegen_lines[k].substr(9));
+        }
+        EXPECT_TRUE(read_file(back.file(each.movement_name)) ==
+                    read_file(made.file(each.movement_name)));
+
+        run_options merged;
+        merged.error_stream_merged = true;
+        program_result movegen_log =
+            run_program(movegen_path(), movegen_arguments, made.path(), merged);
+        program_result movetext_log = run_movetext({"given.asc"}, back.path(), merged);
+        EXPECT_NE(movegen_log.out.find(by_movegen.err + "P.  "), std::string::npos);
+        EXPECT_NE(movetext_log.out.find(by_movetext.err + "P.  "), std::string::npos);
+    }
 }
 
 }  // namespace
