@@ -290,7 +290,13 @@ TEST(examples, every_example_goes_to_the_text_format_and_back_unchanged) {
         write_file(back.file("example.asc"), text.out);
         program_result converted = run_program(movetext_path(), {"example.asc"}, back.path());
         ASSERT_EQ(converted.status, 0) << converted.err;
-        EXPECT_EQ(converted.err, "");
+        // movetext checks what it reads as movegen checks what it makes.
+        std::string findings = generated.err;
+        for (std::size_t at = 0; (at = findings.find("movegen: ", at)) != std::string::npos;
+             at += 10) {
+            findings.replace(at, 9, "movetext: ");
+        }
+        EXPECT_EQ(converted.err, findings);
         EXPECT_TRUE(read_file(back.file(movement_name)) == movement)
             << movement_name << " differs after the way through the text format";
         // The same report, badness and board-set usage included.
