@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -158,7 +159,11 @@ std::vector<std::string> hidden_files(const std::string& directory) {
 // of the report but not the "Writing to file" line, which movegen prints once
 // its temporary file is made: movegen blocks there, and is interrupted.
 TEST(output_files, an_interrupted_movegen_leaves_no_temporary_file_and_the_earlier_file) {
-    const int signals[] = {SIGTERM, SIGINT, SIGHUP};
+    const int signals[] = {SIGTERM, SIGINT,  SIGHUP,  SIGQUIT,  SIGUSR1,
+                           SIGUSR2, SIGALRM, SIGXCPU, SIGRTMIN, SIGVTALRM};
+    // SIGQUIT and SIGXCPU dump core by default; the test wants no core files.
+    rlimit no_core{0, 0};
+    setrlimit(RLIMIT_CORE, &no_core);
     for (int signal_number : signals) {
         SCOPED_TRACE(strsignal(signal_number));
         scratch_directory clean_work;

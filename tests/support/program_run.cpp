@@ -186,6 +186,11 @@ program_result run_program(const std::string& program, const std::vector<std::st
                          static_cast<rlim_t>(*options.file_size_limit)};
             setrlimit(RLIMIT_FSIZE, &limit);
         }
+        if (options.memory_limit) {
+            rlimit limit{static_cast<rlim_t>(*options.memory_limit),
+                         static_cast<rlim_t>(*options.memory_limit)};
+            setrlimit(RLIMIT_AS, &limit);
+        }
         execv(executable.c_str(), argv.data());
         give_up(report[1], "run", executable.c_str());
     }

@@ -51,6 +51,9 @@ struct run_options {
     // unless the signal is to keep its default action.
     std::optional<long> file_size_limit;
     bool default_file_size_signal = false;
+    // A limit on the program's address space in bytes (RLIMIT_AS, as
+    // "ulimit -v" sets it in KiB).
+    std::optional<long> memory_limit;
     // Run as the user nobody when the tests run as root, so that file
     // permissions apply to the program. It runs from a copy that nobody can
     // reach wherever the build tree is; the directory must let nobody in.
