@@ -22,17 +22,6 @@ std::string round_robin_of_254_pairs() {
     return description + "254 NS\n";
 }
 
-std::vector<std::string> hidden_files(const std::string& directory) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-        std::string name = entry.path().filename().string();
-        if (name.starts_with(".")) {
-            names.push_back(name);
-        }
-    }
-    return names;
-}
-
 struct limited_run {
     const char* what;
     std::string program;

@@ -143,18 +143,6 @@ TEST(output_files, a_symbolic_link_at_a_card_name_is_replaced_not_written_throug
     }
 }
 
-// The names in a directory that start with a dot: temporary files.
-std::vector<std::string> hidden_files(const std::string& directory) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-        std::string name = entry.path().filename().string();
-        if (name.starts_with(".")) {
-            names.push_back(name);
-        }
-    }
-    return names;
-}
-
 // movegen's standard output is a pipe that nobody reads and that holds all
 // of the report but not the "Writing to file" line, which movegen prints once
 // its temporary file is made: movegen blocks there, and is interrupted.

@@ -293,6 +293,17 @@ std::map<std::string, std::string> directory_files(const std::string& directory)
     return files;
 }
 
+std::vector<std::string> hidden_files(const std::string& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        std::string name = entry.path().filename().string();
+        if (name.starts_with(".")) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
 bool have_command(const std::string& name) {
     std::string probe = "command -v " + name + " >/dev/null 2>&1";
     return std::system(probe.c_str()) == 0;

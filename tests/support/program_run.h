@@ -96,6 +96,10 @@ void write_file(const std::string& path, const std::string& content);
 // The names and contents of the plain files in a directory, by name.
 std::map<std::string, std::string> directory_files(const std::string& directory);
 
+// The names of the files in a directory that start with a dot: the
+// temporary files a program leaves when it fails to clean up.
+std::vector<std::string> hidden_files(const std::string& directory);
+
 // True when the named command is found on PATH.
 bool have_command(const std::string& name);
 
