@@ -3,10 +3,21 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 #include "standard_output.h"
 
 const char* program_name = "";
+
+namespace {
+
+// An allocation that fails anywhere ends the program as any fatal error does,
+// instead of aborting it with the runtime's own lines.
+void give_up_on_allocation() {
+    fatal("Unable to allocate memory\n");
+}
+
+}  // namespace
 
 void set_program_name(const char* argument0) {
     program_name = argument0;
@@ -15,6 +26,7 @@ void set_program_name(const char* argument0) {
             program_name = c + 1;
         }
     }
+    std::set_new_handler(give_up_on_allocation);
 }
 
 namespace {

@@ -18,7 +18,8 @@
 // else, and the head of every message that fatal, warn and inform print.
 extern const char* program_name;
 
-// Sets program_name from argument 0.
+// Sets program_name from argument 0, and makes an allocation that fails
+// anywhere end the program with "Unable to allocate memory" as fatal does.
 void set_program_name(const char* argument0);
 
 // Prints program_name, ": " and the printf-style message to the error stream

@@ -1,5 +1,7 @@
 #include "movement_file.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -11,22 +13,48 @@
 
 namespace {
 
-// Reads the stream to its end, which may be a pipe's, keeping the first kept
-// bytes in records and only counting the rest. Returns the number of bytes
-// read; a read error ends it early, the stream's error flag then telling.
-long read_whole_file(std::FILE* stream, std::size_t kept, std::string& records) {
-    records.clear();
-    records.reserve(kept);
-    long length = 0;
-    char buffer[4096];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, stream)) > 0) {
-        length += static_cast<long>(got);
-        if (records.size() < kept) {
-            records.append(buffer, std::min(got, kept - records.size()));
-        }
+// Reads the first kept bytes of the stream, which may be a pipe's or a
+// device's, into records, and one byte more to learn whether the file is
+// longer: nothing beyond that is read, so an endless input ends the reading
+// as soon as it is too long. Returns the number of bytes read, at most kept +
+// 1; a read error ends it early, the stream's error flag then telling.
+long read_records(std::FILE* stream, std::size_t kept, std::string& records) {
+    records.assign(kept + 1, '\0');
+    std::size_t got = std::fread(records.data(), 1, kept + 1, stream);
+    records.resize(std::min(got, kept));
+    return static_cast<long>(got);
+}
+
+// The table every pair was seated at in every round by the records read so
+// far, 0 where it was not: tables[(r - 1) x (seated pairs + 1) + p].
+struct seats_read {
+    int seated_pairs;
+    std::vector<std::int16_t> tables;
+};
+
+// Ends the program where the record of table t in round r cannot be played:
+// a pair seated a second time in the round, a pair against itself, or no
+// board set where two real pairs play; otherwise notes its two seats.
+void refuse_unplayable_table(const chart& movement, seats_read& seats, const char* name, int t,
+                             int r, int n, int e, int board_set) {
+    if (n == e) {
+        fatal("Pair %d plays against itself at table %d in round %d of file '%s'\n", n, t, r, name);
     }
-    return length;
+    for (int p : {n, e}) {
+        std::int16_t& seat =
+            seats.tables[static_cast<std::size_t>(r - 1) * (seats.seated_pairs + 1) + p];
+        if (seat != 0) {
+            fatal("Pair %d is seated twice in round %d of file '%s', at tables %d and %d\n", p, r,
+                  name, seat, t);
+        }
+        seat = static_cast<std::int16_t>(t);
+    }
+    if (board_set == 0 && n != movement.sit_out_pair && e != movement.sit_out_pair) {
+        fatal(
+            "Board set 0 at table %d in round %d of file '%s', where pairs %d and %d play: board "
+            "sets are numbered from 1\n",
+            t, r, name, n, e);
+    }
 }
 
 }  // namespace
@@ -94,15 +122,27 @@ std::int16_t read_movement_file(const char* name, chart& movement) {
     }
     int expected = record_size * movement.tables * movement.rounds;
     std::string records;
-    long length = read_whole_file(file.stream, static_cast<std::size_t>(expected), records);
+    long length = read_records(file.stream, static_cast<std::size_t>(expected), records);
     if (std::ferror(file.stream) || length < expected) {
         fatal("Unable to read correctly from file '%s'\n", name);
     }
     if (length > expected) {
-        fatal("Bad size of file '%s': %ld bytes, expected %d for %d tables and %d rounds\n", name,
-              length, expected, movement.tables, movement.rounds);
+        // The end of a pipe or a device may never come: say what is known.
+        struct stat status;
+        if (fstat(fileno(file.stream), &status) == 0 && S_ISREG(status.st_mode)) {
+            fatal("Bad size of file '%s': %lld bytes, expected %d for %d tables and %d rounds\n",
+                  name, static_cast<long long>(status.st_size), expected, movement.tables,
+                  movement.rounds);
+        }
+        fatal(
+            "Bad size of file '%s': more than %d bytes, expected %d for %d tables and %d rounds\n",
+            name, expected, expected, movement.tables, movement.rounds);
     }
     std::int16_t highest_board_set = 0;
+    seats_read seats{
+        movement.seated_pairs,
+        std::vector<std::int16_t>(
+            static_cast<std::size_t>(movement.rounds) * (movement.seated_pairs + 1), 0)};
     for (int t = 1; t <= movement.tables; ++t) {
         for (int r = 1; r <= movement.rounds; ++r) {
             std::size_t at = static_cast<std::size_t>(record_size) *
@@ -117,6 +157,7 @@ std::int16_t read_movement_file(const char* name, chart& movement) {
             if (!is_pair(movement, e)) {
                 fatal("Bad versus in file '%s' t=%d r=%d p=%d\n", name, t, r, n);
             }
+            refuse_unplayable_table(movement, seats, name, t, r, n, e, b);
             seat_at_table(movement, r, t, n, e, b);
             if (b > highest_board_set) {
                 highest_board_set = b;

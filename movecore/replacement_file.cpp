@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -14,7 +15,34 @@ namespace {
 char pending_name[4096];
 volatile std::sig_atomic_t pending = 0;
 
-const int interruptions[] = {SIGINT, SIGTERM, SIGHUP};
+// Every signal that a program may catch and that ends it by default. The
+// faults (SIGSEGV and the like) are caught too, but never held back: they
+// come from the program's own instruction, not from outside.
+const int endings[] = {SIGHUP,    SIGINT,  SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM,
+                       SIGVTALRM, SIGPROF, SIGXCPU, SIGIO,   SIGPWR,  SIGABRT, SIGTRAP,
+                       SIGSTKFLT, SIGILL,  SIGBUS,  SIGFPE,  SIGSEGV, SIGSYS};
+const int faults[] = {SIGILL, SIGBUS, SIGFPE, SIGSEGV, SIGSYS, SIGTRAP};
+
+bool is_fault(int signal_number) {
+    for (int fault : faults) {
+        if (fault == signal_number) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The signals that end the program: the listed ones and the real-time ones,
+// whose default is to end it too.
+template <typename each_signal>
+void for_every_ending(each_signal use) {
+    for (int signal_number : endings) {
+        use(signal_number);
+    }
+    for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number) {
+        use(signal_number);
+    }
+}
 
 // The large buffer of the open replacement's stream, and the stream that
 // has it: a second replacement opened while one is open keeps the default.
@@ -36,38 +64,51 @@ void remove_pending_file(int signal_number) {
     raise(signal_number);
 }
 
-// Removes the pending temporary file before any of the interruptions ends
-// the program. An interruption that was ignored when the program started
-// (nohup) stays ignored.
+// A fatal error ends the program through exit: the pending temporary file
+// goes with it.
+void remove_pending_file_at_exit() {
+    if (pending != 0) {
+        unlink(pending_name);
+        pending = 0;
+    }
+}
+
+// Removes the pending temporary file before any signal that ends the
+// program does so, and before exit. A signal that was ignored when the
+// program started (nohup), or that a program handles itself, is left alone.
 void guard_interruptions() {
     static bool guarded = false;
     if (guarded) {
         return;
     }
     guarded = true;
-    for (int signal_number : interruptions) {
+    std::atexit(remove_pending_file_at_exit);
+    for_every_ending([](int signal_number) {
         struct sigaction before;
         sigaction(signal_number, nullptr, &before);
-        if (before.sa_handler == SIG_IGN) {
-            continue;
+        if (before.sa_handler != SIG_DFL) {
+            return;
         }
         struct sigaction action = {};
         action.sa_handler = remove_pending_file;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESETHAND | SA_NODEFER;
         sigaction(signal_number, &action, nullptr);
-    }
+    });
 }
 
-// Holds the interruptions back while the pending file and the disk disagree.
+// Holds the interruptions from outside back while the pending file and the
+// disk disagree.
 class interruptions_held {
    public:
     interruptions_held() {
         sigset_t held;
         sigemptyset(&held);
-        for (int signal_number : interruptions) {
-            sigaddset(&held, signal_number);
-        }
+        for_every_ending([&held](int signal_number) {
+            if (!is_fault(signal_number)) {
+                sigaddset(&held, signal_number);
+            }
+        });
         sigprocmask(SIG_BLOCK, &held, &before_);
     }
     ~interruptions_held() { sigprocmask(SIG_SETMASK, &before_, nullptr); }

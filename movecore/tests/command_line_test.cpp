@@ -136,8 +136,8 @@ TEST(scan_arguments, knows_movesearchs_switches_only_in_movesearch) {
     EXPECT_TRUE(boards.board_sets_given);
     EXPECT_EQ(boards.board_sets, 9);
 
-    for (program_kind other : {program_kind::movegen, program_kind::pscards,
-                               program_kind::texcards, program_kind::movetext}) {
+    for (program_kind other : {program_kind::movegen, program_kind::pscards, program_kind::texcards,
+                               program_kind::movetext}) {
         settings s = scan(other, {"-t5", "-n7", "-k3"});
         EXPECT_EQ(s.time_limit, 60);
         EXPECT_EQ(s.seed, 1);

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "program_run.h"
 
@@ -40,6 +41,19 @@ TEST(fatal_without_name, prints_the_message_as_given_and_ends_with_status_1) {
     set_program_name("/usr/bin/pscards");
     EXPECT_EXIT(fatal_without_name("Unable to write to file '%s'\n", "bri0713a.ps"),
                 testing::ExitedWithCode(1), testing::Eq("Unable to write to file 'bri0713a.ps'\n"));
+}
+
+// An allocation no machine can grant fails at once, without a memory limit.
+// AddressSanitizer reports such a request itself instead of failing it.
+TEST(set_program_name, makes_a_failed_allocation_a_fatal_error) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer ends the program at an impossible allocation itself";
+#else
+    set_program_name("/usr/bin/movegen");
+    volatile std::size_t impossible = std::size_t{1} << 60;
+    EXPECT_EXIT(std::vector<char> too_large(impossible), testing::ExitedWithCode(1),
+                testing::Eq("movegen: Unable to allocate memory\n"));
+#endif
 }
 
 TEST(warn, writes_the_named_line_to_the_stream_and_goes_on) {

@@ -80,7 +80,7 @@ TEST(guide_cards, share_long_cards_over_places_and_count_pages_by_places) {
     EXPECT_EQ(page_count(deck), 4);
     const struct {
         int page, w, c, pair, part;
-    } places[] = {{1, 0, 0, 1, 1}, {1, 0, 1, 1, 2}, {1, 0, 2, 2, 1}, {1, 2, 2, 5, 1},
+    } places[] = {{1, 0, 0, 1, 1}, {1, 0, 1, 1, 2},  {1, 0, 2, 2, 1},  {1, 2, 2, 5, 1},
                   {2, 0, 0, 5, 2}, {3, 2, 2, 14, 1}, {4, 0, 0, 14, 2}, {4, 0, 1, 15, 1}};
     for (const auto& place : places) {
         card_place card = card_at_position(deck, place.page, place.w, place.c);

@@ -255,9 +255,10 @@ void read_through_a_pipe(const std::string& content, chart& movement) {
 TEST_F(movement_file, reader_reads_a_pipe_to_its_end) {
     read_through_a_pipe(round_robin_file, movement);
     EXPECT_EQ(movement.at(4, 2).versus, 2);
+    // A pipe's end is not waited for once the file is too long.
     EXPECT_EXIT(read_through_a_pipe(round_robin_file + "x", movement), testing::ExitedWithCode(1),
-                testing::MatchesRegex("movegen: Bad size of file '/dev/fd/[0-9]+': 61 bytes, "
-                                      "expected 60 for 2 tables and 3 rounds\n"));
+                testing::MatchesRegex("movegen: Bad size of file '/dev/fd/[0-9]+': more than 60 "
+                                      "bytes, expected 60 for 2 tables and 3 rounds\n"));
     EXPECT_EXIT(read_through_a_pipe(round_robin_file.substr(0, 59), movement),
                 testing::ExitedWithCode(1),
                 testing::MatchesRegex("movegen: Unable to read correctly from file "
@@ -271,23 +272,52 @@ TEST_F(movement_file, reader_looks_for_the_default_name_when_none_is_given) {
     EXPECT_EQ(read_movement_file(nullptr, movement), 3);
 }
 
-TEST_F(movement_file, reader_takes_bytes_as_they_come) {
-    // Board set 0 throughout; pair 3 named in two records of round 2, pair 1
-    // in both places of one record, pair 2 in no record of round 3.
-    std::string content = table_record(0, 1, 2) + table_record(0, 3, 1) + table_record(0, 1, 1) +
-                          table_record(0, 3, 4) + table_record(0, 4, 3) + table_record(0, 3, 4);
-    write_file("in.tue", content);
-    EXPECT_EQ(read_movement_file("in.tue", movement), 0);
-    const chart_entry& later = movement.at(3, 2);
-    EXPECT_EQ(later.table, 2);
-    EXPECT_EQ(later.versus, 4);
-    EXPECT_EQ(later.north_south, 0);
-    const chart_entry& itself = movement.at(1, 3);
-    EXPECT_EQ(itself.table, 1);
-    EXPECT_EQ(itself.versus, 1);
-    EXPECT_EQ(itself.north_south, 0);
-    const chart_entry& untouched = movement.at(2, 3);
-    EXPECT_EQ(untouched.table | untouched.versus | untouched.north_south | untouched.board_set, 0);
+struct unplayable_case {
+    const char* row;
+    std::string file;
+    const char* message;
+};
+
+// The four pairs play 1-2 and 3-4 in round 1, 1-4 and 3-2 in round 2, 1-3 and
+// 2-4 in round 3 (table 1's records first, then table 2's).
+TEST_F(movement_file, reader_refuses_a_table_that_cannot_be_played) {
+    const auto record = [](int board_set, int north, int east) {
+        return table_record(board_set, north, east);
+    };
+    const unplayable_case cases[] = {
+        {"pair 3 in two records of round 2",
+         record(1, 1, 2) + record(2, 3, 1) + record(3, 1, 3) + record(2, 3, 4) + record(3, 3, 2) +
+             record(1, 2, 4),
+         "movegen: Pair 3 is seated twice in round 2 of file 'in.tue', at tables 1 and 2\n"},
+        {"pair 1 in both places of a record",
+         record(1, 1, 2) + record(2, 1, 4) + record(3, 1, 1) + record(2, 3, 4) + record(3, 3, 2) +
+             record(1, 2, 4),
+         "movegen: Pair 1 plays against itself at table 1 in round 3 of file 'in.tue'\n"},
+        {"board set 0 where two pairs play",
+         record(1, 1, 2) + record(2, 1, 4) + record(3, 1, 3) + record(0, 3, 4) + record(3, 3, 2) +
+             record(1, 2, 4),
+         "movegen: Board set 0 at table 2 in round 1 of file 'in.tue', where pairs 3 and 4 play: "
+         "board sets are numbered from 1\n"},
+    };
+    for (const unplayable_case& c : cases) {
+        SCOPED_TRACE(c.row);
+        write_file("in.tue", c.file);
+        EXPECT_EXIT(read_movement_file("in.tue", movement), testing::ExitedWithCode(1),
+                    testing::Eq(c.message));
+    }
+}
+
+// Three pairs and their sit-out pair 4: the pair that meets pair 4 sits the
+// round out, and its table may hold no board set.
+TEST_F(movement_file, reader_takes_board_set_0_beside_the_sit_out_pair) {
+    chart odd = allocate_chart(3, 3);
+    write_file("in.tue", table_record(1, 1, 2) + table_record(2, 1, 4) + table_record(3, 1, 3) +
+                             table_record(0, 3, 4) + table_record(1, 3, 2) + table_record(0, 2, 4));
+    EXPECT_EQ(read_movement_file("in.tue", odd), 3);
+    EXPECT_EQ(odd.at(3, 1).versus, 4);
+    EXPECT_EQ(odd.at(3, 1).board_set, 0);
+    EXPECT_TRUE(sits_out(odd, 3, 1));
+    release_chart(odd);
 }
 
 TEST_F(movement_file, reader_takes_a_board_set_byte_as_unsigned) {

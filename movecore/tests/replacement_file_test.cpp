@@ -3,12 +3,14 @@
 #include "replacement_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -133,7 +135,11 @@ TEST_F(replacement, refuses_an_existing_file_the_user_may_not_write) {
 }
 
 TEST_F(replacement, an_interruption_removes_the_temporary_file_and_still_ends_the_program) {
-    const int signals[] = {SIGINT, SIGTERM, SIGHUP};
+    // Every kind of signal that ends a program by default and may be caught:
+    // the interrupt and quit keys, kill, a lost terminal, the user signals,
+    // an alarm, a CPU limit (ulimit -t), an abort, a fault, real-time ones.
+    const int signals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGUSR1,  SIGUSR2,
+                           SIGALRM, SIGXCPU, SIGABRT, SIGSEGV, SIGRTMIN, SIGRTMAX};
     for (int signal_number : signals) {
         SCOPED_TRACE(signal_number);
         write_file(name, "earlier");
@@ -146,6 +152,8 @@ TEST_F(replacement, an_interruption_removes_the_temporary_file_and_still_ends_th
             }
             std::fputs("half a movement", file.stream);
             std::fflush(file.stream);
+            rlimit no_core{0, 0};  // the signals that dump core must not leave one here
+            setrlimit(RLIMIT_CORE, &no_core);
             raise(signal_number);
             _exit(4);  // not reached: the signal ends the program
         }
@@ -155,6 +163,26 @@ TEST_F(replacement, an_interruption_removes_the_temporary_file_and_still_ends_th
         EXPECT_EQ(WTERMSIG(status), signal_number);
         EXPECT_EQ(files(), (std::map<std::string, std::string>{{"brip0713.fr", "earlier"}}));
     }
+}
+
+TEST_F(replacement, a_fatal_error_while_it_is_open_removes_the_temporary_file) {
+    write_file(name, "earlier");
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        replacement_file file;
+        if (!open_replacement(file, name, "wb")) {
+            _exit(3);
+        }
+        std::fputs("half a movement", file.stream);
+        std::fflush(file.stream);
+        std::exit(1);  // as fatal() ends a program
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(files(), (std::map<std::string, std::string>{{"brip0713.fr", "earlier"}}));
 }
 
 TEST_F(replacement, a_failed_rename_removes_the_temporary_file) {

@@ -167,13 +167,12 @@ TEST(movetext_program, refuses_what_the_text_cannot_say_of_a_movement_file) {
         {"a pair seated twice",
          {"-p4", "-r3"},
          four_pairs_file.substr(0, 40) + table_record(3, 1, 2) + four_pairs_file.substr(50),
-         "movetext: Table 1 in round 2 of file 'brip0203.tue' does not hold two pairs that play "
-         "each other: the file seats a pair twice in that round\n"},
+         "movetext: Pair 1 is seated twice in round 2 of file 'brip0203.tue', at tables 1 and 2\n"},
         {"board set 0",
          {"-p4", "-r3", "-c"},
          four_pairs_file.substr(0, 50) + table_record(0, 2, 3),
-         "movetext: Board set 0 at table 2 in round 3 of file 'brip0203.tue': the text formats "
-         "number board sets from 1\n"},
+         "movetext: Board set 0 at table 2 in round 3 of file 'brip0203.tue', where pairs 2 and 3 "
+         "play: board sets are numbered from 1\n"},
     };
     for (const refusal& each : refusals) {
         SCOPED_TRACE(each.row);

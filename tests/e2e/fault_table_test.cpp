@@ -117,18 +117,6 @@ void expect_same_files(const scratch_directory& work,
     EXPECT_EQ(names, clean_names);
 }
 
-// Names of the files whose names start with a dot: temporaries.
-std::vector<std::string> hidden_files(const scratch_directory& work) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(work.path())) {
-        std::string name = entry.path().filename().string();
-        if (name.starts_with(".")) {
-            names.push_back(name);
-        }
-    }
-    return names;
-}
-
 struct program_under_test {
     const char* name;
     std::string path;
@@ -190,7 +178,7 @@ void run_fault(const program_under_test& program, const fault& f, const program_
         case output_until::not_read:
             break;
     }
-    EXPECT_EQ(hidden_files(work), std::vector<std::string>{});
+    EXPECT_EQ(hidden_files(work.path()), std::vector<std::string>{});
     if (f.all_files_written) {
         expect_same_files(work, clean_files);
     } else if (makes_movement_file) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -142,23 +143,15 @@ TEST(output_files, a_symbolic_link_at_a_card_name_is_replaced_not_written_throug
     }
 }
 
-// The names in a directory that start with a dot: temporary files.
-std::vector<std::string> hidden_files(const std::string& directory) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-        std::string name = entry.path().filename().string();
-        if (name.starts_with(".")) {
-            names.push_back(name);
-        }
-    }
-    return names;
-}
-
 // movegen's standard output is a pipe that nobody reads and that holds all
 // of the report but not the "Writing to file" line, which movegen prints once
 // its temporary file is made: movegen blocks there, and is interrupted.
 TEST(output_files, an_interrupted_movegen_leaves_no_temporary_file_and_the_earlier_file) {
-    const int signals[] = {SIGTERM, SIGINT, SIGHUP};
+    const int signals[] = {SIGTERM, SIGINT,  SIGHUP,  SIGQUIT,  SIGUSR1,
+                           SIGUSR2, SIGALRM, SIGXCPU, SIGRTMIN, SIGVTALRM};
+    // SIGQUIT and SIGXCPU dump core by default; the test wants no core files.
+    rlimit no_core{0, 0};
+    setrlimit(RLIMIT_CORE, &no_core);
     for (int signal_number : signals) {
         SCOPED_TRACE(strsignal(signal_number));
         scratch_directory clean_work;

@@ -186,6 +186,11 @@ program_result run_program(const std::string& program, const std::vector<std::st
                          static_cast<rlim_t>(*options.file_size_limit)};
             setrlimit(RLIMIT_FSIZE, &limit);
         }
+        if (options.memory_limit) {
+            rlimit limit{static_cast<rlim_t>(*options.memory_limit),
+                         static_cast<rlim_t>(*options.memory_limit)};
+            setrlimit(RLIMIT_AS, &limit);
+        }
         execv(executable.c_str(), argv.data());
         give_up(report[1], "run", executable.c_str());
     }
@@ -286,6 +291,17 @@ std::map<std::string, std::string> directory_files(const std::string& directory)
         }
     }
     return files;
+}
+
+std::vector<std::string> hidden_files(const std::string& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        std::string name = entry.path().filename().string();
+        if (name.starts_with(".")) {
+            names.push_back(name);
+        }
+    }
+    return names;
 }
 
 bool have_command(const std::string& name) {

@@ -51,6 +51,9 @@ struct run_options {
     // unless the signal is to keep its default action.
     std::optional<long> file_size_limit;
     bool default_file_size_signal = false;
+    // A limit on the program's address space in bytes (RLIMIT_AS, as
+    // "ulimit -v" sets it in KiB).
+    std::optional<long> memory_limit;
     // Run as the user nobody when the tests run as root, so that file
     // permissions apply to the program. It runs from a copy that nobody can
     // reach wherever the build tree is; the directory must let nobody in.
@@ -92,6 +95,10 @@ void write_file(const std::string& path, const std::string& content);
 
 // The names and contents of the plain files in a directory, by name.
 std::map<std::string, std::string> directory_files(const std::string& directory);
+
+// The names of the files in a directory that start with a dot: the
+// temporary files a program leaves when it fails to clean up.
+std::vector<std::string> hidden_files(const std::string& directory);
 
 // True when the named command is found on PATH.
 bool have_command(const std::string& name);

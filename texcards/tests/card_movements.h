@@ -36,7 +36,7 @@ inline std::string fixed_seats_movement_file(int pairs, int rounds) {
     std::string file;
     for (int t = 1; t <= (pairs + 1) / 2; ++t) {
         for (int r = 1; r <= rounds; ++r) {
-            file += table_record(t, 2 * t - 1, 2 * t <= pairs ? 2 * t : 2 * t - 1);
+            file += table_record(t, 2 * t - 1, 2 * t <= pairs ? 2 * t : pairs + 1);
         }
     }
     return file;
