@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "expected_prolog.h"
+#include "movement_records.h"
 #include "postscript_reading.h"
 #include "program_run.h"
-#include "round_robin_movement.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ struct card_run {
     card_run(int pairs, int rounds, const std::vector<std::string>& arguments,
              const run_options& options = {}) {
         std::string input = movement_name((pairs + 1) / 2, rounds);
-        write_file(work.file(input), round_robin_movement_file(pairs, rounds));
+        write_file(work.file(input), round_robin_sets_by_table(pairs, rounds));
         result = run_program(pscards_path(), arguments, work.path(), options);
         files = directory_files(work.path());
         files.erase(input);
@@ -334,7 +334,7 @@ TEST(pscards_program, stops_with_status_1_when_a_card_file_cannot_be_written) {
     for (const failure_case& c : cases) {
         SCOPED_TRACE(c.row);
         scratch_directory work;
-        write_file(work.file("brip0713.tue"), round_robin_movement_file(14, 13));
+        write_file(work.file("brip0713.tue"), round_robin_sets_by_table(14, 13));
         if (c.blocked != nullptr) {
             ASSERT_TRUE(std::filesystem::create_directory(work.file(c.blocked)));
         }
@@ -359,7 +359,7 @@ TEST(pscards_program, stops_with_status_1_when_a_card_file_cannot_be_written) {
 
 TEST(pscards_program, leaves_earlier_pages_whole_when_a_later_one_fails) {
     scratch_directory work;
-    write_file(work.file("brip0713.tue"), round_robin_movement_file(14, 13));
+    write_file(work.file("brip0713.tue"), round_robin_sets_by_table(14, 13));
     ASSERT_TRUE(std::filesystem::create_directory(work.file("bri0713b.ps")));
     program_result result = run_program(pscards_path(), {}, work.path());
     ASSERT_EQ(result.status, 1);

@@ -364,7 +364,7 @@ void movement_file_program_faults(const program_under_test& program,
 
 TEST(fault_table, movegen_refuses_cleanly_and_keeps_the_earlier_movement_file) {
     program_under_test movegen = {"movegen",    movegen_path(),
-                                  "fair07.txt", fair07,
+                                  "fair07.txt", fourteen_pairs_91_sets_description,
                                   {"-b91"},     "movegen: 14 pairs with 13 rounds 7 tables\n\n",
                                   true};
     movement_file_program_faults(movegen, "Unable to read correctly from file 'fair07.txt'\n");
@@ -374,7 +374,7 @@ TEST(fault_table, movegen_refuses_cleanly_and_keeps_the_earlier_movement_file) {
 // the other way; the test fails when movetext does not write it.
 std::string fourteen_pair_text() {
     scratch_directory work;
-    write_file(work.file("brip0713.tue"), fourteen_pair_movement());
+    write_file(work.file("brip0713.tue"), fourteen_pairs_91_sets_movement());
     program_result text = run_program(movetext_path(), {}, work.path());
     EXPECT_EQ(text.status, 0) << text.err;
     return text.out;
@@ -391,7 +391,7 @@ TEST(fault_table, movetext_refuses_a_text_file_cleanly_and_keeps_the_earlier_mov
 // rows of an unwritable directory do not apply.
 TEST(fault_table, movetext_refuses_a_movement_file_cleanly) {
     program_under_test movetext = {
-        "movetext", movetext_path(), "brip0713.tue", fourteen_pair_movement(), {}, ""};
+        "movetext", movetext_path(), "brip0713.tue", fourteen_pairs_91_sets_movement(), {}, ""};
     scratch_directory clean_work;
     write_file(clean_work.file(movetext.input), movetext.input_content);
     program_result clean = run_program(movetext.path, {}, clean_work.path());
@@ -414,7 +414,7 @@ TEST(fault_table, movetext_refuses_a_movement_file_cleanly) {
 }
 
 void card_program_faults(const char* name, const std::string& path, const std::string& extension) {
-    std::string movement = fourteen_pair_movement();
+    std::string movement = fourteen_pairs_91_sets_movement();
     ASSERT_EQ(movement.size(), 910u);
     program_under_test program = {
         name,     path, "brip0713.tue",
@@ -507,7 +507,7 @@ TEST(fault_table, texcards_refuses_cleanly) {
 // with counts that need fewer records: refused before any report line or card,
 // whatever else the records would allow. With more rounds it is short.
 TEST(fault_table, card_programs_refuse_a_movement_file_made_for_other_counts) {
-    std::string movement = fourteen_pair_movement();
+    std::string movement = fourteen_pairs_91_sets_movement();
     ASSERT_EQ(movement.size(), 910u);
     struct row {
         std::vector<std::string> arguments;
@@ -581,31 +581,11 @@ TEST(fault_table, pscards_stops_when_the_disk_fills_in_the_middle_of_page_2) {
     EXPECT_EQ(read_file(work.file("bri0917a.ps")), page_a);
 }
 
-// The movement file of a round robin of pairs (an even number) in pairs - 1
-// rounds, table by table: pair `pairs` sits at table 1 and meets pair r in
-// round r; the others turn a seat a round about it, so that every two pairs
-// meet once. Table t plays board set t.
-std::string round_robin_movement(int pairs) {
-    int rounds = pairs - 1;
-    std::string bytes;
-    for (int t = 1; t <= pairs / 2; ++t) {
-        for (int r = 0; r < rounds; ++r) {
-            if (t == 1) {
-                bytes += table_record(t, pairs, r + 1);
-            } else {
-                bytes +=
-                    table_record(t, (r + t - 1) % rounds + 1, (r - t + 1 + rounds) % rounds + 1);
-            }
-        }
-    }
-    return bytes;
-}
-
 // With 30 pairs the meeting matrix alone is over 5 kB, more than the buffer
 // of a standard output that is a pipe: writing it fails in the middle of the
 // report, long before the first card.
 TEST(fault_table, card_programs_write_every_card_when_a_long_report_meets_a_closed_pipe) {
-    std::string movement = round_robin_movement(30);
+    std::string movement = round_robin_sets_by_table(30, 29);
     ASSERT_EQ(movement.size(), 15u * 29u * 10u);
     for (auto [name, path] :
          {std::pair{"pscards", pscards_path()}, std::pair{"texcards", texcards_path()}}) {

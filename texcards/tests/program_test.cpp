@@ -131,10 +131,10 @@ std::set<std::string> names(const std::map<std::string, std::string>& files) {
     return found;
 }
 
-const std::string fourteen_pairs = round_robin_movement_file(14);
+const std::string round_robin_14 = round_robin_sets_by_round(14);
 
 TEST(texcards_program, writes_a_file_for_each_page_of_a_default_run) {
-    file_run run = run_texcards({}, "brip0713.tue", fourteen_pairs);
+    file_run run = run_texcards({}, "brip0713.tue", round_robin_14);
     EXPECT_EQ(run.result.status, 0);
     EXPECT_EQ(run.result.err, "");
     EXPECT_EQ(run.result.out.substr(0, 34), "texcards: 14 pairs with 13 rounds\n");
@@ -183,19 +183,19 @@ TEST(texcards_program, names_the_files_and_lays_out_the_pages) {
         {"an extra-table pair",
          {"+3"},
          "brip0713.tue",
-         fourteen_pairs,
+         round_robin_14,
          {{"bri0713n.tex", joined({preamble, page_of(1, 9, 13), end_of_document})},
           {"bri0713o.tex", joined({preamble, page_of(10, 14, 13), end_of_document})}}},
         {"single file",
          {"-s"},
          "brip0713.tue",
-         fourteen_pairs,
+         round_robin_14,
          {{"brip0713.tex", joined({preamble, page_of(1, 9, 13), page_break, page_of(10, 14, 13),
                                    end_of_document})}}},
         {"single file with an extra-table pair",
          {"+3", "-s"},
          "brip0713.tue",
-         fourteen_pairs,
+         round_robin_14,
          {{"brip0713.tex", joined({preamble, page_of(1, 9, 13), page_break, page_of(10, 14, 13),
                                    end_of_document})}}},
         {"nine pairs and their sit-out pair",
@@ -212,7 +212,7 @@ TEST(texcards_program, names_the_files_and_lays_out_the_pages) {
         {"fifteen rounds, single file",
          {"-p16", "-s"},
          "brip0815.tue",
-         round_robin_movement_file(16),
+         round_robin_sets_by_round(16),
          {{"brip0815.tex", joined({preamble, page_of(1, 9, 15), page_break, page_of(10, 16, 15),
                                    end_of_document})}}},
     };
@@ -270,7 +270,7 @@ TEST(texcards_program, goes_on_past_z_as_spreadsheet_columns) {
 
 TEST(texcards_program, changes_only_the_first_preamble_line_with_e_and_line_11_with_2488) {
     const std::map<std::string, std::string> plain =
-        run_texcards({"-s"}, "brip0713.tue", fourteen_pairs).files;
+        run_texcards({"-s"}, "brip0713.tue", round_robin_14).files;
     ASSERT_EQ(names(plain), std::set<std::string>{"brip0713.tex"});
     const std::vector<std::string> plain_lines = split_lines(plain.at("brip0713.tex"));
     ASSERT_GT(plain_lines.size(), 15u);
@@ -295,7 +295,7 @@ TEST(texcards_program, changes_only_the_first_preamble_line_with_e_and_line_11_w
             row += argument + " ";
         }
         SCOPED_TRACE(row);
-        file_run run = run_texcards(c.arguments, "brip0713.tue", fourteen_pairs);
+        file_run run = run_texcards(c.arguments, "brip0713.tue", round_robin_14);
         EXPECT_EQ(run.result.status, 0);
         ASSERT_EQ(names(run.files), std::set<std::string>{"brip0713.tex"});
         std::vector<std::string> expected = plain_lines;
@@ -341,13 +341,13 @@ TEST(texcards_program, stops_when_a_file_cannot_be_opened_or_written) {
         {"single file cannot be written", {"-s"}, "", 8192, "brip0713.tex", {}},
     };
     const std::string complete_a =
-        run_texcards({}, "brip0713.tue", fourteen_pairs).files.at("bri0713a.tex");
+        run_texcards({}, "brip0713.tue", round_robin_14).files.at("bri0713a.tex");
     const std::string complete_n =
-        run_texcards({"+1"}, "brip0713.tue", fourteen_pairs).files.at("bri0713n.tex");
+        run_texcards({"+1"}, "brip0713.tue", round_robin_14).files.at("bri0713n.tex");
     for (const failure_case& c : cases) {
         SCOPED_TRACE(c.row);
         scratch_directory work;
-        write_file(work.file("brip0713.tue"), fourteen_pairs);
+        write_file(work.file("brip0713.tue"), round_robin_14);
         if (!c.blocked.empty()) {
             ASSERT_TRUE(std::filesystem::create_directory(work.file(c.blocked)));
         }
