@@ -1,9 +1,9 @@
 // texcards from the command line to its LaTeX files: which files a run
-// writes, their preamble, the page pictures with the card origins, the page
-// breaks of single-file mode, and the failures to open or write a file.
+// writes, their preamble, the page pictures with the card origins and the
+// page breaks of single-file mode. The files that cannot be opened or written
+// are in the fault table, tests/e2e/fault_table_test.cpp.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -303,76 +303,6 @@ TEST(texcards_program, changes_only_the_first_preamble_line_with_e_and_line_11_w
             expected[index] = text;
         }
         EXPECT_EQ(split_lines(run.files["brip0713.tex"]), expected);
-    }
-}
-
-struct failure_case {
-    const char* row;
-    std::vector<std::string> arguments;
-    std::string blocked;      // made a directory, so that it cannot be opened
-    long file_size_limit;     // 0: none
-    std::string failed_name;  // named by the message
-    std::set<std::string> left;
-};
-
-TEST(texcards_program, stops_when_a_file_cannot_be_opened_or_written) {
-    const failure_case cases[] = {
-        {"first page cannot be opened", {}, "bri0713a.tex", 0, "bri0713a.tex", {"bri0713a.tex"}},
-        {"second page cannot be opened",
-         {},
-         "bri0713b.tex",
-         0,
-         "bri0713b.tex",
-         {"bri0713a.tex", "bri0713b.tex"}},
-        {"single file cannot be opened",
-         {"-s"},
-         "brip0713.tex",
-         0,
-         "brip0713.tex",
-         {"brip0713.tex"}},
-        {"extra-table page cannot be opened",
-         {"+1"},
-         "bri0713o.tex",
-         0,
-         "bri0713o.tex",
-         {"bri0713n.tex", "bri0713o.tex"}},
-        // A file that cannot be written in full is removed.
-        {"first page cannot be written", {}, "", 8192, "bri0713a.tex", {}},
-        {"single file cannot be written", {"-s"}, "", 8192, "brip0713.tex", {}},
-    };
-    const std::string complete_a =
-        run_texcards({}, "brip0713.tue", round_robin_14).files.at("bri0713a.tex");
-    const std::string complete_n =
-        run_texcards({"+1"}, "brip0713.tue", round_robin_14).files.at("bri0713n.tex");
-    for (const failure_case& c : cases) {
-        SCOPED_TRACE(c.row);
-        scratch_directory work;
-        write_file(work.file("brip0713.tue"), round_robin_14);
-        if (!c.blocked.empty()) {
-            ASSERT_TRUE(std::filesystem::create_directory(work.file(c.blocked)));
-        }
-        run_options options;
-        if (c.file_size_limit != 0) {
-            options.file_size_limit = c.file_size_limit;
-        }
-        program_result result = run_program(texcards_path(), c.arguments, work.path(), options);
-        EXPECT_EQ(result.status, 1);
-        EXPECT_EQ(result.err, "Unable to write to file '" + c.failed_name + "'\n");
-        // The report came first.
-        EXPECT_TRUE(result.out.ends_with("\n\nDirector = 14\n"));
-        std::set<std::string> left;
-        for (const auto& entry : std::filesystem::directory_iterator(work.path())) {
-            left.insert(entry.path().filename().string());
-        }
-        left.erase("brip0713.tue");
-        EXPECT_EQ(left, c.left);
-        // Pages before the failing one stay complete.
-        if (c.failed_name == "bri0713b.tex") {
-            EXPECT_EQ(read_file(work.file("bri0713a.tex")), complete_a);
-        }
-        if (c.failed_name == "bri0713o.tex") {
-            EXPECT_EQ(read_file(work.file("bri0713n.tex")), complete_n);
-        }
     }
 }
 
