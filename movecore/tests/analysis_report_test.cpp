@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "captured_output.h"
 #include "movement_fixtures.h"
 
 namespace {
@@ -29,9 +30,7 @@ const std::string small_matrix =
     "04  01/01 00/01 --/--      \n";
 
 std::string report_of(const chart& movement, std::int16_t highest, report_form form) {
-    testing::internal::CaptureStdout();
-    print_analysis_report(movement, highest, form);
-    return testing::internal::GetCapturedStdout();
+    return standard_output_of([&] { print_analysis_report(movement, highest, form); });
 }
 
 TEST(print_analysis_report, writes_the_whole_report_of_a_small_movement) {

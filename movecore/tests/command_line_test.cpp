@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "captured_output.h"
 #include "fatal.h"
 
 namespace {
@@ -291,9 +292,8 @@ TEST(check_counts, refuses_counts_the_movement_file_cannot_number) {
 
 TEST(print_count_line, gives_the_name_the_counts_and_an_empty_line) {
     set_program_name("/usr/local/bin/pscards");
-    testing::internal::CaptureStdout();
-    print_count_line(scan(program_kind::pscards, {}));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "pscards: 14 pairs with 13 rounds\n\n");
+    EXPECT_EQ(standard_output_of([&] { print_count_line(scan(program_kind::pscards, {})); }),
+              "pscards: 14 pairs with 13 rounds\n\n");
 }
 
 }  // namespace

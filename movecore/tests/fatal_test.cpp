@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "captured_output.h"
 #include "program_run.h"
 
 namespace {
@@ -58,21 +59,16 @@ TEST(set_program_name, makes_a_failed_allocation_a_fatal_error) {
 
 TEST(warn, writes_the_named_line_to_the_stream_and_goes_on) {
     set_program_name("movegen");
-    scratch_directory work;
-    std::string path = work.file("lines");
-    std::FILE* out = std::fopen(path.c_str(), "w");
-    ASSERT_NE(out, nullptr);
-    warn(out, "bad p=%2d\n", 5);
-    warn(out, "bad v=%2d\n", -1);
-    ASSERT_EQ(std::fclose(out), 0);
-    EXPECT_EQ(read_file(path), "movegen: bad p= 5\nmovegen: bad v=-1\n");
+    EXPECT_EQ(text_written_by([](std::FILE* out) {
+                  warn(out, "bad p=%2d\n", 5);
+                  warn(out, "bad v=%2d\n", -1);
+              }),
+              "movegen: bad p= 5\nmovegen: bad v=-1\n");
 }
 
 TEST(inform, prints_the_named_line_on_standard_output) {
     set_program_name("/usr/bin/movegen");
-    testing::internal::CaptureStdout();
-    inform("Reading from file '%s'\n\n", "fair04.txt");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(standard_output_of([] { inform("Reading from file '%s'\n\n", "fair04.txt"); }),
               "movegen: Reading from file 'fair04.txt'\n\n");
 }
 

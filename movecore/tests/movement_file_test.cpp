@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "captured_output.h"
 #include "fatal.h"
 #include "movement_fixtures.h"
 #include "movement_records.h"
@@ -51,9 +52,8 @@ TEST(brip_file_name, gives_tables_and_rounds_two_digits_each) {
 
 TEST_F(movement_file, writes_one_record_per_table_and_round_under_the_default_name) {
     seat_round_robin(movement);
-    testing::internal::CaptureStdout();
-    write_movement_file(movement);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "movegen: Writing to file 'brip0203.fr'\n\n");
+    EXPECT_EQ(standard_output_of([&] { write_movement_file(movement); }),
+              "movegen: Writing to file 'brip0203.fr'\n\n");
     std::map<std::string, std::string> expected = {{"brip0203.fr", round_robin_file}};
     EXPECT_EQ(files(), expected);
 }
@@ -61,9 +61,7 @@ TEST_F(movement_file, writes_one_record_per_table_and_round_under_the_default_na
 TEST_F(movement_file, reads_back_the_cells_it_wrote) {
     chart written = allocate_chart(4, 3);
     seat_round_robin(written);
-    testing::internal::CaptureStdout();
-    write_movement_file(written);
-    testing::internal::GetCapturedStdout();
+    standard_output_of([&] { write_movement_file(written); });
     EXPECT_EQ(read_movement_file("brip0203.fr", movement), 3);
     for (int p = 1; p <= 4; ++p) {
         for (int r = 1; r <= 3; ++r) {
@@ -89,9 +87,7 @@ TEST_F(movement_file, writes_an_empty_table_as_zero_bytes_and_trusts_the_first_p
     // Round 3: table 1 only.
     movement.at(2, 3) = {1, 4, 1, 255};
     movement.at(4, 3) = {1, 2, 0, 255};
-    testing::internal::CaptureStdout();
-    write_movement_file(movement);
-    testing::internal::GetCapturedStdout();
+    standard_output_of([&] { write_movement_file(movement); });
     std::string expected = table_record(5, 2, 3) + std::string(record_size, '\0') +
                            table_record(255, 2, 4) + std::string(record_size, '\0') +
                            table_record(7, 4, 1) + std::string(record_size, '\0');
@@ -172,9 +168,7 @@ TEST_F(movement_file, reports_a_directory_it_cannot_create_files_in) {
 TEST_F(movement_file, gives_the_new_file_the_mode_of_a_plain_create) {
     seat_round_robin(movement);
     mode_t mask = umask(022);
-    testing::internal::CaptureStdout();
-    write_movement_file(movement);
-    testing::internal::GetCapturedStdout();
+    standard_output_of([&] { write_movement_file(movement); });
     umask(mask);
     struct stat status;
     ASSERT_EQ(stat("brip0203.fr", &status), 0);

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "captured_output.h"
+
 namespace {
 
 // What printf's own conversion gives.
@@ -50,28 +52,6 @@ TEST(write_number, writes_the_widest_ints_and_widths_as_printf_does) {
     }
 }
 
-// A stream that keeps what it is given and the size of every write.
-struct kept_output {
-    std::string text;
-    std::vector<std::size_t> writes;
-};
-
-ssize_t keep_write(void* cookie, const char* data, std::size_t size) {
-    auto* kept = static_cast<kept_output*>(cookie);
-    kept->text.append(data, size);
-    kept->writes.push_back(size);
-    return static_cast<ssize_t>(size);
-}
-
-// An unbuffered stream onto kept, so that every fwrite is one write.
-std::FILE* open_kept(kept_output& kept) {
-    cookie_io_functions_t functions = {nullptr, keep_write, nullptr, nullptr};
-    std::FILE* stream = fopencookie(&kept, "w", functions);
-    EXPECT_NE(stream, nullptr);
-    std::setvbuf(stream, nullptr, _IONBF, 0);
-    return stream;
-}
-
 // append_line with its arguments given directly.
 std::size_t append_headed(text_block& block, std::string_view head, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
@@ -88,17 +68,17 @@ std::size_t append_headed(text_block& block, std::string_view head, const char* 
 std::string appended(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 std::string appended(const char* format, ...) {
-    kept_output kept;
-    std::FILE* stream = open_kept(kept);
-    text_block block = open_text_block(stream, false);
     std::va_list arguments;
     va_start(arguments, format);
-    std::size_t length = append_line(block, "head: ", format, arguments);
+    std::size_t length = 0;
+    std::string text = text_written_by([&](std::FILE* stream) {
+        text_block block = open_text_block(stream, false);
+        length = append_line(block, "head: ", format, arguments);
+        write_text_block(block);
+    });
     va_end(arguments);
-    write_text_block(block);
-    std::fclose(stream);
-    EXPECT_EQ(length, kept.text.size());
-    return kept.text;
+    EXPECT_EQ(length, text.size());
+    return text;
 }
 
 TEST(append_line, writes_the_formats_of_the_report_and_the_findings_as_printf_does) {
@@ -131,16 +111,15 @@ TEST(append_line, hands_every_other_conversion_to_printf) {
 }
 
 TEST(text_block, writes_its_lines_in_order_in_pieces_of_64_kib) {
-    kept_output kept;
-    std::FILE* stream = open_kept(kept);
-    text_block block = open_text_block(stream, true);
     std::string expected;
-    for (int i = 0; i < 20000; ++i) {
-        append_formatted(block, "line %05d of the block\n", i);
-        expected += printed("line %05d of the block\n", i);
-    }
-    write_text_block(block);
-    std::fclose(stream);
+    written_pieces kept = pieces_written_by([&](std::FILE* stream) {
+        text_block block = open_text_block(stream, true);
+        for (int i = 0; i < 20000; ++i) {
+            append_formatted(block, "line %05d of the block\n", i);
+            expected += printed("line %05d of the block\n", i);
+        }
+        write_text_block(block);
+    });
     EXPECT_EQ(kept.text, expected);
     // 480,000 bytes: seven pieces of 64 KiB, the lines running on from one
     // into the next, and what is left.
@@ -151,19 +130,19 @@ TEST(text_block, writes_its_lines_in_order_in_pieces_of_64_kib) {
 TEST(text_block, repeats_a_line_across_any_number_of_blocks) {
     for (int times : {0, 1, 2, 7, 1191, 1192, 1193, 5000}) {
         SCOPED_TRACE(times);
-        kept_output kept;
-        std::FILE* stream = open_kept(kept);
-        text_block block = open_text_block(stream, true);
-        // A first line leaves the repeated one at an odd place in the block.
-        append_text(block, "first\n");
-        std::size_t length = append_headed(
-            block, "movegen: ", "pair %02d/%02d, playing board set %02d same round\n", 12, 3, 4);
         std::string line = "movegen: pair 12/03, playing board set 04 same round\n";
-        EXPECT_EQ(length, line.size());
-        repeat_last(block, length, times);
-        append_text(block, "last\n");
-        write_text_block(block);
-        std::fclose(stream);
+        written_pieces kept = pieces_written_by([&](std::FILE* stream) {
+            text_block block = open_text_block(stream, true);
+            // A first line leaves the repeated one at an odd place in the block.
+            append_text(block, "first\n");
+            std::size_t length = append_headed(
+                block, "movegen: ", "pair %02d/%02d, playing board set %02d same round\n", 12, 3,
+                4);
+            EXPECT_EQ(length, line.size());
+            repeat_last(block, length, times);
+            append_text(block, "last\n");
+            write_text_block(block);
+        });
         std::string expected = "first\n";
         for (int i = 0; i <= times; ++i) {
             expected += line;
@@ -177,17 +156,16 @@ TEST(text_block, repeats_a_line_across_any_number_of_blocks) {
 }
 
 TEST(text_block, takes_a_line_longer_than_itself_whole) {
-    kept_output kept;
-    std::FILE* stream = open_kept(kept);
-    text_block block = open_text_block(stream, true);
-    append_text(block, "before\n");
     std::string head(100000, 'h');
-    std::size_t length = append_headed(block, head, ": %d\n", 5);
-    EXPECT_EQ(length, head.size() + 4);
-    repeat_last(block, length, 1);
-    write_text_block(block);
-    std::fclose(stream);
-    EXPECT_EQ(kept.text, "before\n" + head + ": 5\n" + head + ": 5\n");
+    std::string text = text_written_by([&](std::FILE* stream) {
+        text_block block = open_text_block(stream, true);
+        append_text(block, "before\n");
+        std::size_t length = append_headed(block, head, ": %d\n", 5);
+        EXPECT_EQ(length, head.size() + 4);
+        repeat_last(block, length, 1);
+        write_text_block(block);
+    });
+    EXPECT_EQ(text, "before\n" + head + ": 5\n" + head + ": 5\n");
 }
 
 }  // namespace

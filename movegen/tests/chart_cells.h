@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "captured_output.h"
 #include "chart.h"
 #include "description.h"
 #include "example_movement.h"
@@ -79,7 +80,5 @@ inline void expect_seated(const chart& movement, int r, int t, seated_table seat
 inline std::string read_description_text(const std::string& path, const std::string& text,
                                          chart& movement, seat_rules& rules) {
     write_file(path, text);
-    testing::internal::CaptureStdout();
-    read_description(path.c_str(), movement, rules);
-    return testing::internal::GetCapturedStdout();
+    return standard_output_of([&] { read_description(path.c_str(), movement, rules); });
 }

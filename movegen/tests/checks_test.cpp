@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "captured_output.h"
 #include "chart_cells.h"
 #include "fatal.h"
 #include "program_run.h"
@@ -44,17 +45,12 @@ std::string findings_for(const broken_rule& rule) {
     seat_consistent_movement(movement);
     rule.change(movement);
     std::string before = chart_text(movement);
-    std::FILE* out = std::tmpfile();
-    EXPECT_NE(out, nullptr);
-    testing::internal::CaptureStderr();
-    int lines = check_movement(movement, out);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the checks wrote to stderr";
+    int lines = 0;
     std::string findings;
-    std::rewind(out);
-    for (int c; (c = std::fgetc(out)) != EOF;) {
-        findings += static_cast<char>(c);
-    }
-    std::fclose(out);
+    std::string err = error_stream_of([&] {
+        findings = text_written_by([&](std::FILE* out) { lines = check_movement(movement, out); });
+    });
+    EXPECT_EQ(err, "") << "the checks wrote to stderr";
     EXPECT_EQ(lines, static_cast<int>(lines_of(findings).size())) << findings;
     EXPECT_EQ(chart_text(movement), before) << "the checks changed the chart";
     release_chart(movement);
@@ -265,15 +261,9 @@ TEST(checks, search_every_row_in_full_beyond_255_rounds) {
     for (int r = 1; r <= 256; ++r) {
         seat_at_table(movement, r, 1, 1, 2, static_cast<std::int16_t>(r == 256 ? 1 : r));
     }
-    std::FILE* out = std::tmpfile();
-    ASSERT_NE(out, nullptr);
-    int lines = check_movement(movement, out);
-    std::string findings;
-    std::rewind(out);
-    for (int c; (c = std::fgetc(out)) != EOF;) {
-        findings += static_cast<char>(c);
-    }
-    std::fclose(out);
+    int lines = 0;
+    std::string findings =
+        text_written_by([&](std::FILE* out) { lines = check_movement(movement, out); });
     release_chart(movement);
     std::vector<std::string> found = lines_of(findings);
     ASSERT_EQ(lines, 2 * 256 * 255 + 4);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "captured_output.h"
 #include "chart_cells.h"
 #include "example_movement.h"
 #include "fatal.h"
@@ -52,16 +53,14 @@ class generation : public testing::Test {
 
     // Seats and then gives board sets; returns the diagnostics.
     std::string generate(std::int16_t board_sets) {
-        testing::internal::CaptureStderr();
-        generate_rounds(movement, rules);
-        rotate_board_sets(movement, board_sets);
-        return testing::internal::GetCapturedStderr();
+        return error_stream_of([&] {
+            generate_rounds(movement, rules);
+            rotate_board_sets(movement, board_sets);
+        });
     }
 
     std::string rotate(std::int16_t board_sets) {
-        testing::internal::CaptureStderr();
-        rotate_board_sets(movement, board_sets);
-        return testing::internal::GetCapturedStderr();
+        return error_stream_of([&] { rotate_board_sets(movement, board_sets); });
     }
 
     // The board set of the pair that sits North-South at table t in round r
@@ -168,9 +167,7 @@ TEST_F(generation, leaves_the_opponent_of_a_moving_pair_empty_after_bad_oldv) {
     // Pair 4 names pair 9, which does not exist; pair 1 takes pair 4's seat.
     make_two_round_chart();
     movement.at(4, 1).versus = 9;
-    testing::internal::CaptureStderr();
-    generate_rounds(movement, rules);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "movegen: bad oldv= 9\n");
+    EXPECT_EQ(error_stream_of([&] { generate_rounds(movement, rules); }), "movegen: bad oldv= 9\n");
     EXPECT_EQ(cell_text(movement.at(1, 2)), cell_text(2, 0, 0, 0));
     EXPECT_EQ(cell_text(movement.at(2, 2)), cell_text(1, 3, 1, 0));
     EXPECT_EQ(cell_text(movement.at(3, 2)), cell_text(1, 2, 0, 0));
@@ -182,9 +179,7 @@ TEST_F(generation, leaves_the_opponent_of_a_stationary_pair_empty_after_bad_oldv
     movement.at(1, 1).versus = -1;
     rules.at(1, 1) = stationary;
     rules.at(1, 2) = stationary;
-    testing::internal::CaptureStderr();
-    generate_rounds(movement, rules);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "movegen: bad oldv=-1\n");
+    EXPECT_EQ(error_stream_of([&] { generate_rounds(movement, rules); }), "movegen: bad oldv=-1\n");
     EXPECT_EQ(cell_text(movement.at(1, 2)), cell_text(1, 0, 1, 0));
     // Pair 2 finds its previous moving pair by going round past pair 1.
     EXPECT_EQ(cell_text(movement.at(2, 2)), cell_text(2, 4, 0, 0));

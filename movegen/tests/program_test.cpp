@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "example_movement.h"
+#include "fourteen_pairs.h"
 #include "program_run.h"
 
 namespace {
@@ -138,16 +139,9 @@ TEST(movegen_program, makes_the_example_movement) {
     }
 }
 
-// 14 pairs: pair 14 stays at table 1 and sits East-West in the odd rounds
-// from 3 on; the other 13 turn as a ring and so meet every pair once.
-const std::string fair07 =
-    "# 14 pairs, 13 rounds\n"
-    "1 14 1 1\n2 2 13 2\n3 3 12 3\n4 4 11 4\n5 5 10 5\n6 6 9 6\n7 7 8 7\n"
-    "14 NS 3 5 7 9 11 13\n";
-
 TEST(movegen_program, writes_brip0713_from_fair07_without_arguments) {
     scratch_directory work;
-    write_file(work.file("fair07.txt"), fair07);
+    write_file(work.file("fair07.txt"), fourteen_pairs_7_sets_description);
     program_result result = run_movegen({}, work.path());
     EXPECT_EQ(result.status, 0);
     EXPECT_TRUE(starts_with(result.out,
@@ -276,7 +270,7 @@ TEST(movegen_program, refuses_counts_before_the_count_line) {
     for (const auto& [arguments, message] : rows) {
         SCOPED_TRACE(message);
         scratch_directory work;
-        write_file(work.file("fair07.txt"), fair07);
+        write_file(work.file("fair07.txt"), fourteen_pairs_7_sets_description);
         program_result result = run_movegen(arguments, work.path());
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(result.out, "");

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "program_run.h"
+#include "captured_output.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "captured_output.h"
 #include "fatal.h"
-#include "program_run.h"
 
 namespace {
 

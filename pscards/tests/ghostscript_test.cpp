@@ -12,9 +12,9 @@
 
 #include "card_sweep.h"
 #include "hand_written_movements.h"
+#include "movement_records.h"
 #include "program_run.h"
 #include "rendered_layout.h"
-#include "round_robin_movement.h"
 
 namespace {
 
@@ -183,7 +183,7 @@ TEST(pscards_ghostscript, renders_every_file_with_its_pages_words_and_pair_numbe
         scratch_directory work;
         char input[32];
         std::snprintf(input, sizeof input, "brip%02d%02d.tue", (c.pairs + 1) / 2, c.rounds);
-        write_file(work.file(input), round_robin_movement_file(c.pairs, c.rounds));
+        write_file(work.file(input), round_robin_sets_by_table(c.pairs, c.rounds));
         program_result cards = run_program(pscards_path(), c.arguments, work.path());
         ASSERT_EQ(cards.status, 0) << cards.err;
 

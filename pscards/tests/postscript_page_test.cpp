@@ -28,7 +28,7 @@ TEST(postscript_prolog, heads_every_file_with_the_runs_title_and_page_count) {
         {7, 13, 2, "bri0713"}, {128, 254, 29, "bri128254"}, {1, 1, 1, "bri0101"}};
     for (const prolog_case& c : cases) {
         SCOPED_TRACE(c.title);
-        EXPECT_EQ(captured([&](std::FILE* out) {
+        EXPECT_EQ(text_written_by([&](std::FILE* out) {
                       write_postscript_prolog(out, c.tables, c.rounds, c.pages);
                   }),
                   expected_prolog(c.title, c.pages));
@@ -59,7 +59,7 @@ class page_fixture : public testing::Test {
 
     // The cards of the given pairs, each at its place of a page.
     std::string cards(int page, int first, int last) {
-        return captured([&](std::FILE* out) {
+        return text_written_by([&](std::FILE* out) {
             for (int p = first; p <= last; ++p) {
                 int place = p - 9 * (page - 1) - 1;
                 write_postscript_card(out, deck, p, place / 3, place % 3);

@@ -1,21 +1,21 @@
 // The built pscards run from its command line to its card files, on
 // movement files written record by record: which files it writes, what
-// order the cards stand in, how pages end, and how it stops when a file
-// cannot be written.
+// order the cards stand in, how pages end, and what page 1 holds when page 2
+// cannot be written. The card files that cannot be written are in the fault
+// table, tests/e2e/fault_table_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "expected_prolog.h"
+#include "movement_records.h"
 #include "postscript_reading.h"
 #include "program_run.h"
-#include "round_robin_movement.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ struct card_run {
     card_run(int pairs, int rounds, const std::vector<std::string>& arguments,
              const run_options& options = {}) {
         std::string input = movement_name((pairs + 1) / 2, rounds);
-        write_file(work.file(input), round_robin_movement_file(pairs, rounds));
+        write_file(work.file(input), round_robin_sets_by_table(pairs, rounds));
         result = run_program(pscards_path(), arguments, work.path(), options);
         files = directory_files(work.path());
         files.erase(input);
@@ -288,78 +288,9 @@ TEST(pscards_program, with_an_extra_pair_names_pages_from_n_and_goes_on_past_z) 
     EXPECT_NE(run.files["bri12701ap.ps"].find("\n(253) show\n"), std::string::npos);
 }
 
-struct failure_case {
-    const char* row;
-    std::vector<std::string> arguments;
-    const char* blocked;  // a directory of that name stands in the way
-    std::optional<long> file_size_limit;
-    const char* message;
-    std::vector<std::string> left;  // the card files left behind, in name order
-};
-
-TEST(pscards_program, stops_with_status_1_when_a_card_file_cannot_be_written) {
-    const failure_case cases[] = {
-        {"page 1 cannot be opened",
-         {},
-         "bri0713a.ps",
-         {},
-         "Unable to write to file 'bri0713a.ps'\n",
-         {"bri0713a.ps"}},
-        {"page 2 cannot be opened",
-         {},
-         "bri0713b.ps",
-         {},
-         "Unable to write to file 'bri0713b.ps'\n",
-         {"bri0713a.ps", "bri0713b.ps"}},
-        {"the single file cannot be opened",
-         {"-s"},
-         "brip0713.ps",
-         {},
-         "Unable to write to file 'brip0713.ps'\n",
-         {"brip0713.ps"}},
-        // A file that cannot be written in full is removed.
-        {"page 1 fills the disk",
-         {},
-         nullptr,
-         20000,
-         "Unable to write to file 'bri0713a.ps'\n",
-         {}},
-        {"the single file fills the disk on page 2",
-         {"-s"},
-         nullptr,
-         60000,
-         "Unable to write to file 'brip0713.ps'\n",
-         {}},
-    };
-    for (const failure_case& c : cases) {
-        SCOPED_TRACE(c.row);
-        scratch_directory work;
-        write_file(work.file("brip0713.tue"), round_robin_movement_file(14, 13));
-        if (c.blocked != nullptr) {
-            ASSERT_TRUE(std::filesystem::create_directory(work.file(c.blocked)));
-        }
-        run_options options;
-        options.file_size_limit = c.file_size_limit;
-        program_result result = run_program(pscards_path(), {c.arguments}, work.path(), options);
-        EXPECT_EQ(result.status, 1);
-        EXPECT_EQ(result.err, c.message);
-        // The report was printed in full before any card file was opened.
-        EXPECT_TRUE(result.out.ends_with("\nDirector = 14\n"));
-        std::vector<std::string> left;
-        for (const auto& entry : std::filesystem::directory_iterator(work.path())) {
-            std::string name = entry.path().filename().string();
-            if (name != "brip0713.tue") {
-                left.push_back(name);
-            }
-        }
-        std::sort(left.begin(), left.end());
-        EXPECT_EQ(left, c.left);
-    }
-}
-
 TEST(pscards_program, leaves_earlier_pages_whole_when_a_later_one_fails) {
     scratch_directory work;
-    write_file(work.file("brip0713.tue"), round_robin_movement_file(14, 13));
+    write_file(work.file("brip0713.tue"), round_robin_sets_by_table(14, 13));
     ASSERT_TRUE(std::filesystem::create_directory(work.file("bri0713b.ps")));
     program_result result = run_program(pscards_path(), {}, work.path());
     ASSERT_EQ(result.status, 1);

@@ -50,10 +50,11 @@ void expect_stationary_at_table_1(const std::string& file, int rounds, int pair,
 // sits East-West in the odd rounds from 3 on; with -b91 the checks find
 // nothing.
 TEST(description_lines, makes_the_same_movement_of_a_description_as_an_editor_writes_it) {
-    const std::vector<std::string> fair07_lines = lines_of(fair07);
-    const std::string plain = joined(fair07_lines, " ", "\n");
+    const std::vector<std::string> table_and_pair_lines =
+        lines_of(fourteen_pairs_91_sets_description);
+    const std::string plain = joined(table_and_pair_lines, " ", "\n");
     // Comments of 209 and 130 characters, before and among the table lines.
-    std::vector<std::string> lines_with_comments = fair07_lines;
+    std::vector<std::string> lines_with_comments = table_and_pair_lines;
     lines_with_comments.insert(lines_with_comments.begin() + 3, "#" + std::string(129, '-'));
     lines_with_comments.insert(lines_with_comments.begin(), "# 1 2 3 " + std::string(201, '='));
     struct variant {
@@ -62,10 +63,10 @@ TEST(description_lines, makes_the_same_movement_of_a_description_as_an_editor_wr
     };
     const variant variants[] = {
         {"the plain description", plain},
-        {"tabs between the fields", joined(fair07_lines, "\t", "\n")},
+        {"tabs between the fields", joined(table_and_pair_lines, "\t", "\n")},
         {"CR LF line ends and a blank line before the pair line",
-         joined({fair07_lines.begin(), fair07_lines.end() - 1}, " ", "\r\n") + "\r\n" +
-             fair07_lines.back() + "\r\n"},
+         joined({table_and_pair_lines.begin(), table_and_pair_lines.end() - 1}, " ", "\r\n") +
+             "\r\n" + table_and_pair_lines.back() + "\r\n"},
         {"a UTF-8 byte-order mark", "\xEF\xBB\xBF" + plain},
         {"comments of 130 and 209 characters", joined(lines_with_comments, " ", "\n")},
         {"all of these at once",
@@ -74,7 +75,7 @@ TEST(description_lines, makes_the_same_movement_of_a_description_as_an_editor_wr
     ASSERT_EQ(lines_with_comments[0].size(), 209u);
     ASSERT_EQ(lines_with_comments[4].size(), 130u);
 
-    ASSERT_EQ(plain, fair07);
+    ASSERT_EQ(plain, fourteen_pairs_91_sets_description);
     scratch_directory plain_work;
     write_file(plain_work.file("fair07.txt"), plain);
     program_result plain_run = run_program(movegen_path(), {"-b91"}, plain_work.path());

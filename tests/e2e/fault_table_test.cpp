@@ -1,8 +1,9 @@
-// Every program against missing, unreadable and empty inputs, against
-// failing disks and against a failing standard output: each refusal is one
-// line and exit status 1, no program leaves a temporary file or a partial
-// output file, an earlier file of the name that failed stays as it was, and
-// a failing standard output loses no file.
+// Every program against missing, unreadable and empty inputs, against output
+// files that cannot be opened, against failing disks and against a failing
+// standard output: each refusal is one line and exit status 1, no program
+// leaves a temporary file or a partial output file, an earlier file of the
+// name that failed stays as it was, and a failing standard output loses no
+// file.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,6 +51,9 @@ struct fault {
     std::string untouched{};
     // The run still leaves every file of the clean run, whole, and no other.
     bool all_files_written = false;
+    // Everything the directory holds afterwards besides the input, files and
+    // directories alike, when the row names it.
+    std::optional<std::set<std::string>> left{};
 };
 
 const std::string earlier_content = "an earlier file, to be kept byte for byte\n";
@@ -129,10 +134,33 @@ struct program_under_test {
     bool makes_movement_file = false;
 };
 
+// What a run that ends cleanly printed and left, the input among its files.
+struct clean_run {
+    program_result result;
+    std::map<std::string, std::string> files;
+};
+
+// Runs the program on its input, with its arguments and then the extra ones,
+// in a fresh directory; the test fails when the run does not end cleanly.
+clean_run run_cleanly(const program_under_test& program,
+                      const std::vector<std::string>& extra = {}) {
+    scratch_directory work;
+    write_file(work.file(program.input), program.input_content);
+    std::vector<std::string> arguments = program.arguments;
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    clean_run clean = {run_program(program.path, arguments, work.path()), {}};
+    EXPECT_EQ(clean.result.status, 0) << clean.result.err;
+    EXPECT_EQ(clean.result.err, "");
+    clean.files = directory_files(work.path());
+    return clean;
+}
+
 // Runs one row in a fresh directory holding the input (and, for movegen, an
-// earlier movement file) and checks everything the run printed and left.
-void run_fault(const program_under_test& program, const fault& f, const program_result& clean,
-               const std::map<std::string, std::string>& clean_files) {
+// earlier movement file) and checks everything the run printed and left
+// against the clean run with the row's arguments.
+void run_fault(const program_under_test& program, const fault& f, const clean_run& clean_with) {
+    const program_result& clean = clean_with.result;
+    const std::map<std::string, std::string>& clean_files = clean_with.files;
     SCOPED_TRACE(std::string(program.name) + ": " + f.row);
     scratch_directory work;
     write_file(work.file(program.input), program.input_content);
@@ -203,6 +231,29 @@ void run_fault(const program_under_test& program, const fault& f, const program_
     if (!f.untouched.empty()) {
         EXPECT_EQ(read_file(work.file(f.untouched)), untouched_content);
         EXPECT_EQ(mode_of(work.file(f.untouched)), untouched_mode);
+    }
+    if (f.left) {
+        std::set<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(work.path())) {
+            left.insert(entry.path().filename().string());
+        }
+        left.erase(program.input);
+        EXPECT_EQ(left, *f.left);
+    }
+}
+
+// The clean runs of a program, by the arguments added to its own.
+using clean_runs = std::map<std::vector<std::string>, clean_run>;
+
+// Runs every row, each against the clean run with its arguments: the one
+// among clean that has them, or a new one kept there.
+void run_faults(const program_under_test& program, const std::vector<fault>& faults,
+                clean_runs& clean) {
+    for (const fault& f : faults) {
+        if (clean.count(f.arguments) == 0) {
+            clean[f.arguments] = run_cleanly(program, f.arguments);
+        }
+        run_fault(program, f, clean.at(f.arguments));
     }
 }
 
@@ -328,12 +379,10 @@ std::vector<fault> movement_file_faults() {
 // empty input, and the movement file's own.
 void movement_file_program_faults(const program_under_test& program,
                                   const std::string& empty_input_err) {
-    scratch_directory clean_work;
-    write_file(clean_work.file(program.input), program.input_content);
-    program_result clean = run_program(program.path, program.arguments, clean_work.path());
-    ASSERT_EQ(clean.status, 0);
-    ASSERT_EQ(clean.err, "");
-    ASSERT_EQ(std::filesystem::file_size(clean_work.file("brip0713.fr")), 910u);
+    clean_runs clean = {{{}, run_cleanly(program)}};
+    ASSERT_EQ(clean[{}].result.status, 0);
+    ASSERT_EQ(clean[{}].result.err, "");
+    ASSERT_EQ(clean[{}].files["brip0713.fr"].size(), 910u);
 
     std::vector<fault> faults = input_faults(
         program, "Unable to open file 'brip0713.fr' for write\n", output_until::writing);
@@ -344,15 +393,12 @@ void movement_file_program_faults(const program_under_test& program,
     }
     std::vector<fault> file_faults = movement_file_faults();
     faults.insert(faults.end(), file_faults.begin(), file_faults.end());
-    std::map<std::string, std::string> clean_files = directory_files(clean_work.path());
-    for (const fault& f : faults) {
-        run_fault(program, f, clean, clean_files);
-    }
+    run_faults(program, faults, clean);
 }
 
 TEST(fault_table, movegen_refuses_cleanly_and_keeps_the_earlier_movement_file) {
     program_under_test movegen = {"movegen",    movegen_path(),
-                                  "fair07.txt", fair07,
+                                  "fair07.txt", fourteen_pairs_91_sets_description,
                                   {"-b91"},     "movegen: 14 pairs with 13 rounds 7 tables\n\n",
                                   true};
     movement_file_program_faults(movegen, "Unable to read correctly from file 'fair07.txt'\n");
@@ -362,7 +408,7 @@ TEST(fault_table, movegen_refuses_cleanly_and_keeps_the_earlier_movement_file) {
 // the other way; the test fails when movetext does not write it.
 std::string fourteen_pair_text() {
     scratch_directory work;
-    write_file(work.file("brip0713.tue"), fourteen_pair_movement());
+    write_file(work.file("brip0713.tue"), fourteen_pairs_91_sets_movement());
     program_result text = run_program(movetext_path(), {}, work.path());
     EXPECT_EQ(text.status, 0) << text.err;
     return text.out;
@@ -379,13 +425,10 @@ TEST(fault_table, movetext_refuses_a_text_file_cleanly_and_keeps_the_earlier_mov
 // rows of an unwritable directory do not apply.
 TEST(fault_table, movetext_refuses_a_movement_file_cleanly) {
     program_under_test movetext = {
-        "movetext", movetext_path(), "brip0713.tue", fourteen_pair_movement(), {}, ""};
-    scratch_directory clean_work;
-    write_file(clean_work.file(movetext.input), movetext.input_content);
-    program_result clean = run_program(movetext.path, {}, clean_work.path());
-    ASSERT_EQ(clean.status, 0) << clean.err;
-    std::map<std::string, std::string> clean_files = directory_files(clean_work.path());
-    ASSERT_EQ(clean_files.size(), 1u);
+        "movetext", movetext_path(), "brip0713.tue", fourteen_pairs_91_sets_movement(), {}, ""};
+    clean_runs clean = {{{}, run_cleanly(movetext)}};
+    ASSERT_EQ(clean[{}].result.status, 0) << clean[{}].result.err;
+    ASSERT_EQ(clean[{}].files.size(), 1u);
 
     std::vector<fault> faults;
     for (const fault& f : input_faults(movetext, "", output_until::everything)) {
@@ -396,28 +439,36 @@ TEST(fault_table, movetext_refuses_a_movement_file_cleanly) {
     std::vector<fault> output_faults = standard_output_faults();
     faults.insert(faults.end(), output_faults.begin(), output_faults.end());
     ASSERT_EQ(faults.size(), 7u);
-    for (const fault& f : faults) {
-        run_fault(movetext, f, clean, clean_files);
-    }
+    run_faults(movetext, faults, clean);
 }
 
 void card_program_faults(const char* name, const std::string& path, const std::string& extension) {
-    std::string movement = fourteen_pair_movement();
+    std::string movement = fourteen_pairs_91_sets_movement();
     ASSERT_EQ(movement.size(), 910u);
     program_under_test program = {
         name,     path, "brip0713.tue",
         movement, {},   std::string(name) + ": 14 pairs with 13 rounds\n\n"};
-    scratch_directory clean_work;
-    write_file(clean_work.file(program.input), movement);
-    program_result clean = run_program(path, {}, clean_work.path());
-    ASSERT_EQ(clean.status, 0) << clean.err;
-    std::map<std::string, std::string> clean_files = directory_files(clean_work.path());
+    clean_runs clean = {{{}, run_cleanly(program)}, {{"-s"}, run_cleanly(program, {"-s"})}};
+    ASSERT_EQ(clean[{}].result.status, 0) << clean[{}].result.err;
+    // Pair 14 stays at table 1: the report ends in the Director line.
+    ASSERT_TRUE(clean[{}].result.out.ends_with("\n\nDirector = 14\n"));
+    std::map<std::string, std::string>& clean_files = clean[{}].files;
     std::string page_a = "bri0713a" + extension;
     std::string page_b = "bri0713b" + extension;
     std::string single = "brip0713" + extension;
+    std::string extra_table_page_a = "bri0713n" + extension;
+    std::string extra_table_page_b = "bri0713o" + extension;
     ASSERT_EQ(clean_files.count(page_a), 1u);
     ASSERT_EQ(clean_files.count(page_b), 1u);
+    ASSERT_EQ(clean[{"-s"}].files.count(single), 1u);
     long half_of_page_b = static_cast<long>(clean_files[page_b].size() / 2);
+    // Page 1 takes about as much of the single file as page_a is long.
+    long page_a_size = static_cast<long>(clean_files[page_a].size());
+    long single_size = static_cast<long>(clean[{"-s"}].files[single].size());
+    long into_page_2_of_single = (page_a_size + single_size) / 2;
+    ASSERT_LT(half_of_page_b, page_a_size);
+    ASSERT_LT(page_a_size, into_page_2_of_single);
+    ASSERT_LT(into_page_2_of_single, single_size);
 
     auto cannot_write = [](const std::string& file) {
         return "Unable to write to file '" + file + "'\n";
@@ -476,11 +527,59 @@ void card_program_faults(const char* name, const std::string& path, const std::s
          ""},
     };
     faults.insert(faults.end(), disk_faults.begin(), disk_faults.end());
+
+    // A card file that cannot be opened, a directory of its name standing in
+    // the way, or that cannot be written whole: the report comes first, the
+    // pages before it stay whole, and a file not written whole is removed.
+    struct card_file_row {
+        const char* row;
+        std::vector<std::string> arguments;
+        std::string blocked;   // made a directory; none when empty
+        long file_size_limit;  // 0: none
+        std::string failed;    // the file the message names
+        std::string kept_page;
+        std::set<std::string> left;  // besides the input
+    };
+    const card_file_row card_file_rows[] = {
+        {"page 1 cannot be opened", {}, page_a, 0, page_a, "", {page_a}},
+        {"page 2 cannot be opened", {}, page_b, 0, page_b, page_a, {page_a, page_b}},
+        {"the single file cannot be opened", {"-s"}, single, 0, single, "", {single}},
+        {"the extra-table page 2 cannot be opened",
+         {"+1"},
+         extra_table_page_b,
+         0,
+         extra_table_page_b,
+         extra_table_page_a,
+         {extra_table_page_a, extra_table_page_b}},
+        {"page 1 fills the disk", {}, "", half_of_page_b, page_a, "", {}},
+        {"the single file fills the disk on page 1", {"-s"}, "", half_of_page_b, single, "", {}},
+        {"the single file fills the disk on page 2",
+         {"-s"},
+         "",
+         into_page_2_of_single,
+         single,
+         "",
+         {}},
+    };
+    for (const card_file_row& c : card_file_rows) {
+        fault f = {c.row,
+                   c.arguments,
+                   [blocked = c.blocked](auto& w) {
+                       if (!blocked.empty()) {
+                           make_directory(w, blocked);
+                       }
+                   },
+                   c.file_size_limit != 0 ? file_size_limit(c.file_size_limit) : run_options{},
+                   output_until::everything,
+                   cannot_write(c.failed),
+                   c.kept_page};
+        f.left = c.left;
+        faults.push_back(f);
+    }
+
     std::vector<fault> output_faults = standard_output_faults();
     faults.insert(faults.end(), output_faults.begin(), output_faults.end());
-    for (const fault& f : faults) {
-        run_fault(program, f, clean, clean_files);
-    }
+    run_faults(program, faults, clean);
 }
 
 TEST(fault_table, pscards_refuses_cleanly) {
@@ -495,7 +594,7 @@ TEST(fault_table, texcards_refuses_cleanly) {
 // with counts that need fewer records: refused before any report line or card,
 // whatever else the records would allow. With more rounds it is short.
 TEST(fault_table, card_programs_refuse_a_movement_file_made_for_other_counts) {
-    std::string movement = fourteen_pair_movement();
+    std::string movement = fourteen_pairs_91_sets_movement();
     ASSERT_EQ(movement.size(), 910u);
     struct row {
         std::vector<std::string> arguments;
@@ -569,31 +668,11 @@ TEST(fault_table, pscards_stops_when_the_disk_fills_in_the_middle_of_page_2) {
     EXPECT_EQ(read_file(work.file("bri0917a.ps")), page_a);
 }
 
-// The movement file of a round robin of pairs (an even number) in pairs - 1
-// rounds, table by table: pair `pairs` sits at table 1 and meets pair r in
-// round r; the others turn a seat a round about it, so that every two pairs
-// meet once. Table t plays board set t.
-std::string round_robin_movement(int pairs) {
-    int rounds = pairs - 1;
-    std::string bytes;
-    for (int t = 1; t <= pairs / 2; ++t) {
-        for (int r = 0; r < rounds; ++r) {
-            if (t == 1) {
-                bytes += table_record(t, pairs, r + 1);
-            } else {
-                bytes +=
-                    table_record(t, (r + t - 1) % rounds + 1, (r - t + 1 + rounds) % rounds + 1);
-            }
-        }
-    }
-    return bytes;
-}
-
 // With 30 pairs the meeting matrix alone is over 5 kB, more than the buffer
 // of a standard output that is a pipe: writing it fails in the middle of the
 // report, long before the first card.
 TEST(fault_table, card_programs_write_every_card_when_a_long_report_meets_a_closed_pipe) {
-    std::string movement = round_robin_movement(30);
+    std::string movement = round_robin_sets_by_table(30, 29);
     ASSERT_EQ(movement.size(), 15u * 29u * 10u);
     for (auto [name, path] :
          {std::pair{"pscards", pscards_path()}, std::pair{"texcards", texcards_path()}}) {

@@ -57,7 +57,7 @@ std::function<void(const scratch_directory&)> with_file(const std::string& name,
 }
 
 std::vector<merged_case> merged_cases() {
-    auto card_movement = with_file("brip0713.tue", fourteen_pair_movement());
+    auto card_movement = with_file("brip0713.tue", fourteen_pairs_91_sets_movement());
     return {
         {"generation's diagnostics and the checks' findings between the first lines and the report",
          movegen_path(),
@@ -69,7 +69,7 @@ std::vector<merged_case> merged_cases() {
         {"findings in several blocks",
          movegen_path(),
          {},
-         with_file("fair07.txt", fair07),
+         with_file("fair07.txt", fourteen_pairs_91_sets_description),
          fourteen_pairs_head,
          {"movegen: pair 01/02, playing again board set 01 i= 3\n"},
          3 * 65536},
@@ -89,7 +89,7 @@ std::vector<merged_case> merged_cases() {
          movegen_path(),
          {"-b91"},
          [](const scratch_directory& work) {
-             write_file(work.file("fair07.txt"), fair07);
+             write_file(work.file("fair07.txt"), fourteen_pairs_91_sets_description);
              std::filesystem::create_directory(work.file("brip0713.fr"));
          },
          after_everything,
@@ -106,7 +106,7 @@ std::vector<merged_case> merged_cases() {
         {"a short movement file after the count line",
          texcards_path(),
          {},
-         with_file("brip0713.tue", fourteen_pair_movement().substr(0, 95)),
+         with_file("brip0713.tue", fourteen_pairs_91_sets_movement().substr(0, 95)),
          after_everything,
          {"texcards: Unable to read correctly from file 'brip0713.tue'\n"}},
     };

@@ -28,7 +28,7 @@ const std::string earlier_content = "an earlier file, to be kept byte for byte\n
 std::map<std::string, std::string> clean_card_files(const std::string& program,
                                                     const std::vector<std::string>& arguments) {
     scratch_directory work;
-    write_file(work.file("brip0713.tue"), fourteen_pair_movement());
+    write_file(work.file("brip0713.tue"), fourteen_pairs_91_sets_movement());
     program_result clean = run_program(program, arguments, work.path());
     EXPECT_EQ(clean.status, 0) << clean.err;
     std::map<std::string, std::string> files = directory_files(work.path());
@@ -86,7 +86,7 @@ TEST(output_files, a_full_disk_leaves_no_partial_card_file_and_keeps_the_earlier
         {"texcards, page 1", texcards_path(), {}, "bri0713a.tex"},
         {"texcards, the single file", texcards_path(), {"-s"}, "brip0713.tex"},
     };
-    const std::string movement = fourteen_pair_movement();
+    const std::string movement = fourteen_pairs_91_sets_movement();
     for (const disk_case& c : cases) {
         SCOPED_TRACE(c.row);
         std::map<std::string, std::string> clean = clean_card_files(c.program, c.arguments);
@@ -119,7 +119,7 @@ TEST(output_files, a_symbolic_link_at_a_card_name_is_replaced_not_written_throug
         {"pscards", pscards_path(), "bri0713a.ps", "bri0713b.ps"},
         {"texcards", texcards_path(), "bri0713a.tex", "bri0713b.tex"},
     };
-    const std::string movement = fourteen_pair_movement();
+    const std::string movement = fourteen_pairs_91_sets_movement();
     for (const link_case& c : cases) {
         SCOPED_TRACE(c.row);
         std::map<std::string, std::string> clean = clean_card_files(c.program, {});
@@ -155,7 +155,7 @@ TEST(output_files, an_interrupted_movegen_leaves_no_temporary_file_and_the_earli
     for (int signal_number : signals) {
         SCOPED_TRACE(strsignal(signal_number));
         scratch_directory clean_work;
-        write_file(clean_work.file("fair07.txt"), fair07);
+        write_file(clean_work.file("fair07.txt"), fourteen_pairs_91_sets_description);
         program_result clean = run_program(movegen_path(), {"-b91"}, clean_work.path());
         ASSERT_EQ(clean.status, 0);
         const std::string writing = "movegen: Writing to file 'brip0713.fr'\n\n";
@@ -163,7 +163,7 @@ TEST(output_files, an_interrupted_movegen_leaves_no_temporary_file_and_the_earli
         const std::size_t before_writing = clean.out.size() - writing.size();
 
         scratch_directory work;
-        write_file(work.file("fair07.txt"), fair07);
+        write_file(work.file("fair07.txt"), fourteen_pairs_91_sets_description);
         write_file(work.file("brip0713.fr"), earlier_content);
         int out[2];
         ASSERT_EQ(pipe(out), 0);

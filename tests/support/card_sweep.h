@@ -71,29 +71,11 @@ inline std::string sweep_input_name(const sweep_case& c) {
     return name;
 }
 
-// A round robin of the pairs made even, played round after round: pair n
-// stays North-South at table 1 against pair q = (r - 1) % (n - 1) + 1, and at
-// table k + 1 pair (q - 1 + k) % (n - 1) + 1 sits North-South against
-// (q - 1 - k) % (n - 1) + 1. With odd pairs, pair n is their sit-out pair.
-// Table t plays board set ((t - 1) x rounds + r - 1) % board_sets + 1 in
-// round r, so every set from 1 to board_sets is played. Records in file
-// order: table 1 rounds 1 to rounds, then table 2, and so on.
+// The hand-built round robin of the case's pairs over its rounds, table t
+// playing board set ((t - 1) x rounds + r - 1) % board_sets + 1 in round r, so
+// that every set from 1 to board_sets is played.
 inline std::string sweep_movement_file(const sweep_case& c) {
-    int n = c.pairs + c.pairs % 2;
-    int tables = n / 2;
-    std::string file;
-    for (int t = 1; t <= tables; ++t) {
-        for (int r = 1; r <= c.rounds; ++r) {
-            int q = (r - 1) % (n - 1) + 1;
-            int set = ((t - 1) * c.rounds + r - 1) % c.board_sets + 1;
-            int k = t - 1;
-            if (k == 0) {
-                file += table_record(set, n, q);
-            } else {
-                file += table_record(set, (q - 1 + k) % (n - 1) + 1,
-                                     (q - 1 - k + (n - 1)) % (n - 1) + 1);
-            }
-        }
-    }
-    return file;
+    return round_robin_movement_file(c.pairs, c.rounds, [&c](int table, int round) {
+        return ((table - 1) * c.rounds + round - 1) % c.board_sets + 1;
+    });
 }

@@ -258,17 +258,6 @@ std::string analysis_report_of(const std::string& out) {
     return out.substr(start, end + 2 - start);
 }
 
-std::string text_written_by(const std::function<void(std::FILE*)>& write) {
-    char* buffer = nullptr;
-    std::size_t size = 0;
-    std::FILE* out = open_memstream(&buffer, &size);
-    write(out);
-    std::fclose(out);
-    std::string text(buffer, size);
-    std::free(buffer);
-    return text;
-}
-
 std::string read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream content;

@@ -2,8 +2,6 @@
 // directory of its own, and catching what it prints and leaves behind.
 #pragma once
 
-#include <cstdio>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -83,9 +81,6 @@ std::vector<std::string> lines_of(const std::string& text);
 // the meeting matrix to the empty line after the board-set usage; empty when
 // there is none.
 std::string analysis_report_of(const std::string& out);
-
-// What write puts on the stream it is given, as text.
-std::string text_written_by(const std::function<void(std::FILE*)>& write);
 
 // The whole content of a file; empty when it cannot be read.
 std::string read_file(const std::string& path);

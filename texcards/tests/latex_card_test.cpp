@@ -1,4 +1,4 @@
-// The LaTeX guide card of one pair, written to a temporary file and compared
+// The LaTeX guide card of one pair, caught as it is written and compared
 // line by line with the texts and positions worked out by hand.
 #include "latex_card.h"
 
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "captured_output.h"
 #include "chart.h"
 #include "latex_lines.h"
 #include "movement_fixtures.h"
@@ -15,19 +16,8 @@
 namespace {
 
 std::vector<std::string> card_lines(const card_deck& deck, int p, double x, double y) {
-    std::FILE* out = std::tmpfile();
-    if (out == nullptr) {
-        ADD_FAILURE() << "cannot make a temporary file";
-        return {};
-    }
-    write_latex_card(out, deck, p, x, y);
-    std::string text;
-    std::rewind(out);
-    for (int c = std::fgetc(out); c != EOF; c = std::fgetc(out)) {
-        text += static_cast<char>(c);
-    }
-    std::fclose(out);
-    return split_lines(text);
+    return split_lines(
+        text_written_by([&](std::FILE* out) { write_latex_card(out, deck, p, x, y); }));
 }
 
 // The row rules: the lines between the word Tische and the first heading.

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "card_movements.h"
 #include "card_sweep.h"
 #include "hand_written_movements.h"
+#include "movement_records.h"
 #include "program_run.h"
 #include "rendered_layout.h"
 
@@ -119,7 +119,7 @@ TEST(texcards_latex, compiles_every_file_into_its_pages_with_latex_and_pdflatex)
         int tables = run.pairs / 2;
         char input[32];
         std::snprintf(input, sizeof input, "brip%02d%02d.tue", tables, run.pairs - 1);
-        write_file(work.file(input), round_robin_movement_file(run.pairs));
+        write_file(work.file(input), round_robin_sets_by_round(run.pairs));
         program_result cards = run_program(texcards_path(), run.arguments, work.path());
         ASSERT_EQ(cards.status, 0) << cards.err;
 

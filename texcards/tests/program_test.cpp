@@ -1,9 +1,9 @@
 // texcards from the command line to its LaTeX files: which files a run
-// writes, their preamble, the page pictures with the card origins, the page
-// breaks of single-file mode, and the failures to open or write a file.
+// writes, their preamble, the page pictures with the card origins and the
+// page breaks of single-file mode. The files that cannot be opened or written
+// are in the fault table, tests/e2e/fault_table_test.cpp.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -131,10 +131,10 @@ std::set<std::string> names(const std::map<std::string, std::string>& files) {
     return found;
 }
 
-const std::string fourteen_pairs = round_robin_movement_file(14);
+const std::string round_robin_14 = round_robin_sets_by_round(14);
 
 TEST(texcards_program, writes_a_file_for_each_page_of_a_default_run) {
-    file_run run = run_texcards({}, "brip0713.tue", fourteen_pairs);
+    file_run run = run_texcards({}, "brip0713.tue", round_robin_14);
     EXPECT_EQ(run.result.status, 0);
     EXPECT_EQ(run.result.err, "");
     EXPECT_EQ(run.result.out.substr(0, 34), "texcards: 14 pairs with 13 rounds\n");
@@ -183,19 +183,19 @@ TEST(texcards_program, names_the_files_and_lays_out_the_pages) {
         {"an extra-table pair",
          {"+3"},
          "brip0713.tue",
-         fourteen_pairs,
+         round_robin_14,
          {{"bri0713n.tex", joined({preamble, page_of(1, 9, 13), end_of_document})},
           {"bri0713o.tex", joined({preamble, page_of(10, 14, 13), end_of_document})}}},
         {"single file",
          {"-s"},
          "brip0713.tue",
-         fourteen_pairs,
+         round_robin_14,
          {{"brip0713.tex", joined({preamble, page_of(1, 9, 13), page_break, page_of(10, 14, 13),
                                    end_of_document})}}},
         {"single file with an extra-table pair",
          {"+3", "-s"},
          "brip0713.tue",
-         fourteen_pairs,
+         round_robin_14,
          {{"brip0713.tex", joined({preamble, page_of(1, 9, 13), page_break, page_of(10, 14, 13),
                                    end_of_document})}}},
         {"nine pairs and their sit-out pair",
@@ -212,7 +212,7 @@ TEST(texcards_program, names_the_files_and_lays_out_the_pages) {
         {"fifteen rounds, single file",
          {"-p16", "-s"},
          "brip0815.tue",
-         round_robin_movement_file(16),
+         round_robin_sets_by_round(16),
          {{"brip0815.tex", joined({preamble, page_of(1, 9, 15), page_break, page_of(10, 16, 15),
                                    end_of_document})}}},
     };
@@ -270,7 +270,7 @@ TEST(texcards_program, goes_on_past_z_as_spreadsheet_columns) {
 
 TEST(texcards_program, changes_only_the_first_preamble_line_with_e_and_line_11_with_2488) {
     const std::map<std::string, std::string> plain =
-        run_texcards({"-s"}, "brip0713.tue", fourteen_pairs).files;
+        run_texcards({"-s"}, "brip0713.tue", round_robin_14).files;
     ASSERT_EQ(names(plain), std::set<std::string>{"brip0713.tex"});
     const std::vector<std::string> plain_lines = split_lines(plain.at("brip0713.tex"));
     ASSERT_GT(plain_lines.size(), 15u);
@@ -295,7 +295,7 @@ TEST(texcards_program, changes_only_the_first_preamble_line_with_e_and_line_11_w
             row += argument + " ";
         }
         SCOPED_TRACE(row);
-        file_run run = run_texcards(c.arguments, "brip0713.tue", fourteen_pairs);
+        file_run run = run_texcards(c.arguments, "brip0713.tue", round_robin_14);
         EXPECT_EQ(run.result.status, 0);
         ASSERT_EQ(names(run.files), std::set<std::string>{"brip0713.tex"});
         std::vector<std::string> expected = plain_lines;
@@ -303,76 +303,6 @@ TEST(texcards_program, changes_only_the_first_preamble_line_with_e_and_line_11_w
             expected[index] = text;
         }
         EXPECT_EQ(split_lines(run.files["brip0713.tex"]), expected);
-    }
-}
-
-struct failure_case {
-    const char* row;
-    std::vector<std::string> arguments;
-    std::string blocked;      // made a directory, so that it cannot be opened
-    long file_size_limit;     // 0: none
-    std::string failed_name;  // named by the message
-    std::set<std::string> left;
-};
-
-TEST(texcards_program, stops_when_a_file_cannot_be_opened_or_written) {
-    const failure_case cases[] = {
-        {"first page cannot be opened", {}, "bri0713a.tex", 0, "bri0713a.tex", {"bri0713a.tex"}},
-        {"second page cannot be opened",
-         {},
-         "bri0713b.tex",
-         0,
-         "bri0713b.tex",
-         {"bri0713a.tex", "bri0713b.tex"}},
-        {"single file cannot be opened",
-         {"-s"},
-         "brip0713.tex",
-         0,
-         "brip0713.tex",
-         {"brip0713.tex"}},
-        {"extra-table page cannot be opened",
-         {"+1"},
-         "bri0713o.tex",
-         0,
-         "bri0713o.tex",
-         {"bri0713n.tex", "bri0713o.tex"}},
-        // A file that cannot be written in full is removed.
-        {"first page cannot be written", {}, "", 8192, "bri0713a.tex", {}},
-        {"single file cannot be written", {"-s"}, "", 8192, "brip0713.tex", {}},
-    };
-    const std::string complete_a =
-        run_texcards({}, "brip0713.tue", fourteen_pairs).files.at("bri0713a.tex");
-    const std::string complete_n =
-        run_texcards({"+1"}, "brip0713.tue", fourteen_pairs).files.at("bri0713n.tex");
-    for (const failure_case& c : cases) {
-        SCOPED_TRACE(c.row);
-        scratch_directory work;
-        write_file(work.file("brip0713.tue"), fourteen_pairs);
-        if (!c.blocked.empty()) {
-            ASSERT_TRUE(std::filesystem::create_directory(work.file(c.blocked)));
-        }
-        run_options options;
-        if (c.file_size_limit != 0) {
-            options.file_size_limit = c.file_size_limit;
-        }
-        program_result result = run_program(texcards_path(), c.arguments, work.path(), options);
-        EXPECT_EQ(result.status, 1);
-        EXPECT_EQ(result.err, "Unable to write to file '" + c.failed_name + "'\n");
-        // The report came first.
-        EXPECT_TRUE(result.out.ends_with("\n\nDirector = 14\n"));
-        std::set<std::string> left;
-        for (const auto& entry : std::filesystem::directory_iterator(work.path())) {
-            left.insert(entry.path().filename().string());
-        }
-        left.erase("brip0713.tue");
-        EXPECT_EQ(left, c.left);
-        // Pages before the failing one stay complete.
-        if (c.failed_name == "bri0713b.tex") {
-            EXPECT_EQ(read_file(work.file("bri0713a.tex")), complete_a);
-        }
-        if (c.failed_name == "bri0713o.tex") {
-            EXPECT_EQ(read_file(work.file("bri0713n.tex")), complete_n);
-        }
     }
 }
 
