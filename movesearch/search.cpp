@@ -230,22 +230,23 @@ bool measure_every_round_robin(const ring_frame& frame, measuring_bench& bench,
                         return false;
                     }
                     candidate c = empty_candidate(frame.pairs, n16, n16);
+                    movement_description& d = c.description;
                     long digits = boards;
                     for (int t = 0; t < tables; ++t) {
-                        c.tables[t].board_set = static_cast<std::int16_t>(digits % n + 1);
+                        d.tables[t].board_set = static_cast<std::int16_t>(digits % n + 1);
                         digits /= n;
                     }
-                    c.tables[0].north = frame.stationary;
-                    c.tables[0].east = frame.members[0];
+                    d.tables[0].north = frame.stationary;
+                    d.tables[0].east = frame.members[0];
                     for (int t = 1; t < tables; ++t) {
                         auto [a, b] = seating[t - 1];
                         bool swapped = (directions >> t & 1) != 0;
-                        c.tables[t].north = frame.members[swapped ? b : a];
-                        c.tables[t].east = frame.members[swapped ? a : b];
+                        d.tables[t].north = frame.members[swapped ? b : a];
+                        d.tables[t].east = frame.members[swapped ? a : b];
                     }
-                    c.stays[frame.stationary] = 1;
+                    d.stays[frame.stationary] = 1;
                     for (int r = 1; r <= n; ++r) {
-                        c.set_switched(frame.stationary, r, (switches >> (r - 1) & 1) != 0);
+                        d.set_switched(frame.stationary, r, (switches >> (r - 1) & 1) != 0);
                     }
                     if (!offer(keeper, c, measure(c, bench))) {
                         return true;
@@ -436,7 +437,7 @@ void search_by_changes(const search_request& request, measuring_bench& bench,
     // The sit-out pair's direction matters to nobody.
     std::vector<std::int16_t> staying;
     for (int p = 1; p <= request.pairs; ++p) {
-        if (keeper.outcome.best.stays[p]) {
+        if (keeper.outcome.best.description.stays[p]) {
             staying.push_back(static_cast<std::int16_t>(p));
         }
     }
@@ -554,7 +555,7 @@ search_outcome run_search(const search_request& request, search_clock& clock) {
 
 std::vector<std::string> outcome_comments(const search_request& request,
                                           const search_outcome& outcome) {
-    const candidate& best = outcome.best;
+    const movement_description& best = outcome.best.description;
     std::vector<std::string> comments;
     char first[128];
     std::snprintf(first, sizeof first,
@@ -562,7 +563,7 @@ std::vector<std::string> outcome_comments(const search_request& request,
                   plural(best.pairs, "pair").c_str(),
                   plural(static_cast<int>(best.tables.size()), "table").c_str(),
                   plural(best.rounds, "round").c_str(), outcome.best_figures.findings,
-                  outcome.best_figures.badness, movegen_command(best).c_str());
+                  outcome.best_figures.badness, movegen_command(outcome.best).c_str());
     comments.push_back(first);
     std::string proven = capitalised(proof_text(request, outcome.proven)) + ".";
     if (outcome.proven == proof::none) {

@@ -45,8 +45,8 @@ TEST(outcome_comments, give_the_figures_the_command_the_proof_and_who_stays) {
     search_request request = request_from(scan({"-p8"}));
     search_outcome outcome;
     outcome.best = empty_candidate(8, 7, 7);
-    outcome.best.tables = {{8, 1, 1}, {6, 3, 4}, {7, 2, 6}, {4, 5, 7}};
-    outcome.best.stays[8] = 1;
+    outcome.best.description.tables = {{8, 1, 1}, {6, 3, 4}, {7, 2, 6}, {4, 5, 7}};
+    outcome.best.description.stays[8] = 1;
     outcome.best_figures = {0, 0.0, 0};
     outcome.proven = proof::least_possible;
     EXPECT_EQ(outcome_comments(request, outcome),
@@ -57,7 +57,7 @@ TEST(outcome_comments, give_the_figures_the_command_the_proof_and_who_stays) {
                   "Pair 8 stays at table 1, always North-South; every other pair moves on a seat "
                   "a round."}));
 
-    outcome.best.set_switched(8, 3, true);
+    outcome.best.description.set_switched(8, 3, true);
     outcome.best_figures = {2, 1.5, 84};
     outcome.proven = proof::none;
     // A comment longer than 100 characters goes on in the next line.
@@ -75,7 +75,7 @@ TEST(outcome_comments, name_the_sit_out_pair_and_keep_every_line_short) {
     search_request request = request_from(scan({"-p13"}));
     search_outcome outcome;
     outcome.best = empty_candidate(13, 13, 13);
-    outcome.best.stays[14] = 1;
+    outcome.best.description.stays[14] = 1;
     outcome.proven = proof::sit_out_round_robins;
     std::vector<std::string> comments = outcome_comments(request, outcome);
     ASSERT_GE(comments.size(), 4u);
