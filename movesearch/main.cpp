@@ -7,6 +7,7 @@
 #include "fatal.h"
 #include "search.h"
 #include "search_clock.h"
+#include "search_report.h"
 #include "standard_output.h"
 
 int main(int argc, char** argv) {
