@@ -242,100 +242,153 @@ bool measure_every_round_robin(const ring_frame& frame, measuring_bench& bench,
     return true;
 }
 
+// What the phases of a complete round robin's search share: the ring of the
+// pairs that move round the pair at table 1, and the kind of pattern it
+// takes.
+struct round_robin_search {
+    const search_request& request;
+    measuring_bench& bench;
+    std::mt19937_64& random;
+    best_keeper& keeper;
+    ring_frame frame;
+    int n;  // the ring's length
+    bool sit_out_stays;
+    table_one kind;
+    std::function<bool()> go_on;
+};
+
+// On a ring of at most five pairs, where no pattern has a layout: every round
+// robin measured, and proven so when all were.
+void measure_short_ring(round_robin_search& s) {
+    set_activity(s.keeper.clock, "measuring every round robin");
+    if (measure_every_round_robin(s.frame, s.bench, s.keeper) &&
+        s.keeper.outcome.proven == proof::none) {
+        s.keeper.outcome.proven = proof::every_round_robin;
+    }
+}
+
+// Lays the pattern out and offers the movement; false when no layout was
+// found for it.
+bool lay_out(round_robin_search& s, const ring_pattern& pattern) {
+    ring_layout layout;
+    if (!residue_layout(pattern, &layout) &&
+        !search_layout(pattern, 200L * s.n * s.n, s.random, s.go_on, &layout)) {
+        return false;
+    }
+    candidate c = layout_candidate(layout, s.frame);
+    offer(s.keeper, c, measure(c, s.bench));
+    return true;
+}
+
+// The patterns known to reach the least score or come close, each laid out.
+// False once the search is over.
+bool lay_out_known_patterns(round_robin_search& s) {
+    set_activity(s.keeper.clock, "laying out the known patterns");
+    for (const ring_pattern& pattern : constructed_patterns(s.n, s.kind)) {
+        lay_out(s, pattern);
+        if (search_has_ended(s.keeper) || !s.go_on()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// On a ring short enough to enumerate: the least score of all patterns, and
+// unless the best movement reaches it already, the patterns of that score,
+// each turned at random, laid out until one is. A best movement without
+// findings at that score is the best of its kind. False once the search is
+// over.
+bool lay_out_least_score_patterns(round_robin_search& s) {
+    const int n = s.n;
+    set_activity(s.keeper.clock, "finding the least score of all patterns");
+    std::int64_t least = least_pattern_score(n, s.kind, s.go_on);
+    if (least < 0) {
+        return false;
+    }
+    const bool sit_out_moves = sit_out_pair_moves(s.request);
+    const figures& best = s.keeper.outcome.best_figures;
+    if (best.findings != 0 || best.badness_sum != n * least || sit_out_moves) {
+        set_activity(s.keeper.clock, "laying out the patterns of the least score");
+        enumerate_patterns(
+            n, s.kind, least,
+            [&](const ring_pattern& pattern, std::int64_t) {
+                ring_pattern turned =
+                    transformed_pattern(pattern, random_unit(n, s.random), s.random() % n);
+                return !lay_out(s, turned) && s.go_on();
+            },
+            s.go_on);
+    }
+    if (search_has_ended(s.keeper)) {
+        return false;
+    }
+    if (best.findings == 0 && best.badness_sum == n * least && !sit_out_moves) {
+        s.keeper.outcome.proven = s.sit_out_stays ? proof::sit_out_round_robins : proof::unswitched;
+        if (search_has_ended(s.keeper)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// On a ring too long to enumerate: patterns improved by annealing, again and
+// again, until the search is over. Laying out costs more than improving a
+// pattern: only a pattern better than the last one laid out is. False once
+// the search has ended.
+bool lay_out_improved_patterns(round_robin_search& s) {
+    set_activity(s.keeper.clock, "improving patterns");
+    std::int64_t laid_out = INT64_MAX;
+    while (s.go_on() && !search_has_ended(s.keeper)) {
+        ring_pattern pattern = improved_pattern(s.n, s.kind, 2000L * s.n, s.random, s.go_on);
+        std::int64_t score = pattern_score(pattern);
+        if (score < laid_out && lay_out(s, pattern)) {
+            laid_out = score;
+        }
+    }
+    return !search_has_ended(s.keeper);
+}
+
+// What time is left goes to the local search, the stationary pair free to
+// switch.
+void improve_round_robin_locally(round_robin_search& s) {
+    best_keeper& keeper = s.keeper;
+    set_activity(keeper.clock, "changing the movement a little at a time");
+    improve_locally(keeper.outcome.best, keeper.outcome.best_figures, {s.frame.stationary}, s.bench,
+                    s.random, keeper.clock, [&keeper](const candidate& c, const figures& f) {
+                        return offer(keeper, c, f);
+                    });
+}
+
 // The complete round robin: exhaustively on short rings; else the known
 // patterns, then every pattern of the least score on rings short enough to
 // enumerate (more and more improved patterns on longer ones), each laid out;
-// and what time is left to the local search, the stationary pair free to
-// switch. With a sit-out pair at table 1 the patterns of the least score are
-// the best of their kind: its switches change nothing for the real pairs.
-// With a moving sit-out pair the real pairs' rows are no longer the pattern
-// turned, so a pattern's score only guides.
+// and what time is left to the local search. With a sit-out pair at table 1
+// the patterns of the least score are the best of their kind: its switches
+// change nothing for the real pairs. With a moving sit-out pair the real
+// pairs' rows are no longer the pattern turned, so a pattern's score only
+// guides.
 void search_round_robin(const search_request& request, measuring_bench& bench,
                         std::mt19937_64& random, best_keeper& keeper) {
     search_clock& clock = keeper.clock;
-    std::int16_t stationary = initial_staying_pairs(request)[0];
-    ring_frame frame = frame_with_stationary(request.pairs, stationary);
-    int n = static_cast<int>(frame.members.size());
-    if (n <= 5) {
-        set_activity(clock, "measuring every round robin");
-        if (measure_every_round_robin(frame, bench, keeper) &&
-            keeper.outcome.proven == proof::none) {
-            keeper.outcome.proven = proof::every_round_robin;
-        }
-        return;
-    }
-
-    std::function<bool()> go_on = [&clock] { return keep_going(clock); };
-    auto lay_out = [&](const ring_pattern& pattern) {
-        ring_layout layout;
-        if (!residue_layout(pattern, &layout) &&
-            !search_layout(pattern, 200L * n * n, random, go_on, &layout)) {
-            return false;
-        }
-        candidate c = layout_candidate(layout, frame);
-        offer(keeper, c, measure(c, bench));
-        return true;
-    };
+    ring_frame frame = frame_with_stationary(request.pairs, initial_staying_pairs(request)[0]);
+    const int n = static_cast<int>(frame.members.size());
     const bool sit_out_stays = has_sit_out_pair(request) && !sit_out_pair_moves(request);
     const table_one kind = sit_out_stays ? table_one::sit_out_pair : table_one::stationary_pair;
-
-    set_activity(clock, "laying out the known patterns");
-    for (const ring_pattern& pattern : constructed_patterns(n, kind)) {
-        lay_out(pattern);
-        if (search_has_ended(keeper) || !go_on()) {
-            return;
-        }
-    }
-    if (n <= longest_enumerated_ring) {
-        set_activity(clock, "finding the least score of all patterns");
-        std::int64_t least = least_pattern_score(n, kind, go_on);
-        if (least < 0) {
-            return;
-        }
-        const figures& best = keeper.outcome.best_figures;
-        if (best.findings != 0 || best.badness_sum != n * least || sit_out_pair_moves(request)) {
-            set_activity(clock, "laying out the patterns of the least score");
-            enumerate_patterns(
-                n, kind, least,
-                [&](const ring_pattern& pattern, std::int64_t) {
-                    ring_pattern turned =
-                        transformed_pattern(pattern, random_unit(n, random), random() % n);
-                    return !lay_out(turned) && go_on();
-                },
-                go_on);
-        }
-        if (search_has_ended(keeper)) {
-            return;
-        }
-        if (best.findings == 0 && best.badness_sum == n * least && !sit_out_pair_moves(request)) {
-            keeper.outcome.proven = sit_out_stays ? proof::sit_out_round_robins : proof::unswitched;
-            if (search_has_ended(keeper)) {
-                return;
-            }
-        }
-    } else {
-        // Laying out costs more than improving a pattern: only a pattern
-        // better than the last one laid out is.
-        set_activity(clock, "improving patterns");
-        std::int64_t laid_out = INT64_MAX;
-        while (go_on() && !search_has_ended(keeper)) {
-            ring_pattern pattern = improved_pattern(n, kind, 2000L * n, random, go_on);
-            std::int64_t score = pattern_score(pattern);
-            if (score < laid_out && lay_out(pattern)) {
-                laid_out = score;
-            }
-        }
-        if (search_has_ended(keeper)) {
-            return;
-        }
-    }
-    if (!go_on()) {
+    round_robin_search s{request,       bench, random,
+                         keeper,        frame, n,
+                         sit_out_stays, kind,  [&clock] { return keep_going(clock); }};
+    if (n <= 5) {
+        measure_short_ring(s);
         return;
     }
-    set_activity(clock, "changing the movement a little at a time");
-    improve_locally(
-        keeper.outcome.best, keeper.outcome.best_figures, {stationary}, bench, random, clock,
-        [&keeper](const candidate& c, const figures& f) { return offer(keeper, c, f); });
+
+    if (!lay_out_known_patterns(s)) {
+        return;
+    }
+    bool going = n <= longest_enumerated_ring ? lay_out_least_score_patterns(s)
+                                              : lay_out_improved_patterns(s);
+    if (going && s.go_on()) {
+        improve_round_robin_locally(s);
+    }
 }
 
 // The pairs that stay when staying of them do: the sit-out pair and the kept
