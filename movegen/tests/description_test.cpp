@@ -181,7 +181,9 @@ TEST_F(description, reads_a_long_line_whole) {
 
     // A comment longer than 129 characters is a comment to its end, in the
     // table section and after it.
-    const std::string long_comment = "#" + std::string(128, 'c') + "8 NS 3 5 7" + "\n";
+    // Built by appending: for "#" + a temporary string, g++ 12 at -O3 warns
+    // wrongly of an overlapping copy (-Wrestrict).
+    const std::string long_comment = std::string(1, '#').append(128, 'c').append("8 NS 3 5 7\n");
     read(long_comment + example_table_lines + long_comment, 8, 7);
     expect_example_round_one();
     expect_all_moving();
