@@ -14,10 +14,11 @@
 // ("p NS|EW round...": p stays at its table and sits in the other direction
 // in the rounds listed).
 //
-//   line        fields                  what it says
-//   comment     "# text"                nothing
-//   table line  "t p v b"               table t in round 1: p North-South, v East-West, board set b
-//   pair line   "p NS|EW r r ..."       p stays; switched in the rounds r
+//   line        fields              what it says
+//   comment     "# text"            nothing
+//   table line  "t p v b"           round 1 at the next table: p North-South, v East-West,
+//                                   board set b (t only has to be a number)
+//   pair line   "p NS|EW r r ..."   p stays at its table, switched in the rounds r
 //
 // The writer writes the comments, the table lines in table order and a pair
 // line for every pair that stays, with the direction of its table line and
