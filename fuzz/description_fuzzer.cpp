@@ -44,46 +44,28 @@ std::string with_spaces_behind_a_mark(const std::uint8_t* data, std::size_t size
     return text;
 }
 
-// Reads description.txt into a fresh chart and grid; false when it is refused.
-bool read_fresh(std::int16_t pairs, std::int16_t rounds, chart& movement, seat_rules& rules) {
-    movement = allocate_chart(pairs, rounds);
+// Reads description.txt; false when it is refused.
+bool read_fresh(std::int16_t pairs, std::int16_t rounds, movement_description& read) {
     try {
-        read_description("description.txt", movement, rules);
+        read = read_description("description.txt", pairs, rounds);
         return true;
     } catch (const fatal_error&) {
         return false;
     }
 }
 
-// Traps unless both reads ended alike and left the same round 1 and seat rules.
+// Traps unless both reads ended alike and said the same.
 void expect_same_reading(const std::uint8_t* data, std::size_t size, std::int16_t pairs,
                          std::int16_t rounds) {
-    chart as_written;
-    chart spaced;
-    // Static: two grids of 127 kB each are better kept off the stack.
-    static seat_rules rules_as_written;
-    static seat_rules rules_spaced;
-    rules_as_written = seat_rules{};
-    rules_spaced = seat_rules{};
+    movement_description as_written;
+    movement_description spaced;
     write_fuzz_file("description.txt", data, size);
-    bool read_as_written = read_fresh(pairs, rounds, as_written, rules_as_written);
+    bool read_as_written = read_fresh(pairs, rounds, as_written);
     std::string text = with_spaces_behind_a_mark(data, size);
     write_fuzz_file("description.txt", reinterpret_cast<const std::uint8_t*>(text.data()),
                     text.size());
-    bool read_spaced = read_fresh(pairs, rounds, spaced, rules_spaced);
-    bool same = read_as_written == read_spaced;
-    for (int p = 1; same && p <= pairs; ++p) {
-        const chart_entry& a = as_written.at(p, 1);
-        const chart_entry& b = spaced.at(p, 1);
-        same = a.table == b.table && a.versus == b.versus && a.north_south == b.north_south &&
-               a.board_set == b.board_set;
-        for (int r = 1; same && r <= rounds; ++r) {
-            same = rules_as_written.at(p, r) == rules_spaced.at(p, r);
-        }
-    }
-    release_chart(as_written);
-    release_chart(spaced);
-    if (!same) {
+    bool read_spaced = read_fresh(pairs, rounds, spaced);
+    if (read_as_written != read_spaced || !(as_written == spaced)) {
         std::fprintf(stderr, "tabs, carriage returns or a byte-order mark changed the reading\n");
         __builtin_trap();
     }
@@ -107,7 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     seat_rules rules;
     bool written = false;
     try {
-        read_description("description.txt", movement, rules);
+        movement_description description = read_description("description.txt", pairs, rounds);
+        seat_description(description, movement, rules);
         generate_rounds(movement, rules);
         rotate_board_sets(movement, board_sets);
         check_movement(movement, stderr);

@@ -15,16 +15,22 @@ namespace {
 // Where the findings go, the block they gather in before they are written
 // (the checks print nothing else meanwhile, so the block keeps their place
 // among the program's other lines), and how many lines there have been.
+// Findings that are only counted are never formatted.
 struct findings {
     text_block block;
     std::string head;  // the program's name and ": "
     int lines = 0;
+    bool only_counted = false;
 };
 
 void report_lines(findings& found, int times, const char* format, std::va_list arguments)
     __attribute__((format(printf, 3, 0)));
 
 void report_lines(findings& found, int times, const char* format, std::va_list arguments) {
+    if (found.only_counted) {
+        found.lines += times;
+        return;
+    }
     std::size_t length = append_line(found.block, found.head, format, arguments);
     repeat_last(found.block, length, times - 1);
     found.lines += times;
@@ -337,10 +343,8 @@ void check_table(findings& found, const chart& movement, const round_tally& tall
     }
 }
 
-}  // namespace
-
-int check_movement(const chart& movement, std::FILE* out) {
-    findings found{open_text_block(out, true), std::string(program_name) + ": "};
+// Runs every check on every cell, round by round and pair by pair.
+void check_every_cell(findings& found, const chart& movement) {
     const row_rings meetings = link_rows(movement, movement.seated_pairs,
                                          [](const chart_entry& cell) { return cell.versus; });
     const row_rings plays = link_rows(movement, tallied_board_sets,
@@ -354,6 +358,20 @@ int check_movement(const chart& movement, std::FILE* out) {
             check_table(found, movement, tally, p, r);
         }
     }
+}
+
+}  // namespace
+
+int check_movement(const chart& movement, std::FILE* out) {
+    findings found{open_text_block(out, true), std::string(program_name) + ": "};
+    check_every_cell(found, movement);
     write_text_block(found.block);
+    return found.lines;
+}
+
+int count_findings(const chart& movement) {
+    findings found;
+    found.only_counted = true;
+    check_every_cell(found, movement);
     return found.lines;
 }

@@ -3,7 +3,8 @@
 // pair and check by check. The checks change nothing and never end the
 // program; a consistent movement gives no line at all. They first tally each
 // pair's row and each round, and search the chart only where a tally shows
-// something to find, so a consistent movement costs one pass.
+// something to find, so a consistent movement costs one pass. A search that
+// only wants to know how many lines there would be counts them instead.
 #pragma once
 
 #include <cstdio>
@@ -17,3 +18,7 @@
 // table plays too. The lines go to out in large blocks, standard output
 // handed on before each. Returns the number of lines written.
 int check_movement(const chart& movement, std::FILE* out);
+
+// The number of lines check_movement would write for the chart, found without
+// formatting a single one.
+int count_findings(const chart& movement);

@@ -1,7 +1,9 @@
 #include "description.h"
 
+#include <cassert>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -83,9 +85,14 @@ bool is_direction(std::string_view field) {
            ((first == 'E' || first == 'e') && (second == 'W' || second == 'w'));
 }
 
+bool is_seated_pair(const movement_description& description, int p) {
+    return p >= 1 && p <= description.seated_pairs;
+}
+
 // Table line t: its four fields are converted in order before p, v and the
 // board set are checked. A missing field fails like one that is no number.
-void read_table_line(const std::string& line, int t, const char* name, chart& movement) {
+void read_table_line(const std::string& line, int t, const char* name,
+                     movement_description& description) {
     static const char* const field_names[] = {"table", "p", "v", "b"};
     std::int16_t values[4] = {};
     field_cursor cursor{line};
@@ -99,25 +106,22 @@ void read_table_line(const std::string& line, int t, const char* name, chart& mo
     std::int16_t p = values[1];
     std::int16_t v = values[2];
     std::int16_t b = values[3];
-    if (!is_pair(movement, p)) {
+    if (!is_seated_pair(description, p)) {
         fatal("Bad pair in file '%s' t=%d r=%d p=%d\n", name, t, 1, p);
     }
-    if (!is_pair(movement, v)) {
+    if (!is_seated_pair(description, v)) {
         fatal("Bad versus in file '%s' t=%d r=%d p=%d\n", name, t, 1, p);
     }
     // The movement file keeps a board set in one byte.
     if (b < 0 || b > 255) {
         fatal("Bad board set in file '%s' t=%d r=%d b=%d\n", name, t, 1, b);
     }
-    // v's cell is set last, so a line that names one pair twice leaves it
-    // East-West.
-    seat_at_table(movement, 1, t, p, v, b);
+    description.tables[static_cast<std::size_t>(t - 1)] = table_seating{p, v, b};
 }
 
 // A pair line: its pair, then its direction, then the rounds in which it sits
 // the other way, each checked as soon as it is read. A blank line says nothing.
-void read_pair_line(const std::string& line, const char* name, const chart& movement,
-                    seat_rules& rules) {
+void read_pair_line(const std::string& line, const char* name, movement_description& description) {
     field_cursor cursor{line};
     std::string_view field;
     if (!next_field(cursor, field)) {
@@ -128,7 +132,7 @@ void read_pair_line(const std::string& line, const char* name, const chart& move
         fatal("bad sscanf for p '%s'\n", printable(field).c_str());
     }
     // A pair line names no table and no round; the message shows 0 for both.
-    if (!is_pair(movement, p)) {
+    if (!is_seated_pair(description, p)) {
         fatal("Bad pair in file '%s' t=%d r=%d p=%d\n", name, 0, 0, p);
     }
     if (!next_field(cursor, field)) {
@@ -137,8 +141,10 @@ void read_pair_line(const std::string& line, const char* name, const chart& move
     if (!is_direction(field)) {
         fatal("Bad '%s' in file '%s', expected 'NS' or 'EW'\n", printable(field).c_str(), name);
     }
-    for (int r = 1; r <= movement.rounds; ++r) {
-        rules.at(p, r) = stationary;
+    // A later line for the same pair replaces what an earlier one said.
+    description.stays[p] = 1;
+    for (int r = 1; r <= description.rounds; ++r) {
+        description.set_switched(p, r, false);
     }
     while (next_field(cursor, field)) {
         std::int16_t r = 0;
@@ -148,19 +154,34 @@ void read_pair_line(const std::string& line, const char* name, const chart& move
             warn_without_name(stderr, "reading '%s'\n", shown.c_str());
             fatal("bad sscanf for r '%s'\n", shown.c_str());
         }
-        if (r < 1 || r > movement.rounds) {
+        if (r < 1 || r > description.rounds) {
             fatal("Bad round in file '%s' '%s'\n", name, printable(field).c_str());
         }
-        rules.at(p, r) = switched;
+        description.set_switched(p, r, true);
     }
 }
 
 }  // namespace
 
-void read_description(const char* description_name, chart& movement, seat_rules& rules) {
+movement_description empty_description(std::int16_t pairs, std::int16_t rounds) {
+    movement_description description;
+    description.pairs = pairs;
+    description.seated_pairs = seated_pair_count(pairs);
+    description.rounds = rounds;
+    description.tables.assign(static_cast<std::size_t>(table_count(pairs)), table_seating{0, 0, 1});
+    description.stays.assign(static_cast<std::size_t>(description.seated_pairs) + 1, 0);
+    description.switched.assign(
+        static_cast<std::size_t>(description.seated_pairs + 1) * (rounds + 1), 0);
+    return description;
+}
+
+movement_description read_description(const char* description_name, std::int16_t pairs,
+                                      std::int16_t rounds) {
+    movement_description description = empty_description(pairs, rounds);
+    const int tables = static_cast<int>(description.tables.size());
     char default_name[32];
     if (description_name == nullptr) {
-        std::snprintf(default_name, sizeof default_name, "fair%02d.txt", movement.tables);
+        std::snprintf(default_name, sizeof default_name, "fair%02d.txt", tables);
         description_name = default_name;
     }
     input_file file{std::fopen(description_name, "rb")};
@@ -172,7 +193,7 @@ void read_description(const char* description_name, chart& movement, seat_rules&
     std::string line;
     bool first_line = true;
     int t = 1;
-    while (t <= movement.tables) {
+    while (t <= tables) {
         if (!read_line(file.stream, line)) {
             fatal("Unable to read correctly from file '%s'\n", description_name);
         }
@@ -183,12 +204,61 @@ void read_description(const char* description_name, chart& movement, seat_rules&
         if (is_comment(line)) {
             continue;
         }
-        read_table_line(line, t, description_name, movement);
+        read_table_line(line, t, description_name, description);
         ++t;
     }
     while (read_line(file.stream, line)) {
         if (!is_comment(line)) {
-            read_pair_line(line, description_name, movement, rules);
+            read_pair_line(line, description_name, description);
         }
+    }
+    return description;
+}
+
+void write_description(std::FILE* out, const movement_description& description,
+                       const std::vector<std::string>& comments) {
+    for (const std::string& comment : comments) {
+        std::fprintf(out, "# %s\n", comment.c_str());
+    }
+    for (int t = 1; t <= static_cast<int>(description.tables.size()); ++t) {
+        const table_seating& seating = description.tables[t - 1];
+        std::fprintf(out, "%d %d %d %d\n", t, seating.north, seating.east, seating.board_set);
+    }
+    for (int p = 1; p <= description.seated_pairs; ++p) {
+        if (!description.stays[p]) {
+            continue;
+        }
+        bool north = false;
+        for (const table_seating& seating : description.tables) {
+            north = north || seating.north == p;
+        }
+        std::fprintf(out, "%d %s", p, north ? "NS" : "EW");
+        for (int r = 1; r <= description.rounds; ++r) {
+            if (description.is_switched(p, r)) {
+                std::fprintf(out, " %d", r);
+            }
+        }
+        std::fprintf(out, "\n");
+    }
+}
+
+void seat_description(const movement_description& description, chart& movement, seat_rules& rules) {
+    assert(movement.seated_pairs == description.seated_pairs &&
+           movement.rounds == description.rounds &&
+           movement.tables == static_cast<int>(description.tables.size()));
+    for (int p = 1; p <= movement.seated_pairs; ++p) {
+        std::memset(movement.rows[p - 1], 0,
+                    sizeof(chart_entry) * static_cast<std::size_t>(movement.rounds));
+        for (int r = 1; r <= movement.rounds; ++r) {
+            rules.at(p, r) = !description.stays[p]           ? moving
+                             : description.is_switched(p, r) ? switched
+                                                             : stationary;
+        }
+    }
+    // v's cell is set last, so a line that names one pair twice leaves it
+    // East-West.
+    for (int t = 1; t <= movement.tables; ++t) {
+        const table_seating& seating = description.tables[static_cast<std::size_t>(t - 1)];
+        seat_at_table(movement, 1, t, seating.north, seating.east, seating.board_set);
     }
 }

@@ -26,7 +26,9 @@ int main(int argc, char** argv) {
     // the stack.
     static seat_rules rules;
 
-    read_description(options.input_name, movement, rules);
+    movement_description description =
+        read_description(options.input_name, options.pairs, options.rounds);
+    seat_description(description, movement, rules);
     generate_rounds(movement, rules);
     rotate_board_sets(movement, options.board_sets);
     check_movement(movement, stderr);

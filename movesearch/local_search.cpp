@@ -11,8 +11,8 @@ struct seat {
     bool north;
 };
 
-std::int16_t& pair_at(candidate& c, seat s) {
-    return s.north ? c.tables[s.table].north : c.tables[s.table].east;
+std::int16_t& pair_at(movement_description& d, seat s) {
+    return s.north ? d.tables[s.table].north : d.tables[s.table].east;
 }
 
 // One change and what undoes it.
@@ -33,9 +33,10 @@ struct change_maker {
     int highest_board_set = 1;
 };
 
-// Makes a random change of c, or none (false) when the one drawn cannot be
+// Makes a random change of d, or none (false) when the one drawn cannot be
 // made.
-bool make_change(candidate& c, const change_maker& maker, std::mt19937_64& random, change* done) {
+bool make_change(movement_description& d, const change_maker& maker, std::mt19937_64& random,
+                 change* done) {
     int kinds = maker.switching.empty() ? 4 : 5;
     change made;
     switch (random() % kinds) {
@@ -44,23 +45,23 @@ bool make_change(candidate& c, const change_maker& maker, std::mt19937_64& rando
             made.first = maker.seats[random() % maker.seats.size()];
             made.second = maker.seats[random() % maker.seats.size()];
             if ((made.first.table == made.second.table && made.first.north == made.second.north) ||
-                c.stays[pair_at(c, made.first)] || c.stays[pair_at(c, made.second)]) {
+                d.stays[pair_at(d, made.first)] || d.stays[pair_at(d, made.second)]) {
                 return false;
             }
-            std::swap(pair_at(c, made.first), pair_at(c, made.second));
+            std::swap(pair_at(d, made.first), pair_at(d, made.second));
             break;
         }
         case 1: {
             made.kind = change::directions;
             made.table = static_cast<int>(random() % maker.tables);
-            std::swap(c.tables[made.table].north, c.tables[made.table].east);
+            std::swap(d.tables[made.table].north, d.tables[made.table].east);
             break;
         }
         case 2: {
             made.kind = change::board_set;
             made.table = static_cast<int>(random() % maker.tables);
-            made.old_board_set = c.tables[made.table].board_set;
-            c.tables[made.table].board_set =
+            made.old_board_set = d.tables[made.table].board_set;
+            d.tables[made.table].board_set =
                 static_cast<std::int16_t>(1 + random() % maker.highest_board_set);
             break;
         }
@@ -68,7 +69,7 @@ bool make_change(candidate& c, const change_maker& maker, std::mt19937_64& rando
             made.kind = change::board_sets;
             made.table = static_cast<int>(random() % maker.tables);
             made.other_table = static_cast<int>(random() % maker.tables);
-            std::swap(c.tables[made.table].board_set, c.tables[made.other_table].board_set);
+            std::swap(d.tables[made.table].board_set, d.tables[made.other_table].board_set);
             break;
         }
         default: {
@@ -76,11 +77,11 @@ bool make_change(candidate& c, const change_maker& maker, std::mt19937_64& rando
             made.pair = maker.switching[random() % maker.switching.size()];
             // Round 1 is as the table line says; switching there turns every
             // later round of that table wrong.
-            if (c.rounds < 2) {
+            if (d.rounds < 2) {
                 return false;
             }
-            made.round = 2 + static_cast<int>(random() % (c.rounds - 1));
-            c.set_switched(made.pair, made.round, !c.is_switched(made.pair, made.round));
+            made.round = 2 + static_cast<int>(random() % (d.rounds - 1));
+            d.set_switched(made.pair, made.round, !d.is_switched(made.pair, made.round));
             break;
         }
     }
@@ -88,22 +89,22 @@ bool make_change(candidate& c, const change_maker& maker, std::mt19937_64& rando
     return true;
 }
 
-void undo_change(candidate& c, const change& made) {
+void undo_change(movement_description& d, const change& made) {
     switch (made.kind) {
         case change::seats:
-            std::swap(pair_at(c, made.first), pair_at(c, made.second));
+            std::swap(pair_at(d, made.first), pair_at(d, made.second));
             break;
         case change::directions:
-            std::swap(c.tables[made.table].north, c.tables[made.table].east);
+            std::swap(d.tables[made.table].north, d.tables[made.table].east);
             break;
         case change::board_set:
-            c.tables[made.table].board_set = made.old_board_set;
+            d.tables[made.table].board_set = made.old_board_set;
             break;
         case change::board_sets:
-            std::swap(c.tables[made.table].board_set, c.tables[made.other_table].board_set);
+            std::swap(d.tables[made.table].board_set, d.tables[made.other_table].board_set);
             break;
         case change::switch_round:
-            c.set_switched(made.pair, made.round, !c.is_switched(made.pair, made.round));
+            d.set_switched(made.pair, made.round, !d.is_switched(made.pair, made.round));
             break;
     }
 }
@@ -111,7 +112,7 @@ void undo_change(candidate& c, const change& made) {
 // What annealing weighs: a finding as much as a whole point of averaged
 // badness, the badness as its exact sum of squares.
 double cost_of(const figures& f, const candidate& c) {
-    double point = static_cast<double>(c.pairs) * (c.pairs - 1);
+    double point = static_cast<double>(c.description.pairs) * (c.description.pairs - 1);
     return f.findings * point + static_cast<double>(f.badness_sum);
 }
 
@@ -121,7 +122,7 @@ void improve_locally(const candidate& start, const figures& start_figures,
                      const std::vector<std::int16_t>& switching, measuring_bench& bench,
                      std::mt19937_64& random, search_clock& clock, const offer_function& offer) {
     change_maker maker;
-    maker.tables = static_cast<int>(start.tables.size());
+    maker.tables = static_cast<int>(start.description.tables.size());
     maker.switching = switching;
     maker.highest_board_set = start.board_sets > 0 ? start.board_sets : 1;
     for (int t = 0; t < maker.tables; ++t) {
@@ -133,7 +134,8 @@ void improve_locally(const candidate& start, const figures& start_figures,
     // Measuring a large movement takes long; the start's figures are known.
     candidate best = start;
     figures best_figures = start_figures;
-    const double point = static_cast<double>(start.pairs) * (start.pairs - 1);
+    const double point =
+        static_cast<double>(start.description.pairs) * (start.description.pairs - 1);
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
     // A run cools from about a fifth of a point of averaged badness to a
     // hundredth of one.
@@ -147,7 +149,7 @@ void improve_locally(const candidate& start, const figures& start_figures,
         for (long step = 0; step < run_length && keep_going(clock); ++step) {
             double temperature = hot * std::pow(cold / hot, static_cast<double>(step) / run_length);
             change made;
-            if (!make_change(current, maker, random, &made)) {
+            if (!make_change(current.description, maker, random, &made)) {
                 continue;
             }
             figures f = measure(current, bench);
@@ -164,7 +166,7 @@ void improve_locally(const candidate& start, const figures& start_figures,
                     }
                 }
             } else {
-                undo_change(current, made);
+                undo_change(current.description, made);
             }
         }
     }

@@ -2,11 +2,12 @@
 // rounds and board sets given and prints it, ready for movegen.
 #include <cstdio>
 
-#include "candidate.h"
 #include "command_line.h"
+#include "description.h"
 #include "fatal.h"
 #include "search.h"
 #include "search_clock.h"
+#include "search_report.h"
 #include "standard_output.h"
 
 int main(int argc, char** argv) {
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
     search_outcome outcome = run_search(request, clock);
     tell_outcome(request, outcome, clock);
 
-    write_description(stdout, outcome.best, outcome_comments(request, outcome));
+    write_description(stdout, outcome.best.description, outcome_comments(request, outcome));
     close_standard_output();
     return 0;
 }

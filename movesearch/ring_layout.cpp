@@ -276,13 +276,14 @@ candidate layout_candidate(const ring_layout& layout, const ring_frame& frame) {
     auto board_set = [&](int board) {
         return static_cast<std::int16_t>(modulo(board - layout.single_board, n) + 1);
     };
-    c.tables[0] = {frame.stationary, seat_pair(layout.single_board, layout.single),
+    movement_description& d = c.description;
+    d.tables[0] = {frame.stationary, seat_pair(layout.single_board, layout.single),
                    board_set(layout.single_board)};
     for (std::size_t i = 0; i < layout.tables.size(); ++i) {
         const ring_table& table = layout.tables[i];
-        c.tables[i + 1] = {seat_pair(table.board, table.plus), seat_pair(table.board, table.minus),
+        d.tables[i + 1] = {seat_pair(table.board, table.plus), seat_pair(table.board, table.minus),
                            board_set(table.board)};
     }
-    c.stays[frame.stationary] = 1;
+    d.stays[frame.stationary] = 1;
     return c;
 }

@@ -165,12 +165,13 @@ candidate seating_candidate(const ring_seating& seating,
                             const std::vector<std::int16_t>& staying_pairs, std::int16_t pairs,
                             std::int16_t rounds, std::int16_t board_sets) {
     candidate c = empty_candidate(pairs, rounds, board_sets);
+    movement_description& d = c.description;
     std::vector<std::int16_t> members;
     for (std::int16_t p : staying_pairs) {
-        c.stays[p] = 1;
+        d.stays[p] = 1;
     }
-    for (int p = 1; p <= c.seated_pairs; ++p) {
-        if (!c.stays[p]) {
+    for (int p = 1; p <= d.seated_pairs; ++p) {
+        if (!d.stays[p]) {
             members.push_back(static_cast<std::int16_t>(p));
         }
     }
@@ -182,7 +183,7 @@ candidate seating_candidate(const ring_seating& seating,
         (first[t] == 0 ? first[t] : second[t]) = members[q];
     }
     for (int t = 0; t < tables; ++t) {
-        table_seating& table = c.tables[t];
+        table_seating& table = d.tables[t];
         if (t < seating.staying) {
             table.north = staying_pairs[t];
             table.east = first[t];

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <numeric>
 #include <random>
 #include <utility>
@@ -16,10 +17,6 @@
 
 namespace {
 
-bool has_sit_out_pair(const search_request& request) {
-    return request.pairs % 2 != 0;
-}
-
 // The sit-out pair of an odd count.
 std::int16_t sit_out_pair(const search_request& request) {
     return seated_pair_count(request.pairs);
@@ -30,14 +27,6 @@ std::int16_t sit_out_pair(const search_request& request) {
 bool is_complete_round_robin(const search_request& request) {
     return request.rounds == round_robin_rounds(request.pairs) &&
            request.board_sets == request.rounds && request.kept.size() <= 1;
-}
-
-// With an odd count and one kept pair the round robin has the kept pair stay
-// and the sit-out pair move round the ring with the others: two pairs that
-// stay could never meet, and the kept pair would never sit out.
-bool sit_out_pair_moves(const search_request& request) {
-    return has_sit_out_pair(request) && is_complete_round_robin(request) &&
-           request.kept.size() == 1;
 }
 
 // The pairs that stay at their tables as the search starts: the sit-out
@@ -81,11 +70,6 @@ proof proof_of(const search_request& request, const figures& f) {
         return proof::lower_bound;
     }
     return proof::none;
-}
-
-bool ends_search(proof proven) {
-    return proven == proof::least_possible || proven == proof::lower_bound ||
-           proven == proof::every_round_robin || proven == proof::sit_out_round_robins;
 }
 
 // The best movement so far and what is known of it.
@@ -230,22 +214,23 @@ bool measure_every_round_robin(const ring_frame& frame, measuring_bench& bench,
                         return false;
                     }
                     candidate c = empty_candidate(frame.pairs, n16, n16);
+                    movement_description& d = c.description;
                     long digits = boards;
                     for (int t = 0; t < tables; ++t) {
-                        c.tables[t].board_set = static_cast<std::int16_t>(digits % n + 1);
+                        d.tables[t].board_set = static_cast<std::int16_t>(digits % n + 1);
                         digits /= n;
                     }
-                    c.tables[0].north = frame.stationary;
-                    c.tables[0].east = frame.members[0];
+                    d.tables[0].north = frame.stationary;
+                    d.tables[0].east = frame.members[0];
                     for (int t = 1; t < tables; ++t) {
                         auto [a, b] = seating[t - 1];
                         bool swapped = (directions >> t & 1) != 0;
-                        c.tables[t].north = frame.members[swapped ? b : a];
-                        c.tables[t].east = frame.members[swapped ? a : b];
+                        d.tables[t].north = frame.members[swapped ? b : a];
+                        d.tables[t].east = frame.members[swapped ? a : b];
                     }
-                    c.stays[frame.stationary] = 1;
+                    d.stays[frame.stationary] = 1;
                     for (int r = 1; r <= n; ++r) {
-                        c.set_switched(frame.stationary, r, (switches >> (r - 1) & 1) != 0);
+                        d.set_switched(frame.stationary, r, (switches >> (r - 1) & 1) != 0);
                     }
                     if (!offer(keeper, c, measure(c, bench))) {
                         return true;
@@ -257,100 +242,153 @@ bool measure_every_round_robin(const ring_frame& frame, measuring_bench& bench,
     return true;
 }
 
+// What the phases of a complete round robin's search share: the ring of the
+// pairs that move round the pair at table 1, and the kind of pattern it
+// takes.
+struct round_robin_search {
+    const search_request& request;
+    measuring_bench& bench;
+    std::mt19937_64& random;
+    best_keeper& keeper;
+    ring_frame frame;
+    int n;  // the ring's length
+    bool sit_out_stays;
+    table_one kind;
+    std::function<bool()> go_on;
+};
+
+// On a ring of at most five pairs, where no pattern has a layout: every round
+// robin measured, and proven so when all were.
+void measure_short_ring(round_robin_search& s) {
+    set_activity(s.keeper.clock, "measuring every round robin");
+    if (measure_every_round_robin(s.frame, s.bench, s.keeper) &&
+        s.keeper.outcome.proven == proof::none) {
+        s.keeper.outcome.proven = proof::every_round_robin;
+    }
+}
+
+// Lays the pattern out and offers the movement; false when no layout was
+// found for it.
+bool lay_out(round_robin_search& s, const ring_pattern& pattern) {
+    ring_layout layout;
+    if (!residue_layout(pattern, &layout) &&
+        !search_layout(pattern, 200L * s.n * s.n, s.random, s.go_on, &layout)) {
+        return false;
+    }
+    candidate c = layout_candidate(layout, s.frame);
+    offer(s.keeper, c, measure(c, s.bench));
+    return true;
+}
+
+// The patterns known to reach the least score or come close, each laid out.
+// False once the search is over.
+bool lay_out_known_patterns(round_robin_search& s) {
+    set_activity(s.keeper.clock, "laying out the known patterns");
+    for (const ring_pattern& pattern : constructed_patterns(s.n, s.kind)) {
+        lay_out(s, pattern);
+        if (search_has_ended(s.keeper) || !s.go_on()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// On a ring short enough to enumerate: the least score of all patterns, and
+// unless the best movement reaches it already, the patterns of that score,
+// each turned at random, laid out until one is. A best movement without
+// findings at that score is the best of its kind. False once the search is
+// over.
+bool lay_out_least_score_patterns(round_robin_search& s) {
+    const int n = s.n;
+    set_activity(s.keeper.clock, "finding the least score of all patterns");
+    std::int64_t least = least_pattern_score(n, s.kind, s.go_on);
+    if (least < 0) {
+        return false;
+    }
+    const bool sit_out_moves = sit_out_pair_moves(s.request);
+    const figures& best = s.keeper.outcome.best_figures;
+    if (best.findings != 0 || best.badness_sum != n * least || sit_out_moves) {
+        set_activity(s.keeper.clock, "laying out the patterns of the least score");
+        enumerate_patterns(
+            n, s.kind, least,
+            [&](const ring_pattern& pattern, std::int64_t) {
+                ring_pattern turned =
+                    transformed_pattern(pattern, random_unit(n, s.random), s.random() % n);
+                return !lay_out(s, turned) && s.go_on();
+            },
+            s.go_on);
+    }
+    if (search_has_ended(s.keeper)) {
+        return false;
+    }
+    if (best.findings == 0 && best.badness_sum == n * least && !sit_out_moves) {
+        s.keeper.outcome.proven = s.sit_out_stays ? proof::sit_out_round_robins : proof::unswitched;
+        if (search_has_ended(s.keeper)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// On a ring too long to enumerate: patterns improved by annealing, again and
+// again, until the search is over. Laying out costs more than improving a
+// pattern: only a pattern better than the last one laid out is. False once
+// the search has ended.
+bool lay_out_improved_patterns(round_robin_search& s) {
+    set_activity(s.keeper.clock, "improving patterns");
+    std::int64_t laid_out = INT64_MAX;
+    while (s.go_on() && !search_has_ended(s.keeper)) {
+        ring_pattern pattern = improved_pattern(s.n, s.kind, 2000L * s.n, s.random, s.go_on);
+        std::int64_t score = pattern_score(pattern);
+        if (score < laid_out && lay_out(s, pattern)) {
+            laid_out = score;
+        }
+    }
+    return !search_has_ended(s.keeper);
+}
+
+// What time is left goes to the local search, the stationary pair free to
+// switch.
+void improve_round_robin_locally(round_robin_search& s) {
+    best_keeper& keeper = s.keeper;
+    set_activity(keeper.clock, "changing the movement a little at a time");
+    improve_locally(keeper.outcome.best, keeper.outcome.best_figures, {s.frame.stationary}, s.bench,
+                    s.random, keeper.clock, [&keeper](const candidate& c, const figures& f) {
+                        return offer(keeper, c, f);
+                    });
+}
+
 // The complete round robin: exhaustively on short rings; else the known
 // patterns, then every pattern of the least score on rings short enough to
 // enumerate (more and more improved patterns on longer ones), each laid out;
-// and what time is left to the local search, the stationary pair free to
-// switch. With a sit-out pair at table 1 the patterns of the least score are
-// the best of their kind: its switches change nothing for the real pairs.
-// With a moving sit-out pair the real pairs' rows are no longer the pattern
-// turned, so a pattern's score only guides.
+// and what time is left to the local search. With a sit-out pair at table 1
+// the patterns of the least score are the best of their kind: its switches
+// change nothing for the real pairs. With a moving sit-out pair the real
+// pairs' rows are no longer the pattern turned, so a pattern's score only
+// guides.
 void search_round_robin(const search_request& request, measuring_bench& bench,
                         std::mt19937_64& random, best_keeper& keeper) {
     search_clock& clock = keeper.clock;
-    std::int16_t stationary = initial_staying_pairs(request)[0];
-    ring_frame frame = frame_with_stationary(request.pairs, stationary);
-    int n = static_cast<int>(frame.members.size());
-    if (n <= 5) {
-        set_activity(clock, "measuring every round robin");
-        if (measure_every_round_robin(frame, bench, keeper) &&
-            keeper.outcome.proven == proof::none) {
-            keeper.outcome.proven = proof::every_round_robin;
-        }
-        return;
-    }
-
-    std::function<bool()> go_on = [&clock] { return keep_going(clock); };
-    auto lay_out = [&](const ring_pattern& pattern) {
-        ring_layout layout;
-        if (!residue_layout(pattern, &layout) &&
-            !search_layout(pattern, 200L * n * n, random, go_on, &layout)) {
-            return false;
-        }
-        candidate c = layout_candidate(layout, frame);
-        offer(keeper, c, measure(c, bench));
-        return true;
-    };
+    ring_frame frame = frame_with_stationary(request.pairs, initial_staying_pairs(request)[0]);
+    const int n = static_cast<int>(frame.members.size());
     const bool sit_out_stays = has_sit_out_pair(request) && !sit_out_pair_moves(request);
     const table_one kind = sit_out_stays ? table_one::sit_out_pair : table_one::stationary_pair;
-
-    set_activity(clock, "laying out the known patterns");
-    for (const ring_pattern& pattern : constructed_patterns(n, kind)) {
-        lay_out(pattern);
-        if (search_has_ended(keeper) || !go_on()) {
-            return;
-        }
-    }
-    if (n <= longest_enumerated_ring) {
-        set_activity(clock, "finding the least score of all patterns");
-        std::int64_t least = least_pattern_score(n, kind, go_on);
-        if (least < 0) {
-            return;
-        }
-        const figures& best = keeper.outcome.best_figures;
-        if (best.findings != 0 || best.badness_sum != n * least || sit_out_pair_moves(request)) {
-            set_activity(clock, "laying out the patterns of the least score");
-            enumerate_patterns(
-                n, kind, least,
-                [&](const ring_pattern& pattern, std::int64_t) {
-                    ring_pattern turned =
-                        transformed_pattern(pattern, random_unit(n, random), random() % n);
-                    return !lay_out(turned) && go_on();
-                },
-                go_on);
-        }
-        if (search_has_ended(keeper)) {
-            return;
-        }
-        if (best.findings == 0 && best.badness_sum == n * least && !sit_out_pair_moves(request)) {
-            keeper.outcome.proven = sit_out_stays ? proof::sit_out_round_robins : proof::unswitched;
-            if (search_has_ended(keeper)) {
-                return;
-            }
-        }
-    } else {
-        // Laying out costs more than improving a pattern: only a pattern
-        // better than the last one laid out is.
-        set_activity(clock, "improving patterns");
-        std::int64_t laid_out = INT64_MAX;
-        while (go_on() && !search_has_ended(keeper)) {
-            ring_pattern pattern = improved_pattern(n, kind, 2000L * n, random, go_on);
-            std::int64_t score = pattern_score(pattern);
-            if (score < laid_out && lay_out(pattern)) {
-                laid_out = score;
-            }
-        }
-        if (search_has_ended(keeper)) {
-            return;
-        }
-    }
-    if (!go_on()) {
+    round_robin_search s{request,       bench, random,
+                         keeper,        frame, n,
+                         sit_out_stays, kind,  [&clock] { return keep_going(clock); }};
+    if (n <= 5) {
+        measure_short_ring(s);
         return;
     }
-    set_activity(clock, "changing the movement a little at a time");
-    improve_locally(
-        keeper.outcome.best, keeper.outcome.best_figures, {stationary}, bench, random, clock,
-        [&keeper](const candidate& c, const figures& f) { return offer(keeper, c, f); });
+
+    if (!lay_out_known_patterns(s)) {
+        return;
+    }
+    bool going = n <= longest_enumerated_ring ? lay_out_least_score_patterns(s)
+                                              : lay_out_improved_patterns(s);
+    if (going && s.go_on()) {
+        improve_round_robin_locally(s);
+    }
 }
 
 // The pairs that stay when staying of them do: the sit-out pair and the kept
@@ -436,7 +474,7 @@ void search_by_changes(const search_request& request, measuring_bench& bench,
     // The sit-out pair's direction matters to nobody.
     std::vector<std::int16_t> staying;
     for (int p = 1; p <= request.pairs; ++p) {
-        if (keeper.outcome.best.stays[p]) {
+        if (keeper.outcome.best.description.stays[p]) {
             staying.push_back(static_cast<std::int16_t>(p));
         }
     }
@@ -449,73 +487,24 @@ void search_by_changes(const search_request& request, measuring_bench& bench,
         [&keeper](const candidate& c, const figures& f) { return offer(keeper, c, f); });
 }
 
-std::string plural(int count, const char* noun) {
-    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
-}
-
-// The numbers as a list: "3", "3 and 5", "3, 5 and 7".
-std::string listed(const std::vector<std::int16_t>& numbers) {
-    std::string text;
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        if (i > 0) {
-            text += i + 1 == numbers.size() ? " and " : ", ";
-        }
-        text += std::to_string(numbers[i]);
-    }
-    return text;
-}
-
-// Breaks a comment into lines of at most about 100 characters at blanks, so
-// that every line stays well within movegen's 128.
-void add_wrapped(std::vector<std::string>& comments, const std::string& text) {
-    const std::size_t width = 100;
-    std::size_t start = 0;
-    while (text.size() - start > width) {
-        std::size_t cut = text.rfind(' ', start + width);
-        if (cut == std::string::npos || cut <= start) {
-            cut = start + width;
-        }
-        comments.push_back(text.substr(start, cut - start));
-        start = cut + 1;
-    }
-    comments.push_back(text.substr(start));
-}
-
-std::string proof_text(const search_request& request, proof proven) {
-    switch (proven) {
-        case proof::least_possible:
-            return "optimal: no check findings and an averaged badness of 0, the least there is";
-        case proof::lower_bound:
-            return "optimal: no round robin of " + std::to_string(request.pairs) +
-                   " pairs in which every pair plays each board set once does better";
-        case proof::every_round_robin:
-            return "no round robin that movegen makes for " + std::to_string(request.pairs) +
-                   " pairs from board sets 1 to " + std::to_string(request.board_sets) +
-                   (sit_out_pair_moves(request)
-                        ? ", pair " + std::to_string(request.kept[0]) + " staying at table 1,"
-                    : has_sit_out_pair(request) ? std::string(", the sit-out pair at table 1,")
-                                                : std::string()) +
-                   " does better: all were measured";
-        case proof::sit_out_round_robins:
-            return "the best of all round robins in which the sit-out pair stays at table 1 "
-                   "and every other pair moves; not proven optimal";
-        case proof::unswitched:
-            return "the best of all round robins whose stationary pair never switches; "
-                   "not proven optimal";
-        case proof::none:
-            break;
-    }
-    return "not proven optimal";
-}
-
-std::string capitalised(std::string text) {
-    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') {
-        text[0] = static_cast<char>(text[0] - 'a' + 'A');
-    }
-    return text;
-}
-
 }  // namespace
+
+bool has_sit_out_pair(const search_request& request) {
+    return request.pairs % 2 != 0;
+}
+
+// With an odd count and one kept pair the round robin has the kept pair stay
+// and the sit-out pair move round the ring with the others: two pairs that
+// stay could never meet, and the kept pair would never sit out.
+bool sit_out_pair_moves(const search_request& request) {
+    return has_sit_out_pair(request) && is_complete_round_robin(request) &&
+           request.kept.size() == 1;
+}
+
+bool ends_search(proof proven) {
+    return proven == proof::least_possible || proven == proof::lower_bound ||
+           proven == proof::every_round_robin || proven == proof::sit_out_round_robins;
+}
 
 search_request request_from(const settings& options) {
     search_request request;
@@ -550,86 +539,4 @@ search_outcome run_search(const search_request& request, search_clock& clock) {
     }
     close_measuring_bench(bench);
     return keeper.outcome;
-}
-
-std::vector<std::string> outcome_comments(const search_request& request,
-                                          const search_outcome& outcome) {
-    const candidate& best = outcome.best;
-    std::vector<std::string> comments;
-    char first[128];
-    std::snprintf(first, sizeof first,
-                  "%s at %s in %s; check findings %d, averaged badness %.2f: %s",
-                  plural(best.pairs, "pair").c_str(),
-                  plural(static_cast<int>(best.tables.size()), "table").c_str(),
-                  plural(best.rounds, "round").c_str(), outcome.best_figures.findings,
-                  outcome.best_figures.badness, movegen_command(best).c_str());
-    comments.push_back(first);
-    std::string proven = capitalised(proof_text(request, outcome.proven)) + ".";
-    if (outcome.proven == proof::none) {
-        proven = "The best movesearch found with seed " + std::to_string(request.seed) +
-                 "; not proven optimal.";
-    }
-    add_wrapped(comments, proven);
-
-    // The real pairs that stay; the sit-out pair is told apart.
-    std::vector<std::int16_t> staying;
-    bool switching = false;
-    for (int p = 1; p <= best.pairs; ++p) {
-        if (best.stays[p]) {
-            staying.push_back(static_cast<std::int16_t>(p));
-            for (int r = 1; r <= best.rounds; ++r) {
-                switching = switching || best.is_switched(p, r);
-            }
-        }
-    }
-    std::string who;
-    if (has_sit_out_pair(request) && best.stays[best.seated_pairs]) {
-        who = "Pair " + std::to_string(best.seated_pairs) + ", the sit-out pair, stays at table 1";
-        if (!staying.empty()) {
-            who += std::string(", and ") + (staying.size() == 1 ? "pair " : "pairs ") +
-                   listed(staying) + (staying.size() == 1 ? " at its table" : " at their tables");
-        }
-        who +=
-            "; every other pair moves on a seat a round and sits out the round in which it "
-            "comes to table 1.";
-    } else {
-        if (staying.size() == 1) {
-            int table = 0;
-            bool north = false;
-            for (std::size_t t = 0; t < best.tables.size(); ++t) {
-                if (best.tables[t].north == staying[0] || best.tables[t].east == staying[0]) {
-                    table = static_cast<int>(t) + 1;
-                    north = best.tables[t].north == staying[0];
-                }
-            }
-            who = "Pair " + std::to_string(staying[0]) + " stays at table " +
-                  std::to_string(table) +
-                  (switching ? ", switching direction in the rounds its line names"
-                   : north   ? ", always North-South"
-                             : ", always East-West") +
-                  "; every other pair moves on a seat a round";
-        } else if (staying.empty()) {
-            who = "Every pair moves on a seat a round";
-        } else {
-            who = "Pairs " + listed(staying) + " stay at their tables" +
-                  (switching ? ", switching direction in the rounds their lines name" : "") +
-                  "; every other pair moves on a seat a round";
-        }
-        who += has_sit_out_pair(request)
-                   ? ", the sit-out pair " + std::to_string(best.seated_pairs) +
-                         " too, and the pair it meets sits out."
-                   : ".";
-    }
-    add_wrapped(comments, who);
-    return comments;
-}
-
-void tell_outcome(const search_request& request, const search_outcome& outcome,
-                  search_clock& clock) {
-    std::string text = proof_text(request, outcome.proven);
-    if (!ends_search(outcome.proven)) {
-        text += was_interrupted() ? "; interrupted" : "; stopped at the time limit";
-    }
-    tell(clock, "%s", text.c_str());
-    end_live_line(clock);
 }

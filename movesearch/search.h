@@ -1,5 +1,6 @@
 // The search for the fairest description of a movement: what it is asked,
-// how it goes about it, and what it can say of the best movement it found.
+// how it goes about it, and what it can prove of the best movement it found
+// (search_report.h puts the outcome in words).
 //
 // Fairer means fewer check findings, then a lower averaged badness, both as
 // movegen reports them. A complete round robin (the rounds and board sets
@@ -17,7 +18,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "candidate.h"
@@ -57,12 +57,14 @@ search_request request_from(const settings& options);
 // is proven optimal; tells every better movement found on the error stream.
 search_outcome run_search(const search_request& request, search_clock& clock);
 
-// The description's comments: the counts, the figures and the movegen
-// command in the first; what is proven; who stays at a table.
-std::vector<std::string> outcome_comments(const search_request& request,
-                                          const search_outcome& outcome);
+// True when the pairs are odd, so that a sit-out pair holds the empty seats.
+bool has_sit_out_pair(const search_request& request);
 
-// The last line on the error stream: what is proven, or that nothing is and
-// why the search ended.
-void tell_outcome(const search_request& request, const search_outcome& outcome,
-                  search_clock& clock);
+// True when the sit-out pair moves round the ring with the others: in a
+// complete round robin of an odd count with one kept pair, which stays
+// instead.
+bool sit_out_pair_moves(const search_request& request);
+
+// True when the proof ends the search: no movement it could find does
+// better.
+bool ends_search(proof proven);

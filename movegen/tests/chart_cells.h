@@ -75,10 +75,29 @@ inline void expect_seated(const chart& movement, int r, int t, seated_table seat
               cell_text(t, seated.north_south, 0, seated.board_set));
 }
 
-// Writes text to path and reads it as a description into movement and
-// rules; returns what the reader printed.
+// Writes text to path and reads it as a description for pairs and rounds;
+// printed, when given, gets what the reader printed.
+inline movement_description read_description_record(const std::string& path,
+                                                    const std::string& text, std::int16_t pairs,
+                                                    std::int16_t rounds,
+                                                    std::string* printed = nullptr) {
+    write_file(path, text);
+    movement_description description;
+    std::string output =
+        standard_output_of([&] { description = read_description(path.c_str(), pairs, rounds); });
+    if (printed != nullptr) {
+        *printed = output;
+    }
+    return description;
+}
+
+// Writes text to path, reads it as a description of the chart's counts and
+// seats it on movement and rules; returns what the reader printed.
 inline std::string read_description_text(const std::string& path, const std::string& text,
                                          chart& movement, seat_rules& rules) {
-    write_file(path, text);
-    return standard_output_of([&] { read_description(path.c_str(), movement, rules); });
+    std::string printed;
+    seat_description(
+        read_description_record(path, text, real_pair_count(movement), movement.rounds, &printed),
+        movement, rules);
+    return printed;
 }

@@ -61,8 +61,9 @@ TEST(checks, report_nothing_for_a_consistent_movement) {
     EXPECT_EQ(findings_for({"consistent", [](chart&) {}, ""}), "");
 }
 
-TEST(checks, report_the_opponent_rules) {
-    const broken_rule rules[] = {
+// The opponent rules broken.
+std::vector<broken_rule> opponent_rules() {
+    return {
         {"a North-South pair playing itself, then its direction against itself",
          [](chart& m) { m.at(1, 2).versus = 1; },
          "movegen: playing versus ourself\n"
@@ -136,14 +137,11 @@ TEST(checks, report_the_opponent_rules) {
          "movegen: pair 03/03, playing multiple times versus 04\n"
          "movegen: pair 04/03, playing multiple times versus 03\n"},
     };
-    for (const broken_rule& rule : rules) {
-        SCOPED_TRACE(rule.row);
-        EXPECT_EQ(findings_for(rule), rule.findings);
-    }
 }
 
-TEST(checks, report_the_board_set_and_table_rules) {
-    const broken_rule rules[] = {
+// The board-set and table rules broken.
+std::vector<broken_rule> board_set_and_table_rules() {
+    return {
         {"a board set played again in round 3",
          [](chart& m) {
              m.at(1, 3).board_set = 1;
@@ -246,9 +244,39 @@ TEST(checks, report_the_board_set_and_table_rules) {
          "movegen: pair 03/01, playing NS/NS at table 01\n"
          "movegen: pair 04/01, playing board set 02 same round\n"},
     };
-    for (const broken_rule& rule : rules) {
+}
+
+TEST(checks, report_the_opponent_rules) {
+    for (const broken_rule& rule : opponent_rules()) {
         SCOPED_TRACE(rule.row);
         EXPECT_EQ(findings_for(rule), rule.findings);
+    }
+}
+
+TEST(checks, report_the_board_set_and_table_rules) {
+    for (const broken_rule& rule : board_set_and_table_rules()) {
+        SCOPED_TRACE(rule.row);
+        EXPECT_EQ(findings_for(rule), rule.findings);
+    }
+}
+
+// Counting gives the number of lines that check_movement writes, for every
+// kind of finding, lines that stand several times in a row included, and for
+// none.
+TEST(count_findings, equals_the_lines_check_movement_writes) {
+    std::vector<broken_rule> rules = {{"consistent", [](chart&) {}, ""}};
+    for (const auto& table : {opponent_rules(), board_set_and_table_rules()}) {
+        rules.insert(rules.end(), table.begin(), table.end());
+    }
+    for (const broken_rule& rule : rules) {
+        SCOPED_TRACE(rule.row);
+        std::size_t written = lines_of(findings_for(rule)).size();
+        chart movement = allocate_chart(4, 3);
+        seat_consistent_movement(movement);
+        rule.change(movement);
+        EXPECT_EQ(count_findings(movement), static_cast<int>(written));
+        EXPECT_EQ(written, lines_of(rule.findings).size());
+        release_chart(movement);
     }
 }
 
@@ -264,6 +292,7 @@ TEST(checks, search_every_row_in_full_beyond_255_rounds) {
     int lines = 0;
     std::string findings =
         text_written_by([&](std::FILE* out) { lines = check_movement(movement, out); });
+    EXPECT_EQ(count_findings(movement), lines);
     release_chart(movement);
     std::vector<std::string> found = lines_of(findings);
     ASSERT_EQ(lines, 2 * 256 * 255 + 4);

@@ -1,11 +1,13 @@
-// Reading movement descriptions that the reader accepts: round 1 that it
-// leaves in the chart, and the seat rules. The refusals are run through the
-// program, in program_test.cpp.
+// Reading movement descriptions that the reader accepts: what the record
+// holds, round 1 that seating it leaves in the chart, and the seat rules; and
+// writing descriptions. The refusals are run through the program, in
+// program_test.cpp.
 #include "description.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,18 @@
 namespace {
 
 using namespace std::string_literals;
+
+// The example as a record: its four tables, pair 8 staying and switched in
+// rounds 3, 5 and 7, no other pair staying.
+movement_description example_record() {
+    movement_description d = empty_description(8, 7);
+    d.tables = {{8, 1, 1}, {2, 7, 2}, {3, 6, 3}, {4, 5, 4}};
+    d.stays[8] = 1;
+    for (int r : {3, 5, 7}) {
+        d.set_switched(8, r, true);
+    }
+    return d;
+}
 
 class description : public testing::Test {
    protected:
@@ -167,7 +181,9 @@ TEST_F(description, reads_a_long_line_whole) {
 
     // A comment longer than 129 characters is a comment to its end, in the
     // table section and after it.
-    const std::string long_comment = "#" + std::string(128, 'c') + "8 NS 3 5 7" + "\n";
+    // Built by appending: for "#" + a temporary string, g++ 12 at -O3 warns
+    // wrongly of an overlapping copy (-Wrestrict).
+    const std::string long_comment = std::string(1, '#').append(128, 'c').append("8 NS 3 5 7\n");
     read(long_comment + example_table_lines + long_comment, 8, 7);
     expect_example_round_one();
     expect_all_moving();
@@ -222,6 +238,96 @@ TEST_F(description, reads_the_lowest_and_highest_pair_and_round) {
     EXPECT_EQ(seat_rule_letters(movement, rules, 4), "wsw");
     EXPECT_EQ(seat_rule_letters(movement, rules, 1), "ssw");
     EXPECT_EQ(seat_rule_letters(movement, rules, 2), "mmm");
+}
+
+TEST_F(description, holds_what_the_example_says) {
+    movement_description read =
+        read_description_record(work.file("fair.txt"), example_description, 8, 7);
+    EXPECT_EQ(read.pairs, 8);
+    EXPECT_EQ(read.seated_pairs, 8);
+    EXPECT_EQ(read.rounds, 7);
+    EXPECT_TRUE(read == example_record());
+    // A later pair line replaces the rounds of an earlier one.
+    read = read_description_record(work.file("fair.txt"),
+                                   example_table_lines + "8 EW 2 4\n8 NS 3 5 7\n", 8, 7);
+    EXPECT_TRUE(read == example_record());
+}
+
+TEST(empty_description, has_the_tables_and_the_sit_out_pair_of_the_count) {
+    movement_description odd = empty_description(7, 5);
+    EXPECT_EQ(odd.pairs, 7);
+    EXPECT_EQ(odd.seated_pairs, 8);
+    EXPECT_EQ(odd.tables.size(), 4u);
+    EXPECT_EQ(odd.stays, std::vector<char>(9, 0));
+    EXPECT_EQ(odd.switched, std::vector<char>(9 * 6, 0));
+    movement_description even = empty_description(6, 5);
+    EXPECT_EQ(even.seated_pairs, 6);
+    EXPECT_EQ(even.tables.size(), 3u);
+}
+
+std::string written(const movement_description& d, const std::vector<std::string>& comments) {
+    return text_written_by([&](std::FILE* out) { write_description(out, d, comments); });
+}
+
+TEST(write_description, writes_comments_table_lines_and_pair_lines) {
+    EXPECT_EQ(written(example_record(), {"first", "second"}),
+              "# first\n# second\n1 8 1 1\n2 2 7 2\n3 3 6 3\n4 4 5 4\n8 NS 3 5 7\n");
+
+    // A pair that stays East-West, and one that never switches.
+    movement_description east = empty_description(4, 3);
+    east.tables = {{1, 4, 1}, {3, 2, 2}};
+    east.stays[4] = 1;
+    east.stays[3] = 1;
+    EXPECT_EQ(written(east, {}), "1 1 4 1\n2 3 2 2\n3 NS\n4 EW\n");
+}
+
+// What the writer writes, the reader reads back as the same record.
+TEST(write_description, writes_what_the_reader_reads_back_the_same) {
+    set_program_name("movegen");
+    scratch_directory work;
+    struct row {
+        const char* row;
+        movement_description written;
+    };
+    // 7 pairs and the sit-out pair 8, which stays at table 1 with pair 3 at
+    // table 2, switched in its first and last rounds; the lowest and the
+    // highest board sets.
+    movement_description odd = empty_description(7, 5);
+    odd.tables = {{8, 1, 0}, {2, 3, 255}, {4, 5, 3}, {7, 6, 4}};
+    odd.stays[8] = 1;
+    odd.stays[3] = 1;
+    odd.set_switched(3, 1, true);
+    odd.set_switched(3, 5, true);
+    movement_description moving = empty_description(4, 3);
+    moving.tables = {{1, 4, 1}, {3, 2, 2}};
+    const row rows[] = {
+        {"the example", example_record()},
+        {"a sit-out pair and an East-West pair that stay", odd},
+        {"every pair moving", moving},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.row);
+        const movement_description& d = r.written;
+        std::string text = written(d, {"a comment", "", "1 2 3 4"});
+        movement_description read =
+            read_description_record(work.file("fair.txt"), text, d.pairs, d.rounds);
+        EXPECT_TRUE(read == d) << text;
+    }
+}
+
+TEST_F(description, seating_clears_the_chart_and_sets_round_one_and_the_rules) {
+    release_chart(movement);
+    movement = allocate_chart(8, 7);
+    // Whatever the chart and the grid held before is gone.
+    for (int p = 1; p <= 8; ++p) {
+        for (int r = 1; r <= 7; ++r) {
+            movement.at(p, r) = chart_entry{9, 9, 9, 9};
+            rules.at(p, r) = switched;
+        }
+    }
+    seat_description(example_record(), movement, rules);
+    expect_example_round_one();
+    expect_example_seat_rules();
 }
 
 }  // namespace

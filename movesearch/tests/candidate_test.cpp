@@ -2,11 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
-#include <vector>
-
-#include "captured_output.h"
 
 namespace {
 
@@ -14,13 +10,9 @@ namespace {
 // every round, and with 7 board sets it has no findings and badness 0.
 candidate balanced_eight() {
     candidate c = empty_candidate(8, 7, 7);
-    c.tables = {{8, 1, 1}, {6, 3, 4}, {7, 2, 6}, {4, 5, 7}};
-    c.stays[8] = 1;
+    c.description.tables = {{8, 1, 1}, {6, 3, 4}, {7, 2, 6}, {4, 5, 7}};
+    c.description.stays[8] = 1;
     return c;
-}
-
-std::string written(const candidate& c, const std::vector<std::string>& comments) {
-    return text_written_by([&](std::FILE* out) { write_description(out, c, comments); });
 }
 
 TEST(measure, gives_the_balanced_eight_pair_movement_no_findings_and_badness_0) {
@@ -37,7 +29,7 @@ TEST(measure, counts_every_line_of_the_checks) {
     // every round: each of the 8 pairs finds the 6 pairs of the other tables
     // on its board set, in each of the 7 rounds. Nothing else clashes.
     candidate same_boards = balanced_eight();
-    for (table_seating& table : same_boards.tables) {
+    for (table_seating& table : same_boards.description.tables) {
         table.board_set = 1;
     }
     measuring_bench bench = open_measuring_bench(8, 7);
@@ -55,9 +47,9 @@ TEST(measure, reports_on_the_real_pairs_of_an_odd_count) {
     // table 2 (1: set 1, 2: set 2, 3: set 3), two lines each; and no two real
     // pairs play a board set outside their own match, so every cell is --/--.
     candidate c = empty_candidate(3, 3, 3);
-    ASSERT_EQ(c.seated_pairs, 4);
-    c.tables = {{4, 1, 1}, {2, 3, 2}};
-    c.stays[4] = 1;
+    ASSERT_EQ(c.description.seated_pairs, 4);
+    c.description.tables = {{4, 1, 1}, {2, 3, 2}};
+    c.description.stays[4] = 1;
     measuring_bench bench = open_measuring_bench(3, 3);
     figures f = measure(c, bench);
     EXPECT_EQ(f.findings, 6);
@@ -92,25 +84,6 @@ TEST(movegen_command, gives_the_rounds_only_when_dash_p_does_not) {
                             static_cast<std::int16_t>(r.board_sets));
         EXPECT_EQ(movegen_command(c), r.command);
     }
-}
-
-TEST(write_description, writes_comments_table_lines_and_pair_lines) {
-    // The 8-pair example of the description's documentation.
-    candidate c = empty_candidate(8, 7, 7);
-    c.tables = {{8, 1, 1}, {2, 7, 2}, {3, 6, 3}, {4, 5, 4}};
-    c.stays[8] = 1;
-    c.set_switched(8, 3, true);
-    c.set_switched(8, 5, true);
-    c.set_switched(8, 7, true);
-    EXPECT_EQ(written(c, {"first", "second"}),
-              "# first\n# second\n1 8 1 1\n2 2 7 2\n3 3 6 3\n4 4 5 4\n8 NS 3 5 7\n");
-
-    // A pair that stays East-West, and one that never switches.
-    candidate east = empty_candidate(4, 3, 3);
-    east.tables = {{1, 4, 1}, {3, 2, 2}};
-    east.stays[4] = 1;
-    east.stays[3] = 1;
-    EXPECT_EQ(written(east, {}), "1 1 4 1\n2 3 2 2\n3 NS\n4 EW\n");
 }
 
 }  // namespace

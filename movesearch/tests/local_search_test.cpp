@@ -11,15 +11,16 @@ namespace {
 // much to improve.
 candidate poor_start() {
     candidate c = empty_candidate(13, 10, 10);
-    c.tables = {{14, 1, 1}, {5, 2, 1}, {3, 4, 1}, {6, 7, 1}, {8, 9, 1}, {10, 11, 1}, {12, 13, 1}};
-    c.stays[14] = 1;
-    c.stays[5] = 1;
+    c.description.tables = {{14, 1, 1}, {5, 2, 1},   {3, 4, 1},  {6, 7, 1},
+                            {8, 9, 1},  {10, 11, 1}, {12, 13, 1}};
+    c.description.stays[14] = 1;
+    c.description.stays[5] = 1;
     return c;
 }
 
-int table_of(const candidate& c, int p) {
-    for (std::size_t t = 0; t < c.tables.size(); ++t) {
-        if (c.tables[t].north == p || c.tables[t].east == p) {
+int table_of(const movement_description& d, int p) {
+    for (std::size_t t = 0; t < d.tables.size(); ++t) {
+        if (d.tables[t].north == p || d.tables[t].east == p) {
             return static_cast<int>(t) + 1;
         }
     }
@@ -39,14 +40,15 @@ TEST(improve_locally, offers_ever_better_movements_whose_staying_pairs_keep_thei
                         ++offers;
                         EXPECT_TRUE(is_better(f, last));
                         last = f;
-                        EXPECT_EQ(table_of(c, 14), 1);
-                        EXPECT_EQ(table_of(c, 5), 2);
-                        EXPECT_TRUE(c.stays[14] && c.stays[5]);
-                        EXPECT_EQ(std::count(c.stays.begin(), c.stays.end(), 1), 2);
+                        const movement_description& d = c.description;
+                        EXPECT_EQ(table_of(d, 14), 1);
+                        EXPECT_EQ(table_of(d, 5), 2);
+                        EXPECT_TRUE(d.stays[14] && d.stays[5]);
+                        EXPECT_EQ(std::count(d.stays.begin(), d.stays.end(), 1), 2);
                         // The sit-out pair's rounds never change: its direction matters to
                         // nobody.
-                        for (int r = 1; r <= c.rounds; ++r) {
-                            EXPECT_FALSE(c.is_switched(14, r));
+                        for (int r = 1; r <= d.rounds; ++r) {
+                            EXPECT_FALSE(d.is_switched(14, r));
                         }
                         return true;
                     });

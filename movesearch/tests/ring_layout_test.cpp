@@ -101,13 +101,13 @@ TEST(layout_candidate, makes_a_movement_whose_figures_the_pattern_foretells) {
         ASSERT_TRUE(is_sound_layout(pattern, layout));
 
         candidate c = layout_candidate(layout, frame);
-        EXPECT_EQ(c.rounds, n);
+        EXPECT_EQ(c.description.rounds, n);
         EXPECT_EQ(c.board_sets, n);
-        EXPECT_EQ(c.tables[0].north, stationary);
-        EXPECT_EQ(c.tables[0].east, frame.members[0]);
-        EXPECT_EQ(c.tables[0].board_set, 1);
-        EXPECT_TRUE(c.stays[stationary]);
-        measuring_bench bench = open_measuring_bench(pairs, c.rounds);
+        EXPECT_EQ(c.description.tables[0].north, stationary);
+        EXPECT_EQ(c.description.tables[0].east, frame.members[0]);
+        EXPECT_EQ(c.description.tables[0].board_set, 1);
+        EXPECT_TRUE(c.description.stays[stationary]);
+        measuring_bench bench = open_measuring_bench(pairs, c.description.rounds);
         figures f = measure(c, bench);
         close_measuring_bench(bench);
         EXPECT_EQ(f.findings, 0);

@@ -82,16 +82,16 @@ TEST(seating_candidate, seats_the_staying_pairs_first_and_the_ring_in_order) {
     seating.seat_table = {0, 1, 2, 1, 2};
     seating.board = {0, 2, 4};
     candidate c = seating_candidate(seating, {6}, 6, 5, 5);
-    ASSERT_EQ(c.tables.size(), 3u);
-    EXPECT_EQ(c.tables[0].north, 6);
-    EXPECT_EQ(c.tables[0].east, 1);
-    EXPECT_EQ(c.tables[1].north, 2);
-    EXPECT_EQ(c.tables[1].east, 4);
-    EXPECT_EQ(c.tables[2].north, 3);
-    EXPECT_EQ(c.tables[2].east, 5);
-    EXPECT_EQ(c.tables[2].board_set, 5);
-    EXPECT_TRUE(c.stays[6]);
-    EXPECT_FALSE(c.stays[1]);
+    ASSERT_EQ(c.description.tables.size(), 3u);
+    EXPECT_EQ(c.description.tables[0].north, 6);
+    EXPECT_EQ(c.description.tables[0].east, 1);
+    EXPECT_EQ(c.description.tables[1].north, 2);
+    EXPECT_EQ(c.description.tables[1].east, 4);
+    EXPECT_EQ(c.description.tables[2].north, 3);
+    EXPECT_EQ(c.description.tables[2].east, 5);
+    EXPECT_EQ(c.description.tables[2].board_set, 5);
+    EXPECT_TRUE(c.description.stays[6]);
+    EXPECT_FALSE(c.description.stays[1]);
 }
 
 }  // namespace
