@@ -134,6 +134,27 @@ TEST_F(replacement, refuses_an_existing_file_the_user_may_not_write) {
     EXPECT_EQ(status_after.st_mode & 0777, 0444u);
 }
 
+// Opens a replacement for name in a child process, writes half a movement
+// to it and lets end_it end the child; returns the child's wait status.
+int status_of_child_ended_while_open(const std::string& name, void (*end_it)(int), int value) {
+    pid_t child = fork();
+    if (child == 0) {
+        replacement_file file;
+        if (!open_replacement(file, name, "wb")) {
+            _exit(3);
+        }
+        std::fputs("half a movement", file.stream);
+        std::fflush(file.stream);
+        rlimit no_core{0, 0};  // the signals that dump core must not leave one here
+        setrlimit(RLIMIT_CORE, &no_core);
+        end_it(value);
+        _exit(4);  // not reached
+    }
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    return status;
+}
+
 TEST_F(replacement, an_interruption_removes_the_temporary_file_and_still_ends_the_program) {
     // Every kind of signal that ends a program by default and may be caught:
     // the interrupt and quit keys, kill, a lost terminal, the user signals,
@@ -143,43 +164,18 @@ TEST_F(replacement, an_interruption_removes_the_temporary_file_and_still_ends_th
     for (int signal_number : signals) {
         SCOPED_TRACE(signal_number);
         write_file(name, "earlier");
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            replacement_file file;
-            if (!open_replacement(file, name, "wb")) {
-                _exit(3);
-            }
-            std::fputs("half a movement", file.stream);
-            std::fflush(file.stream);
-            rlimit no_core{0, 0};  // the signals that dump core must not leave one here
-            setrlimit(RLIMIT_CORE, &no_core);
-            raise(signal_number);
-            _exit(4);  // not reached: the signal ends the program
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
+        int status = status_of_child_ended_while_open(
+            name, [](int s) { raise(s); }, signal_number);
         ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
         EXPECT_EQ(WTERMSIG(status), signal_number);
         EXPECT_EQ(files(), (std::map<std::string, std::string>{{"brip0713.fr", "earlier"}}));
     }
 }
 
+// fatal() ends a program through exit.
 TEST_F(replacement, a_fatal_error_while_it_is_open_removes_the_temporary_file) {
     write_file(name, "earlier");
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        replacement_file file;
-        if (!open_replacement(file, name, "wb")) {
-            _exit(3);
-        }
-        std::fputs("half a movement", file.stream);
-        std::fflush(file.stream);
-        std::exit(1);  // as fatal() ends a program
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    int status = status_of_child_ended_while_open(name, std::exit, 1);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_EQ(files(), (std::map<std::string, std::string>{{"brip0713.fr", "earlier"}}));
