@@ -1,17 +1,13 @@
 // Direction patterns: the directions of a round robin in which one pair stays
 // at table 1 and every other pair moves round the ring.
 //
-// With n moving pairs, n rounds and n board sets, a movement that has no
-// check findings makes ring pair i play board set i + j (modulo n) in the
-// direction that a pattern gives at position j, the same pattern for every
-// pair, each pair's turned on by its place in the ring. A pattern gives +1
-// (North-South) or -1 (East-West) at each position, except that with a
-// sit-out pair at table 1 one position, 0 here, is the round its opponent
-// sits out. Two ring pairs u and v then have a - b = -(C(u - v) + 1) in the
-// meeting matrix, where C(d), the pattern's autocorrelation, is the sum over
-// j of value[j] x value[j + d]; the stationary pair's cells are 0. So the sum
-// of the squares behind the averaged badness is n x score, the score being
-// the sum of (C(d) + 1)^2 over d = 1..n-1.
+// With n moving pairs, n rounds and n board sets, a movement without check
+// findings makes ring pair i play board set i + j (modulo n) in the direction
+// a pattern gives at position j: +1 North-South, -1 East-West, and with a
+// sit-out pair at table 1 a 0 for the round its opponent sits out. The sum of
+// squares behind the averaged badness is then n x score, the score being the
+// sum of (C(d) + 1)^2 over d = 1..n-1 for the pattern's autocorrelation C;
+// docs/fairness.md shows why.
 #pragma once
 
 #include <cstdint>

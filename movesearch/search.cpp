@@ -44,17 +44,10 @@ std::vector<std::int16_t> initial_staying_pairs(const search_request& request) {
     return staying;
 }
 
-// A round robin of P pairs, P = 2 modulo 4, in which every pair plays each of
-// the P - 1 board sets once, cannot go below this sum of squares. Give every
-// pair a row of P entries, its direction (+1 or -1) at each board set and a
-// last entry 1; a - b of two pairs is then minus the product of their rows,
-// so the sum of squares over all pairs is the sum of the squared products of
-// the rows less P x P^2. That equals the sum of the squared products of the
-// P columns, each P^2 with itself. A board set's column is balanced (one
-// pair North-South, one East-West at each of its tables), and two balanced
-// columns of P entries, P = 2 modulo 4, have a product of 2 modulo 4: at
-// least 4 squared. The (P - 1)(P - 2) products of two different board-set
-// columns give the bound; the last column has product 0 with each.
+// The least sum of squares of a round robin of P pairs, P = 2 modulo 4, in
+// which every pair plays each of the P - 1 board sets once: every two board
+// sets' columns of directions have a product of 2 modulo 4. docs/fairness.md
+// gives the whole argument.
 std::int64_t round_robin_floor(int pairs) {
     return pairs % 4 == 2 ? 4 * static_cast<std::int64_t>(pairs - 1) * (pairs - 2) : 0;
 }

@@ -14,7 +14,8 @@
 // there every round robin movegen can make is measured. Partial movements
 // and those with kept pairs are seated in the seating model (ring_seating.h)
 // for several numbers of staying pairs. What time is left when nothing is
-// proven goes to the local search (local_search.h).
+// proven goes to the local search (local_search.h). docs/fairness.md gives the
+// reasons and the proofs.
 #pragma once
 
 #include <cstdint>
