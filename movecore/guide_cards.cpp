@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "card_text.h"
 #include "fatal.h"
 #include "movement_file.h"
 
@@ -63,12 +62,11 @@ int last_round_of_part(const card_deck& deck, int part) {
     return std::min<int>(part * deck.rows_per_card, deck.movement->rounds);
 }
 
-void write_round_rows(std::FILE* out, std::string& text, const card_deck& deck, card_place card,
-                      void (*write_row)(std::string& text, const card_deck& deck, int p, int r)) {
+void write_round_rows(text_block& out, const card_deck& deck, card_place card,
+                      void (*write_row)(text_block& out, const card_deck& deck, int p, int r)) {
     for (int r = first_round_of_part(deck, card.part); r <= last_round_of_part(deck, card.part);
          ++r) {
-        write_row(text, deck, card.pair, r);
-        write_card_text_when_full(out, text);
+        write_row(out, deck, card.pair, r);
     }
 }
 
@@ -213,7 +211,7 @@ bool shows_three_digits(const card_deck& deck) {
 
 namespace {
 
-void write_page_cards(std::FILE* out, const card_deck& deck, const card_format& format, int page) {
+void write_page_cards(text_block& out, const card_deck& deck, const card_format& format, int page) {
     format.write_page_head(out);
     for (int w = 0; w <= 2; ++w) {
         for (int c = 0; c <= 2; ++c) {
@@ -231,17 +229,21 @@ void write_page_cards(std::FILE* out, const card_deck& deck, const card_format& 
 void write_card_files(const settings& options, const card_deck& deck, const card_format& format) {
     int pages = page_count(deck);
     replacement_file file;  // its stream is open while the next page goes on in it
+    // One block for all the files, each written out whole before its close.
+    text_block out = open_text_block(nullptr, false);
     for (int page = 1; page <= pages; ++page) {
         if (file.stream == nullptr) {
             file =
                 open_card_file(card_file_name(deck, options.single_file, page, format.extension));
-            format.write_file_head(file.stream, options, deck);
+            out.out = file.stream;
+            format.write_file_head(out, options, deck);
         } else {
-            format.write_page_break(file.stream);
+            format.write_page_break(out);
         }
-        write_page_cards(file.stream, deck, format, page);
+        write_page_cards(out, deck, format, page);
         if (!options.single_file || page == pages) {
-            format.write_file_foot(file.stream);
+            format.write_file_foot(out);
+            write_text_block(out);
             close_card_file(file);
         }
     }

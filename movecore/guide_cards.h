@@ -11,7 +11,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "chart.h"
 #include "command_line.h"
 #include "replacement_file.h"
+#include "text_block.h"
 
 // Everything a card is drawn from besides its pair and its place.
 struct card_deck {
@@ -80,11 +80,10 @@ card_place card_at_position(const card_deck& deck, int page, int w, int c);
 int first_round_of_part(const card_deck& deck, int part);
 int last_round_of_part(const card_deck& deck, int part);
 
-// Appends to text the row of every round that the card part shows, one call
-// of write_row a round, and hands text on to out whenever it holds a few
-// kilobytes, so that a long card needs no more memory than a short one.
-void write_round_rows(std::FILE* out, std::string& text, const card_deck& deck, card_place card,
-                      void (*write_row)(std::string& text, const card_deck& deck, int p, int r));
+// Appends to out the row of every round that the card part shows, one call
+// of write_row a round.
+void write_round_rows(text_block& out, const card_deck& deck, card_place card,
+                      void (*write_row)(text_block& out, const card_deck& deck, int p, int r));
 
 // The middle of round r's band, in design units above the card's foot; round
 // r stands in the band r has among the rounds of its part.
@@ -168,21 +167,21 @@ std::vector<rule_span> inner_rule_spans(const card_deck& deck, int p, int part =
 // 11 board sets; the three-board column is filled only then.
 bool shows_three_boards(const card_deck& deck);
 
-// What a card format writes around its cards. Every function writes to the
-// card file at hand; write errors are left to the file's close.
+// What a card format writes around its cards. Every function appends to the
+// block of the card file at hand.
 struct card_format {
     const char* extension;  // ".ps" or ".tex"
     // The head of every card file: prolog or preamble.
-    void (*write_file_head)(std::FILE* out, const settings& options, const card_deck& deck);
+    void (*write_file_head)(text_block& out, const settings& options, const card_deck& deck);
     // Between two pages of the single file.
-    void (*write_page_break)(std::FILE* out);
+    void (*write_page_break)(text_block& out);
     // Around the cards of one page.
-    void (*write_page_head)(std::FILE* out);
-    void (*write_page_foot)(std::FILE* out);
+    void (*write_page_head)(text_block& out);
+    void (*write_page_foot)(text_block& out);
     // The end of every card file.
-    void (*write_file_foot)(std::FILE* out);
+    void (*write_file_foot)(text_block& out);
     // The card place at row w (0 at the top) and column c (0 at the left).
-    void (*write_card)(std::FILE* out, const card_deck& deck, card_place card, int w, int c);
+    void (*write_card)(text_block& out, const card_deck& deck, card_place card, int w, int c);
 };
 
 // Writes the cards of all real pairs, nine card places to a page, page after

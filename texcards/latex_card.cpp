@@ -1,10 +1,8 @@
 #include "latex_card.h"
 
-#include <string>
 #include <vector>
 
 #include "analysis_report.h"
-#include "card_text.h"
 
 namespace {
 
@@ -26,7 +24,7 @@ const char* filler(int number) {
     return number < 10 ? "{\\0}" : "";
 }
 
-void write_outline(std::string& out, double x, double y) {
+void write_outline(text_block& out, double x, double y) {
     append_formatted(out, "\\put(%.2f,%.2f){\n", x, y);
     append_formatted(out, "\\makebox(0,0)[bl]{\\begin{picture}(%.2f,%.2f)\n", across(184), up(269));
     append_formatted(out, "\\put(0,0){\\line(1,0){%.2f}}\n", across(184));
@@ -38,7 +36,7 @@ void write_outline(std::string& out, double x, double y) {
 
 // A card of several parts says on each which of them it is. A pair number
 // of three digits takes the size that "-2488" gives every pair number.
-void write_title(std::string& out, const card_deck& deck, card_place card) {
+void write_title(text_block& out, const card_deck& deck, card_place card) {
     if (deck.card_parts == 1) {
         append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[l]{{\\LARGE\\sf Laufkarte}}}\n",
                          across(9), up(259));
@@ -57,7 +55,7 @@ void write_title(std::string& out, const card_deck& deck, card_place card) {
 // The marks share one corner, so a pair that earns several carries them one
 // over the other. Once the cards adapt, the extra-table mark is small enough
 // to keep clear of the pair number.
-void write_marks(std::string& out, const card_deck& deck, int p) {
+void write_marks(text_block& out, const card_deck& deck, int p) {
     double x = across(135);
     double y = up(268);
     if (is_stationary_pair(*deck.movement, p)) {
@@ -81,7 +79,7 @@ void write_marks(std::string& out, const card_deck& deck, int p) {
 
 // Three digits take \Large, two size steps below \huge. With an extra-table
 // pair the count reads "7+1": the tables and the one extra table.
-void write_table_count(std::string& out, const card_deck& deck) {
+void write_table_count(text_block& out, const card_deck& deck) {
     int tables = tables_in_play(deck);
     const char* size = has_three_digits(tables) ? "\\Large" : "\\huge";
     if (deck.extra_pair == 0) {
@@ -104,7 +102,7 @@ void write_table_count(std::string& out, const card_deck& deck) {
                      up(242));
 }
 
-void write_row_rules(std::string& out, const card_deck& deck) {
+void write_row_rules(text_block& out, const card_deck& deck) {
     for (int i = 1; i < deck.rows_per_card; ++i) {
         append_formatted(out, "\\put(0,%.2f){\\line(1,0){%.2f}}\n",
                          (215.0 / deck.rows_per_card) * i * y_scale, across(184));
@@ -126,7 +124,7 @@ const column columns[] = {
     {164, "BEI~~3", 164, "BOARDS", 0, false},
 };
 
-void write_headings(std::string& out, const card_deck& deck, card_place card) {
+void write_headings(text_block& out, const card_deck& deck, card_place card) {
     const std::vector<rule_span> whole = {{0, 232}};
     const std::vector<rule_span> inner = inner_rule_spans(deck, card.pair, card.part);
     for (const column& heading : columns) {
@@ -166,14 +164,14 @@ const char* row_font_of(const card_deck& deck, int number) {
 
 // Two hyphens, which LaTeX sets as an en dash, between the first and the last
 // board of a range.
-void write_board_range(std::string& out, const card_deck& deck, double x, double y, int first,
+void write_board_range(text_block& out, const card_deck& deck, double x, double y, int first,
                        int last) {
     append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s %s%d--%d%s}}\n", x, y,
                      row_font(deck, has_three_digits(first) || has_three_digits(last)),
                      filler(first), first, last, filler(last));
 }
 
-void write_round_row(std::string& out, const card_deck& deck, int p, int r) {
+void write_round_row(text_block& out, const card_deck& deck, int p, int r) {
     const chart_entry& cell = deck.movement->at(p, r);
     double y = row_middle(deck, r) * y_scale;
     int k = cell.board_set;
@@ -201,34 +199,33 @@ void write_round_row(std::string& out, const card_deck& deck, int p, int r) {
 
 }  // namespace
 
-void write_latex_card_part(std::FILE* out, const card_deck& deck, card_place card, double x,
+void write_latex_card_part(text_block& out, const card_deck& deck, card_place card, double x,
                            double y) {
-    std::string text;
-    write_outline(text, x, y);
-    write_title(text, deck, card);
-    write_marks(text, deck, card.pair);
-    write_table_count(text, deck);
-    write_row_rules(text, deck);
-    write_headings(text, deck, card);
-    write_round_rows(out, text, deck, card, write_round_row);
-    append_formatted(text, "\\end{picture}}}\n");
-    write_card_text(out, text);
+    write_outline(out, x, y);
+    write_title(out, deck, card);
+    write_marks(out, deck, card.pair);
+    write_table_count(out, deck);
+    write_row_rules(out, deck);
+    write_headings(out, deck, card);
+    write_round_rows(out, deck, card, write_round_row);
+    append_formatted(out, "\\end{picture}}}\n");
 }
 
-void write_latex_card(std::FILE* out, const card_deck& deck, int p, double x, double y) {
+void write_latex_card(text_block& out, const card_deck& deck, int p, double x, double y) {
     write_latex_card_part(out, deck, {p, 1}, x, y);
 }
 
-void write_latex_card_fonts(std::FILE* out, const card_deck& deck) {
+void write_latex_card_fonts(text_block& out, const card_deck& deck) {
     double row = row_text_scale(deck, standard_digit_height());
     double three_digits = row_text_scale(deck, standard_digit_height(), true);
     if (row != 1) {
-        std::fprintf(out, "\\newfont{\\zeile}{cmss10 at %.2fpt}\n", row_font_points * row);
+        append_formatted(out, "\\newfont{\\zeile}{cmss10 at %.2fpt}\n", row_font_points * row);
     }
     if (three_digits != row && shows_three_digits(deck)) {
-        std::fprintf(out, "\\newfont{\\klein}{cmss10 at %.2fpt}\n", row_font_points * three_digits);
+        append_formatted(out, "\\newfont{\\klein}{cmss10 at %.2fpt}\n",
+                         row_font_points * three_digits);
     }
     if (has_three_digits(real_pair_count(*deck.movement))) {
-        std::fprintf(out, "\\newfont{\\gross}{cmssbx10 scaled 2488}\n");
+        append_formatted(out, "\\newfont{\\gross}{cmssbx10 scaled 2488}\n");
     }
 }

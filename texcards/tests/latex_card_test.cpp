@@ -20,7 +20,9 @@ std::vector<std::string> card_lines(const card_deck& deck, int p, double x, doub
         ADD_FAILURE() << "cannot make a temporary file";
         return {};
     }
-    write_latex_card(out, deck, p, x, y);
+    text_block block = open_text_block(out, false);
+    write_latex_card(block, deck, p, x, y);
+    write_text_block(block);
     std::string text;
     std::rewind(out);
     for (int c = std::fgetc(out); c != EOF; c = std::fgetc(out)) {
