@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fatal.h"
+#include "input_file.h"
 #include "replacement_file.h"
 #include "standard_output.h"
 
