@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "fatal.h"
+#include "file_names.h"
 #include "movement_file.h"
 
 card_deck read_card_deck(const settings& options, chart& movement, report_form form) {
@@ -92,34 +93,10 @@ double header_number_scale(int number) {
     return has_three_digits(number) ? three_digit_scale : 1;
 }
 
-namespace {
-
-// The tag of zero-based index i: one letter below 26, else the tag of
-// i / 26 - 1 followed by a letter.
-std::string page_tag(int i) {
-    std::string letter(1, static_cast<char>('a' + i % 26));
-    return i < 26 ? letter : page_tag(i / 26 - 1) + letter;
-}
-
-}  // namespace
-
-std::string page_file_name(std::int16_t tables, std::int16_t rounds, int page, bool extra_table,
-                           const char* extension) {
-    char head[32];
-    std::snprintf(head, sizeof head, "bri%02d%02d", tables, rounds);
-    // With an extra-table pair page 1 is 'n', keeping 13 pages apart from a run without.
-    int index = extra_table ? page + 12 : page - 1;
-    return head + page_tag(index) + extension;
-}
-
-std::string single_file_name(std::int16_t tables, std::int16_t rounds, const char* extension) {
-    return brip_file_name(tables, rounds, extension);
-}
-
 std::string card_file_name(const card_deck& deck, bool single_file, int page,
                            const char* extension) {
     std::int16_t rounds = deck.movement->rounds;
-    return single_file ? single_file_name(deck.tables, rounds, extension)
+    return single_file ? brip_file_name(deck.tables, rounds, extension)
                        : page_file_name(deck.tables, rounds, page, deck.extra_pair != 0, extension);
 }
 

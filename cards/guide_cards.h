@@ -118,22 +118,10 @@ bool keeps_standard_layout(const card_deck& deck);
 // number, a round, the table count, a row's table, opponent or boards.
 bool shows_three_digits(const card_deck& deck);
 
-// The name of page k's file in per-page mode: "bri" with tables and rounds as
-// two-digit numbers, a tag, and the extension (".ps" or ".tex"). The tag is
-// 'a' for page 1, 'b' for page 2, ... without an extra-table pair, and starts
-// at 'n' with one; past 'z' it goes on as spreadsheet columns do ("aa",
-// "ab", ...), so names hold only a-z, 0-9 and '.'.
-std::string page_file_name(std::int16_t tables, std::int16_t rounds, int page, bool extra_table,
-                           const char* extension);
-
 // The file that page k of the deck goes to: the single file in single-file
 // mode, else the page's own file.
 std::string card_file_name(const card_deck& deck, bool single_file, int page,
                            const char* extension);
-
-// The name of the one file of single-file mode: "brip" with tables and rounds
-// as two-digit numbers, and the extension.
-std::string single_file_name(std::int16_t tables, std::int16_t rounds, const char* extension);
 
 // The table that pair p's row of round r shows: tables + 1 when there is an
 // extra-table pair and p is that pair or plays against it in round r, and the

@@ -1,5 +1,6 @@
 #include "postscript_page.h"
 
+#include "file_names.h"
 #include "postscript_card.h"
 
 namespace {
@@ -43,7 +44,7 @@ const card_format postscript_format = {
 void write_postscript_prolog(text_block& out, std::int16_t tables, std::int16_t rounds,
                              std::int16_t page_count) {
     append_formatted(out, "%%!\n");
-    append_formatted(out, "%%%%Title: bri%02d%02d.ps\n", tables, rounds);
+    append_formatted(out, "%%%%Title: %s.ps\n", page_file_stem(tables, rounds).c_str());
     append_formatted(out, "%%%%Pages: %d\n", page_count);
     append_formatted(out, "%%%%BoundingBox: 0 0 5400 7900\n");
     append_formatted(out, "%%%%EndComments\n");

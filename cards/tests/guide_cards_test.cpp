@@ -15,33 +15,6 @@
 
 namespace {
 
-struct name_case {
-    int page;
-    bool extra_table;
-    const char* name;
-};
-
-TEST(page_file_name, keeps_the_letters_and_goes_on_past_z_as_spreadsheet_columns) {
-    const name_case cases[] = {
-        {1, false, "bri0713a.ps"},   {2, false, "bri0713b.ps"},     {26, false, "bri0713z.ps"},
-        {27, false, "bri0713aa.ps"}, {28, false, "bri0713ab.ps"},   {52, false, "bri0713az.ps"},
-        {53, false, "bri0713ba.ps"}, {703, false, "bri0713aaa.ps"}, {1, true, "bri0713n.ps"},
-        {2, true, "bri0713o.ps"},    {13, true, "bri0713z.ps"},     {14, true, "bri0713aa.ps"},
-        {29, true, "bri0713ap.ps"},
-    };
-    for (const name_case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(page_file_name(7, 13, c.page, c.extra_table, ".ps"), c.name);
-    }
-    EXPECT_EQ(page_file_name(128, 255, 1, false, ".tex"), "bri128255a.tex");
-    EXPECT_EQ(page_file_name(1, 1, 3, false, ".tex"), "bri0101c.tex");
-}
-
-TEST(single_file_name, names_tables_and_rounds) {
-    EXPECT_EQ(single_file_name(7, 13, ".ps"), "brip0713.ps");
-    EXPECT_EQ(single_file_name(8, 15, ".tex"), "brip0815.tex");
-}
-
 TEST(guide_cards, count_rows_pages_and_places) {
     EXPECT_EQ(rows_per_card(1), 13);
     EXPECT_EQ(rows_per_card(13), 13);

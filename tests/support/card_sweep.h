@@ -3,11 +3,12 @@
 // movement file it reads, written byte by byte.
 #pragma once
 
-#include <cstdio>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "file_names.h"
 #include "movement_records.h"
 
 struct sweep_case {
@@ -63,12 +64,10 @@ inline int sweep_pages(const sweep_case& c) {
     return (sweep_card_places(c) + 8) / 9;
 }
 
-// The file name the card programs read by default: "brip", the tables and
-// the rounds.
+// The file name the card programs read by default.
 inline std::string sweep_input_name(const sweep_case& c) {
-    char name[32];
-    std::snprintf(name, sizeof name, "brip%02d%02d.tue", (c.pairs + 1) / 2, c.rounds);
-    return name;
+    return brip_file_name(static_cast<std::int16_t>((c.pairs + 1) / 2),
+                          static_cast<std::int16_t>(c.rounds), ".tue");
 }
 
 // A round robin of the pairs made even, played round after round: pair n
