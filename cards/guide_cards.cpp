@@ -31,7 +31,7 @@ std::int16_t card_parts(std::int16_t rounds) {
 std::int16_t rows_per_card(std::int16_t rounds) {
     int parts = card_parts(rounds);
     int rows = (rounds + parts - 1) / parts;
-    return static_cast<std::int16_t>(std::max(rows, 13));
+    return static_cast<std::int16_t>(std::max(rows, least_rows_per_card));
 }
 
 std::int16_t page_count(std::int16_t pairs) {
@@ -39,7 +39,7 @@ std::int16_t page_count(std::int16_t pairs) {
 }
 
 std::int16_t page_count(std::int16_t pairs, std::int16_t parts) {
-    return static_cast<std::int16_t>((pairs * parts + 8) / 9);
+    return static_cast<std::int16_t>((pairs * parts + places_per_page - 1) / places_per_page);
 }
 
 std::int16_t page_count(const card_deck& deck) {
@@ -47,7 +47,7 @@ std::int16_t page_count(const card_deck& deck) {
 }
 
 int pair_at_position(int page, int w, int c) {
-    return 9 * (page - 1) + 3 * w + c + 1;
+    return places_per_page * (page - 1) + places_across * w + c + 1;
 }
 
 card_place card_at_position(const card_deck& deck, int page, int w, int c) {
@@ -71,10 +71,14 @@ void write_round_rows(text_block& out, const card_deck& deck, card_place card,
     }
 }
 
+double band_height(const card_deck& deck) {
+    return body_top / deck.rows_per_card;
+}
+
 double row_middle(const card_deck& deck, int r) {
     int rows = deck.rows_per_card;
     int band = (r - 1) % rows + 1;
-    return ((rows - band) + 0.5) * (215.0 / rows);
+    return ((rows - band) + 0.5) * band_height(deck);
 }
 
 bool has_three_digits(int number) {
@@ -83,8 +87,8 @@ bool has_three_digits(int number) {
 
 double row_text_scale(const card_deck& deck, double standard_digit_height, bool three_digits) {
     double scale = 1;
-    if (deck.rows_per_card > 17) {
-        scale = std::min(scale, 0.7 * (215.0 / deck.rows_per_card) / standard_digit_height);
+    if (deck.rows_per_card > most_standard_rows) {
+        scale = std::min(scale, 0.7 * band_height(deck) / standard_digit_height);
     }
     return three_digits ? std::min(scale, three_digit_scale) : scale;
 }
@@ -135,7 +139,7 @@ std::int16_t tables_in_play(const card_deck& deck) {
 
 std::vector<rule_span> inner_rule_spans(const card_deck& deck, int p, int part) {
     const int rows = deck.rows_per_card;
-    const double band = 215.0 / rows;
+    const double band = band_height(deck);
     const int first = first_round_of_part(deck, part);
     std::vector<rule_span> spans;
     double from = 0;
@@ -150,7 +154,7 @@ std::vector<rule_span> inner_rule_spans(const card_deck& deck, int p, int part) 
             from = band * (rows - i + 1);
         }
     }
-    spans.push_back({from, 232});
+    spans.push_back({from, heading_top});
     return spans;
 }
 
@@ -159,7 +163,7 @@ bool shows_three_boards(const card_deck& deck) {
 }
 
 bool keeps_standard_layout(const card_deck& deck) {
-    return deck.movement->rounds <= 17 && !shows_three_digits(deck);
+    return deck.movement->rounds <= most_standard_rows && !shows_three_digits(deck);
 }
 
 bool shows_three_digits(const card_deck& deck) {
@@ -190,8 +194,8 @@ namespace {
 
 void write_page_cards(text_block& out, const card_deck& deck, const card_format& format, int page) {
     format.write_page_head(out);
-    for (int w = 0; w <= 2; ++w) {
-        for (int c = 0; c <= 2; ++c) {
+    for (int w = 0; w < places_down; ++w) {
+        for (int c = 0; c < places_across; ++c) {
             card_place card = card_at_position(deck, page, w, c);
             if (card.pair <= real_pair_count(*deck.movement)) {
                 format.write_card(out, deck, card, w, c);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "analysis_report.h"
+#include "card_geometry.h"
 #include "chart.h"
 #include "command_line.h"
 #include "replacement_file.h"
@@ -27,8 +28,8 @@ struct card_deck {
     std::int16_t extra_pair = 0;  // 0: no extra-table pair
     std::int16_t director = 0;    // 0: no stationary pair
     std::int16_t highest_board_set = 0;
-    std::int16_t rows_per_card = 13;  // the round bands of every card
-    std::int16_t card_parts = 1;      // the card places each pair's card takes
+    std::int16_t rows_per_card = least_rows_per_card;  // the round bands of every card
+    std::int16_t card_parts = 1;                       // the card places each pair's card takes
 };
 
 // One card place's content: part `part` (from 1) of pair `pair`'s card.
@@ -43,10 +44,6 @@ struct card_place {
 // Director and prints "Director = %d", and gives the deck the cards are drawn
 // from. Ends the program when the movement file cannot be read.
 card_deck read_card_deck(const settings& options, chart& movement, report_form form);
-
-// The most round bands a card holds: with 30 bands the digits of a round row
-// are still 1.59 mm tall in PostScript and 1.64 mm in LaTeX.
-constexpr int most_rows_per_card = 30;
 
 // The card places a pair's card takes: 1 up to 30 rounds, else the fewest
 // that hold at most 30 rounds each.
@@ -84,6 +81,9 @@ int last_round_of_part(const card_deck& deck, int part);
 // of write_row a round.
 void write_round_rows(text_block& out, const card_deck& deck, card_place card,
                       void (*write_row)(text_block& out, const card_deck& deck, int p, int r));
+
+// The height of one round band: the rows' share of body_top.
+double band_height(const card_deck& deck);
 
 // The middle of round r's band, in design units above the card's foot; round
 // r stands in the band r has among the rounds of its part.
@@ -146,8 +146,8 @@ struct rule_span {
 
 // The stretches of the column rules between the table, direction, opponent
 // and board columns on part `part` of pair p's card: from the foot of the
-// card (0) to the top of the heading band (232), broken off at the row of
-// every round in which p sits out. One stretch from 0 to 232 when p sits out
+// card (0) to heading_top, broken off at the row of every round in which p
+// sits out. One stretch from 0 to heading_top when p sits out
 // no round of the part.
 std::vector<rule_span> inner_rule_spans(const card_deck& deck, int p, int part = 1);
 

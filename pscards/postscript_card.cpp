@@ -13,6 +13,9 @@ constexpr double pair_font_size = 12;  // bigfont
 constexpr double table_font_size = 6;  // normbfont
 constexpr double digit_height = 0.72;
 
+// The left edge of the first column of card places.
+constexpr double page_left_margin = 11;
+
 double x_of(double design) {
     return design * x_scale;
 }
@@ -29,20 +32,21 @@ double x_for_number(int number, double one_digit, double more_digits) {
 
 void write_outline(text_block& out, int w, int c) {
     append_formatted(out, "gsave\n");
-    append_formatted(out, "%.2f %.2f translate\n", x_of(187 * c + 11), y_of(272 * (2 - w) + 20));
+    append_formatted(out, "%.2f %.2f translate\n", x_of(place_left(c, page_left_margin)),
+                     y_of(place_foot(w)));
     append_formatted(out, "0 0 moveto\n");
-    append_formatted(out, "%.2f 0 rlineto \n", x_of(184));
-    append_formatted(out, "0 %.2f rlineto \n", y_of(269));
-    append_formatted(out, "-%.2f 0 rlineto\n", x_of(184));
-    append_formatted(out, "0 -%.2f rlineto\n", y_of(269));
+    append_formatted(out, "%.2f 0 rlineto \n", x_of(card_width));
+    append_formatted(out, "0 %.2f rlineto \n", y_of(card_height));
+    append_formatted(out, "-%.2f 0 rlineto\n", x_of(card_width));
+    append_formatted(out, "0 -%.2f rlineto\n", y_of(card_height));
     append_formatted(out, "stroke\n");
 }
 
 // A card of several parts says on each which of them it is.
 void write_title(text_block& out, const card_deck& deck, card_place card) {
     int p = card.pair;
-    append_formatted(out, "%.2f %.2f moveto\n", x_of(136), y_of(232));
-    append_formatted(out, "0 %.2f rlineto\n", y_of(37));
+    append_formatted(out, "%.2f %.2f moveto\n", x_of(title_rule_x), y_of(heading_top));
+    append_formatted(out, "0 %.2f rlineto\n", y_of(card_height - heading_top));
     append_formatted(out, "stroke\n");
     append_formatted(out, "isofont\n");
     append_formatted(out, "%.2f %.2f moveto\n", x_of(9), y_of(251));
@@ -63,9 +67,9 @@ void write_title(text_block& out, const card_deck& deck, card_place card) {
         append_formatted(out, "bigfont\n");
     }
     append_formatted(out, "(%d) show\n", p);
-    for (int height : {232, 215}) {
+    for (double height : {heading_top, body_top}) {
         append_formatted(out, "%.2f %.2f  moveto\n", 0.0, y_of(height));
-        append_formatted(out, "%.2f 0 rlineto \n", x_of(184));
+        append_formatted(out, "%.2f 0 rlineto \n", x_of(card_width));
         append_formatted(out, "stroke\n");
     }
 }
@@ -117,8 +121,8 @@ void write_table_count(text_block& out, const card_deck& deck) {
 
 void write_round_rules(text_block& out, const card_deck& deck) {
     for (int i = 1; i < deck.rows_per_card; ++i) {
-        append_formatted(out, "0 %.2f  moveto\n", (215.0 / deck.rows_per_card) * i * y_scale);
-        append_formatted(out, "%.2f 0 rlineto\n", x_of(184));
+        append_formatted(out, "0 %.2f  moveto\n", band_height(deck) * i * y_scale);
+        append_formatted(out, "%.2f 0 rlineto\n", x_of(card_width));
         append_formatted(out, "stroke\n");
     }
 }
@@ -147,16 +151,16 @@ double standard_digit_height() {
 }
 
 void write_column_headings(text_block& out, const card_deck& deck, card_place card) {
-    const std::vector<rule_span> whole = {{0, 232}};
+    const std::vector<rule_span> whole = {{0, heading_top}};
     const std::vector<rule_span> inner = inner_rule_spans(deck, card.pair, card.part);
     write_text(out, 3, 220, "normsfont", "(RUNDE) show");
-    write_column_rule(out, 28, whole);
+    write_column_rule(out, round_column_right, whole);
     write_text(out, 32, 220, "normsfont", "(AM TISCH ALS) show");
-    write_column_rule(out, 76, inner);
+    write_column_rule(out, seat_column_right, inner);
     write_text(out, 77.5, 220, "normsfont", "(GEGNER) show");
-    write_column_rule(out, 104, inner);
+    write_column_rule(out, opponent_column_right, inner);
     write_text(out, 110, 220, "normsfont", "(2 BOARDS) show");
-    write_column_rule(out, 144, inner);
+    write_column_rule(out, two_boards_column_right, inner);
     write_text(out, 150, 220, "normsfont", "(3 BOARDS) show");
     write_row_font(out, row_text_scale(deck, standard_digit_height()));
 }
@@ -241,9 +245,8 @@ void write_round_row(text_block& out, const card_deck& deck, int p, int r) {
 
     write_row_number_in_face(out, deck, row, r, 15, 9, 22);
     if (sits_out(*deck.movement, p, r)) {
-        // Centred on the middle of the columns from the table to the last
-        // board column, 28 to 184, by the width the word has in its font.
-        write_row_text(out, x_of(106), row.y,
+        // Centred by the width the word has in its font.
+        write_row_text(out, x_of(pause_middle), row.y,
                        "(Pause) dup stringwidth pop 2 div neg 0 rmoveto show");
         return;
     }

@@ -26,12 +26,16 @@ const char* filler(int number) {
 
 void write_outline(text_block& out, double x, double y) {
     append_formatted(out, "\\put(%.2f,%.2f){\n", x, y);
-    append_formatted(out, "\\makebox(0,0)[bl]{\\begin{picture}(%.2f,%.2f)\n", across(184), up(269));
-    append_formatted(out, "\\put(0,0){\\line(1,0){%.2f}}\n", across(184));
-    append_formatted(out, "\\put(0,0){\\line(0,1){%.2f}}\n", up(269));
-    append_formatted(out, "\\put(0,%.2f){\\line(1,0){%.2f}}\n", up(269), across(184));
-    append_formatted(out, "\\put(%.2f,0){\\line(0,1){%.2f}}\n", across(184), up(269));
-    append_formatted(out, "\\put(%.2f,%.2f){\\line(0,1){%.2f}}\n", across(136), up(232), up(37));
+    append_formatted(out, "\\makebox(0,0)[bl]{\\begin{picture}(%.2f,%.2f)\n", across(card_width),
+                     up(card_height));
+    append_formatted(out, "\\put(0,0){\\line(1,0){%.2f}}\n", across(card_width));
+    append_formatted(out, "\\put(0,0){\\line(0,1){%.2f}}\n", up(card_height));
+    append_formatted(out, "\\put(0,%.2f){\\line(1,0){%.2f}}\n", up(card_height),
+                     across(card_width));
+    append_formatted(out, "\\put(%.2f,0){\\line(0,1){%.2f}}\n", across(card_width),
+                     up(card_height));
+    append_formatted(out, "\\put(%.2f,%.2f){\\line(0,1){%.2f}}\n", across(title_rule_x),
+                     up(heading_top), up(card_height - heading_top));
 }
 
 // A card of several parts says on each which of them it is. A pair number
@@ -48,8 +52,10 @@ void write_title(text_block& out, const card_deck& deck, card_place card) {
                      across(9), up(242));
     append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[r]{{%s %d}}}\n", across(128), up(251),
                      has_three_digits(card.pair) ? "\\gross" : "\\riesig", card.pair);
-    append_formatted(out, "\\put(%.2f,%.2f){\\line(1,0){%.2f}}\n", 0.0, up(232), across(184));
-    append_formatted(out, "\\put(%.2f,%.2f){\\line(1,0){%.2f}}\n", 0.0, up(215), across(184));
+    for (double height : {heading_top, body_top}) {
+        append_formatted(out, "\\put(%.2f,%.2f){\\line(1,0){%.2f}}\n", 0.0, up(height),
+                         across(card_width));
+    }
 }
 
 // The marks share one corner, so a pair that earns several carries them one
@@ -104,8 +110,8 @@ void write_table_count(text_block& out, const card_deck& deck) {
 
 void write_row_rules(text_block& out, const card_deck& deck) {
     for (int i = 1; i < deck.rows_per_card; ++i) {
-        append_formatted(out, "\\put(0,%.2f){\\line(1,0){%.2f}}\n",
-                         (215.0 / deck.rows_per_card) * i * y_scale, across(184));
+        append_formatted(out, "\\put(0,%.2f){\\line(1,0){%.2f}}\n", band_height(deck) * i * y_scale,
+                         across(card_width));
     }
 }
 
@@ -119,13 +125,15 @@ struct column {
 };
 
 const column columns[] = {
-    {14, "RUN-", 14, "DE", 28, false},        {52, "AM TISCH", 60, "ALS", 76, true},
-    {90, "GEG-", 90, "NER", 104, true},       {124, "BEI~~2", 124, "BOARDS", 144, true},
+    {14, "RUN-", 14, "DE", round_column_right, false},
+    {52, "AM TISCH", 60, "ALS", seat_column_right, true},
+    {90, "GEG-", 90, "NER", opponent_column_right, true},
+    {124, "BEI~~2", 124, "BOARDS", two_boards_column_right, true},
     {164, "BEI~~3", 164, "BOARDS", 0, false},
 };
 
 void write_headings(text_block& out, const card_deck& deck, card_place card) {
-    const std::vector<rule_span> whole = {{0, 232}};
+    const std::vector<rule_span> whole = {{0, heading_top}};
     const std::vector<rule_span> inner = inner_rule_spans(deck, card.pair, card.part);
     for (const column& heading : columns) {
         append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0){\\footnotesize\\sf %s}}\n",
@@ -179,9 +187,8 @@ void write_round_row(text_block& out, const card_deck& deck, int p, int r) {
     append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[r]{%s %d}}\n", across(21), y,
                      row_font_of(deck, r), r);
     if (sits_out(*deck.movement, p, r)) {
-        // Centred on the middle of the columns from the table to the last
-        // board column, 28 to 184.
-        append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s Pause}}\n", across(106), y, font);
+        append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s Pause}}\n", across(pause_middle),
+                         y, font);
         return;
     }
     int table = shown_table(deck, p, r);

@@ -4,6 +4,9 @@
 
 namespace {
 
+// The left edge of the first column of card places.
+constexpr double page_left_margin = 3;
+
 void write_preamble(text_block& out, const settings& options, const card_deck& deck) {
     append_formatted(
         out, "%s\n",
@@ -44,7 +47,8 @@ void write_document_end(text_block& out) {
 
 // The card of row w and column c, its lower-left corner in millimetres.
 void write_card_at_place(text_block& out, const card_deck& deck, card_place card, int w, int c) {
-    write_latex_card_part(out, deck, card, (187 * c + 3) * x_scale, (272 * (2 - w) + 20) * y_scale);
+    write_latex_card_part(out, deck, card, place_left(c, page_left_margin) * x_scale,
+                          place_foot(w) * y_scale);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "card_geometry.h"
 #include "file_names.h"
 #include "movement_records.h"
 
@@ -45,10 +46,10 @@ inline std::vector<sweep_case> card_sweep() {
     };
 }
 
-// The card places of a run: a card holds at most 30 rounds and goes on over
-// as many places as it needs.
+// The card places of a run: a card holds at most most_rows_per_card rounds
+// and goes on over as many places as it needs.
 inline int sweep_card_places(const sweep_case& c) {
-    return c.pairs * ((c.rounds + 29) / 30);
+    return c.pairs * ((c.rounds + most_rows_per_card - 1) / most_rows_per_card);
 }
 
 // The command line of the case for either card program: its counts, the
@@ -61,7 +62,7 @@ inline std::vector<std::string> sweep_arguments(const sweep_case& c) {
 }
 
 inline int sweep_pages(const sweep_case& c) {
-    return (sweep_card_places(c) + 8) / 9;
+    return (sweep_card_places(c) + places_per_page - 1) / places_per_page;
 }
 
 // The file name the card programs read by default.
