@@ -1,7 +1,8 @@
-// What the PostScript and the LaTeX guide cards have in common: nine cards to
-// a page in three rows of three, the page file names, which table a row
-// shows, which marks a card carries, and output files whose every write is
-// checked.
+// What the PostScript and the LaTeX guide cards have in common: the deck read
+// from the movement file, nine card places to a page in three rows of three
+// (card_geometry.h), which file a page goes to, which table a row shows,
+// which marks a card carries, and card files gathered in a text block and
+// written out whole, every write checked.
 //
 // There are cards for the real pairs only. With an odd number of pairs, the
 // row of the round in which a pair sits out shows the round and "Pause"
@@ -118,8 +119,8 @@ bool keeps_standard_layout(const card_deck& deck);
 // number, a round, the table count, a row's table, opponent or boards.
 bool shows_three_digits(const card_deck& deck);
 
-// The file that page k of the deck goes to: the single file in single-file
-// mode, else the page's own file.
+// The file that page k of the deck goes to: the single file (brip_file_name)
+// in single-file mode, else the page's own file (page_file_name).
 std::string card_file_name(const card_deck& deck, bool single_file, int page,
                            const char* extension);
 
