@@ -1,5 +1,7 @@
 #include "text_block.h"
 
+#include <string.h>  // strchrnul, a GNU extension
+
 #include <algorithm>
 #include <cstdarg>
 #include <cstdint>
@@ -124,15 +126,16 @@ void append_conversions(text_block& block, const char* format, std::va_list argu
     char* at = room_at(block);
     const char* c = format;
     for (;;) {
-        // The text up to the next conversion goes in one copy, with room
-        // beyond it for a number.
-        const char* percent = std::strchr(c, '%');
-        std::size_t run =
-            percent != nullptr ? static_cast<std::size_t>(percent - c) : std::strlen(c);
+        // The text up to the next conversion or the end goes in one copy,
+        // with room beyond it for a number.
+        const char* percent = strchrnul(c, '%');
+        auto run = static_cast<std::size_t>(percent - c);
         at = room_in_line(block, at, run + longest_conversion);
-        std::memcpy(at, c, run);
-        at += run;
-        if (percent == nullptr) {
+        if (run > 0) {
+            std::memcpy(at, c, run);
+            at += run;
+        }
+        if (*percent == '\0') {
             break;
         }
         c = percent + 1;
