@@ -14,6 +14,7 @@
 #include "checks.h"
 #include "description.h"
 #include "fatal.h"
+#include "file_names.h"
 #include "fuzz_directory.h"
 #include "generation.h"
 #include "movement_file.h"

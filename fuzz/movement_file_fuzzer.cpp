@@ -14,6 +14,7 @@
 #include "chart.h"
 #include "command_line.h"
 #include "fatal.h"
+#include "file_names.h"
 #include "fuzz_directory.h"
 #include "guide_cards.h"
 #include "latex_page.h"
@@ -34,7 +35,7 @@ void expect_card_file(const std::string& name) {
 void expect_card_files(const settings& options) {
     for (const char* extension : {".ps", ".tex"}) {
         if (options.single_file) {
-            expect_card_file(single_file_name(options.tables, options.rounds, extension));
+            expect_card_file(brip_file_name(options.tables, options.rounds, extension));
             continue;
         }
         // A card of more than 30 rounds takes two places.

@@ -10,6 +10,7 @@
 #include "analysis_report.h"
 #include "chart.h"
 #include "fatal.h"
+#include "file_names.h"
 #include "fuzz_directory.h"
 #include "movement_file.h"
 #include "table_movement.h"

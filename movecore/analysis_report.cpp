@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "text_block.h"
+#include "number.h"
 
 namespace {
 

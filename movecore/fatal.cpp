@@ -92,8 +92,8 @@ void inform(const char* format, ...) {
     va_end(arguments);
 }
 
-input_file::~input_file() {
-    if (stream != nullptr) {
-        std::fclose(stream);
+void close_standard_output() {
+    if (!finish_standard_output()) {
+        fatal("Unable to write to standard output\n");
     }
 }

@@ -1,9 +1,9 @@
 // The messages of every program of this tool set: the program's name at
-// their head, the one way to give up, and the lines after which a program
-// goes on; and the input file that is closed also when giving up is thrown
-// back to a fuzzing harness. Giving up prints the message on the error stream
-// and ends the program with exit status 1; nothing is released first, and
-// files already written stay as they are.
+// their head, the one way to give up, the lines after which a program goes
+// on, and the close of standard output that gives up when a write to it
+// failed. Giving up prints the message on the error stream and ends the
+// program with exit status 1; nothing is released first, and files already
+// written stay as they are.
 //
 // Every line for the error stream first hands on what standard output holds
 // (flush_standard_output), so that the two streams keep their order where
@@ -13,6 +13,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <exception>
+
 
 // Argument 0 after its last "/"; set by set_program_name before anything
 // else, and the head of every message that fatal, warn and inform print.
@@ -56,13 +57,8 @@ void vwarn(std::FILE* out, const char* format, std::va_list arguments)
 // the lines of normal output that name the program.
 void inform(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// A file being read, closed when it goes out of scope: also when fatal()
-// throws back to a fuzzing harness, whereas in the programs the exit closes
-// it anyway. A null stream is never closed.
-struct input_file {
-    std::FILE* stream;
-    explicit input_file(std::FILE* opened) : stream(opened) {}
-    input_file(const input_file&) = delete;
-    input_file& operator=(const input_file&) = delete;
-    ~input_file();
-};
+// Closes standard output at the normal end of a run (finish_standard_output);
+// nothing may be printed on it afterwards. Ends the program with "<program>:
+// Unable to write to standard output" and status 1 when a write to it, the
+// flush or the close failed.
+void close_standard_output();

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "fatal.h"
+#include "file_names.h"
+#include "input_file.h"
 #include "replacement_file.h"
 #include "standard_output.h"
 
@@ -58,12 +60,6 @@ void refuse_unplayable_table(const chart& movement, seats_read& seats, const cha
 }
 
 }  // namespace
-
-std::string brip_file_name(std::int16_t tables, std::int16_t rounds, const char* extension) {
-    char head[32];
-    std::snprintf(head, sizeof head, "brip%02d%02d", tables, rounds);
-    return head + std::string(extension);
-}
 
 void write_movement_file(const chart& movement) {
     replacement_file file;

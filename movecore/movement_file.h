@@ -19,7 +19,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "chart.h"
 
@@ -27,11 +26,6 @@ constexpr int record_size = 10;
 constexpr int record_board_set = 1;
 constexpr int record_north_south = 2;
 constexpr int record_east_west = 4;
-
-// "brip" with tables and rounds as two-digit numbers, then the extension: the
-// name of the movement file (".fr" as written, ".tue" as read) and of the card
-// programs' single file.
-std::string brip_file_name(std::int16_t tables, std::int16_t rounds, const char* extension);
 
 // Writes the movement under its default name "brip%02d%02d.fr" (the chart's
 // tables and rounds), after printing the "Writing to file" line. Each record

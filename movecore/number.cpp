@@ -1,6 +1,7 @@
 #include "number.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -43,4 +44,52 @@ bool read_number(std::string_view text, std::int16_t* value) {
     }
     *value = static_cast<std::int16_t>(number);
     return true;
+}
+
+char* write_number(char* text, int value, int width, bool zero_padded) {
+    // The numbers of the long outputs are pairs, rounds, tables, board sets
+    // and small counts: up to three digits, at most three wide.
+    if (value >= 0 && value <= 999 && width <= 3) {
+        int digits = value >= 100 ? 3 : value >= 10 ? 2 : 1;
+        char pad = zero_padded ? '0' : ' ';
+        if (width > digits) {
+            *text++ = pad;
+        }
+        if (width > digits + 1) {
+            *text++ = pad;
+        }
+        if (digits == 3) {
+            *text++ = static_cast<char>('0' + value / 100);
+        }
+        if (digits >= 2) {
+            *text++ = static_cast<char>('0' + value / 10 % 10);
+        }
+        *text++ = static_cast<char>('0' + value % 10);
+        return text;
+    }
+    char digits[12];
+    char* end = digits + sizeof digits;
+    // The magnitude in unsigned arithmetic, so that the lowest int has one.
+    unsigned magnitude =
+        value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    char* first = end;
+    do {
+        *--first = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    int length = static_cast<int>(end - first) + (value < 0 ? 1 : 0);
+    int padding = width > length ? width - length : 0;
+    if (!zero_padded) {
+        std::memset(text, ' ', static_cast<std::size_t>(padding));
+        text += padding;
+    }
+    if (value < 0) {
+        *text++ = '-';
+    }
+    if (zero_padded) {
+        std::memset(text, '0', static_cast<std::size_t>(padding));
+        text += padding;
+    }
+    std::memcpy(text, first, static_cast<std::size_t>(end - first));
+    return text + (end - first);
 }

@@ -1,5 +1,6 @@
-// Reading a decimal number the way the "%d" input conversion does, for the
-// command line and the movement description alike.
+// Decimal numbers as the "%d" conversions read and write them: reading, for
+// the command line and the movement description alike; writing, for the
+// analysis report, the checks' findings and the guide cards.
 #pragma once
 
 #include <cstdint>
@@ -12,3 +13,12 @@
 // to 32767 or -32768, never wrapped. Returns false, leaving *value unchanged,
 // when no number stands there.
 bool read_number(std::string_view text, std::int16_t* value);
+
+// The most characters that write_number writes.
+constexpr int longest_written_number = 16;
+
+// printf's "%d", "%Nd" or "%0Nd" of value, for widths 0 to 16, at text: the
+// sign and the digits right-aligned in width characters by blanks, or by
+// zeros between the sign and the digits. Returns the end of what it wrote,
+// at most longest_written_number characters.
+char* write_number(char* text, int value, int width, bool zero_padded);

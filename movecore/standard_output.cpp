@@ -7,8 +7,6 @@
 #include <csignal>
 #include <cstdio>
 
-#include "fatal.h"
-
 void guard_standard_output() {
     std::signal(SIGPIPE, SIG_IGN);
     if (fcntl(STDOUT_FILENO, F_GETFD) == -1 && errno == EBADF) {
@@ -34,12 +32,10 @@ void flush_standard_output() {
     }
 }
 
-void close_standard_output() {
+bool finish_standard_output() {
     bool written = !std::ferror(stdout) && std::fflush(stdout) == 0;
     standard_output_closed = true;
     // Some file systems report a failed write only when the file is closed.
     bool closed = std::fclose(stdout) == 0;
-    if (!written || !closed) {
-        fatal("Unable to write to standard output\n");
-    }
+    return written && closed;
 }

@@ -21,8 +21,8 @@ void guard_standard_output();
 // output is closed.
 void flush_standard_output();
 
-// Closes standard output at the normal end of a run; nothing may be printed
-// on it afterwards. Ends the program with "<program>: Unable to write to
-// standard output" and status 1 when a write to it, the flush or the close
-// failed.
-void close_standard_output();
+// Flushes and closes standard output at the normal end of a run; nothing may
+// be printed on it afterwards, and flush_standard_output does nothing from
+// then on. False when a write to it, the flush or the close failed, which
+// close_standard_output (fatal.h) reports.
+bool finish_standard_output();

@@ -1,10 +1,15 @@
 #include "text_block.h"
 
+#include <string.h>  // strchrnul, a GNU extension
+
 #include <algorithm>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
+#include "number.h"
 #include "standard_output.h"
 
 namespace {
@@ -18,8 +23,8 @@ constexpr std::size_t piece_size = 65536;
 // Room beyond a piece for the line that completes it.
 constexpr std::size_t slack = 4096;
 
-// The longest text write_number gives.
-constexpr std::size_t longest_number = 16;
+// The longest text of a number or a remembered number with two decimals.
+constexpr std::size_t longest_conversion = 23;
 
 char* room_at(text_block& block) {
     return block.text.data() + block.used;
@@ -57,20 +62,80 @@ void make_room(text_block& block, std::size_t length) {
     }
 }
 
-// The format written with the conversions the block knows, at the block's
-// end, where room for it has been made; false, leaving the block as it was,
-// at any other conversion.
-bool format_numbers(text_block& block, const char* format, std::va_list arguments) {
+// The last conversion that fell on each slot, by the bits of its value.
+// printf converts them, not std::to_chars, whose tables would add a quarter
+// of a megabyte to the programs' memory.
+struct remembered_number {
+    bool used = false;
+    std::uint64_t bits = 0;
+    std::uint8_t length = 0;
+    char text[longest_conversion] = {};
+};
+
+remembered_number remembered[2048];
+
+// Room at at, in the line being formatted, for length more bytes: the block
+// grows rather than writing out any of the line, so that repeat_last finds
+// it whole.
+char* room_in_line(text_block& block, char* at, std::size_t length) {
+    auto position = static_cast<std::size_t>(at - block.text.data());
+    if (block.text.size() - position < length) {
+        block.text.resize(position + length + slack);
+    }
+    return block.text.data() + position;
+}
+
+char* write_fixed_two(text_block& block, char* at, double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    remembered_number& slot = remembered[(bits * 0x9E3779B97F4A7C15u) >> 53];
+    if (slot.used && slot.bits == bits) {
+        std::memcpy(at, slot.text, slot.length);
+        return at + slot.length;
+    }
+    // Wide enough for the largest double's 309 digits.
+    char digits[512];
+    int printed = std::snprintf(digits, sizeof digits, "%.2f", value);
+    auto length = static_cast<std::size_t>(std::min<int>(printed, sizeof digits - 1));
+    if (length <= sizeof slot.text) {
+        slot.used = true;
+        slot.bits = bits;
+        slot.length = static_cast<std::uint8_t>(length);
+        std::memcpy(slot.text, digits, length);
+    }
+    at = room_in_line(block, at, length);
+    std::memcpy(at, digits, length);
+    return at + length;
+}
+
+char* write_string(text_block& block, char* at, const char* text) {
+    std::size_t length = std::strlen(text);
+    at = room_in_line(block, at, length);
+    std::memcpy(at, text, length);
+    return at + length;
+}
+
+[[noreturn]] void refuse_conversion(const char* format) {
+    flush_standard_output();
+    std::fprintf(stderr, "text_block: a conversion it does not know in \"%s\"\n", format);
+    std::abort();
+}
+
+// Writes the format with its arguments at the block's end.
+void append_conversions(text_block& block, const char* format, std::va_list arguments) {
     char* at = room_at(block);
     const char* c = format;
     for (;;) {
-        // The text up to the next conversion goes in one copy.
-        const char* percent = std::strchr(c, '%');
-        std::size_t run =
-            percent != nullptr ? static_cast<std::size_t>(percent - c) : std::strlen(c);
-        std::memcpy(at, c, run);
-        at += run;
-        if (percent == nullptr) {
+        // The text up to the next conversion or the end goes in one copy,
+        // with room beyond it for a number.
+        const char* percent = strchrnul(c, '%');
+        auto run = static_cast<std::size_t>(percent - c);
+        at = room_in_line(block, at, run + longest_conversion);
+        if (run > 0) {
+            std::memcpy(at, c, run);
+            at += run;
+        }
+        if (*percent == '\0') {
             break;
         }
         c = percent + 1;
@@ -79,23 +144,32 @@ bool format_numbers(text_block& block, const char* format, std::va_list argument
             ++c;
             continue;
         }
+        if (*c == 's') {
+            at = write_string(block, at, va_arg(arguments, const char*));
+            ++c;
+            continue;
+        }
+        if (c[0] == '.' && c[1] == '2' && c[2] == 'f') {
+            at = write_fixed_two(block, at, va_arg(arguments, double));
+            c += 3;
+            continue;
+        }
         bool zero_padded = *c == '0';
         if (zero_padded) {
             ++c;
         }
         int width = 0;
-        while (*c >= '0' && *c <= '9' && width <= static_cast<int>(longest_number)) {
+        while (*c >= '0' && *c <= '9' && width <= longest_written_number) {
             width = width * 10 + (*c - '0');
             ++c;
         }
-        if (*c != 'd' || width > static_cast<int>(longest_number)) {
-            return false;
+        if (*c != 'd' || width > longest_written_number) {
+            refuse_conversion(format);
         }
         ++c;
         at = write_number(at, va_arg(arguments, int), width, zero_padded);
     }
     block.used = static_cast<std::size_t>(at - block.text.data());
-    return true;
 }
 
 }  // namespace
@@ -120,32 +194,10 @@ void append_text(text_block& block, std::string_view text) {
 
 std::size_t append_line(text_block& block, std::string_view head, const char* format,
                         std::va_list arguments) {
-    // Every conversion writes at most longest_number characters for the at
-    // least two of the format it takes.
-    std::size_t longest = head.size() + std::strlen(format) * longest_number / 2;
-    make_room(block, longest);
+    write_pieces(block);
     std::size_t start = block.used;
     append_text(block, head);
-    std::va_list numbers;
-    va_copy(numbers, arguments);
-    bool formatted = format_numbers(block, format, numbers);
-    va_end(numbers);
-    if (!formatted) {
-        std::va_list measure;
-        va_copy(measure, arguments);
-        int length = std::vsnprintf(nullptr, 0, format, measure);
-        va_end(measure);
-        if (length > 0) {
-            // The head moves along if the block has to be written out first.
-            std::vector<char> line(head.size() + static_cast<std::size_t>(length) + 1);
-            std::memcpy(line.data(), head.data(), head.size());
-            std::vsnprintf(line.data() + head.size(), line.size() - head.size(), format, arguments);
-            block.used = start;
-            make_room(block, line.size());
-            start = block.used;
-            append_text(block, std::string_view(line.data(), line.size() - 1));
-        }
-    }
+    append_conversions(block, format, arguments);
     return block.used - start;
 }
 
@@ -189,52 +241,4 @@ void write_text_block(text_block& block) {
         write_bytes(block, block.text.data(), block.used);
         block.used = 0;
     }
-}
-
-char* write_number(char* text, int value, int width, bool zero_padded) {
-    // The numbers of the long outputs are pairs, rounds, tables, board sets
-    // and small counts: up to three digits, at most three wide.
-    if (value >= 0 && value <= 999 && width <= 3) {
-        int digits = value >= 100 ? 3 : value >= 10 ? 2 : 1;
-        char pad = zero_padded ? '0' : ' ';
-        if (width > digits) {
-            *text++ = pad;
-        }
-        if (width > digits + 1) {
-            *text++ = pad;
-        }
-        if (digits == 3) {
-            *text++ = static_cast<char>('0' + value / 100);
-        }
-        if (digits >= 2) {
-            *text++ = static_cast<char>('0' + value / 10 % 10);
-        }
-        *text++ = static_cast<char>('0' + value % 10);
-        return text;
-    }
-    char digits[12];
-    char* end = digits + sizeof digits;
-    // The magnitude in unsigned arithmetic, so that the lowest int has one.
-    unsigned magnitude =
-        value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-    char* first = end;
-    do {
-        *--first = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    int length = static_cast<int>(end - first) + (value < 0 ? 1 : 0);
-    int padding = width > length ? width - length : 0;
-    if (!zero_padded) {
-        std::memset(text, ' ', static_cast<std::size_t>(padding));
-        text += padding;
-    }
-    if (value < 0) {
-        *text++ = '-';
-    }
-    if (zero_padded) {
-        std::memset(text, '0', static_cast<std::size_t>(padding));
-        text += padding;
-    }
-    std::memcpy(text, first, static_cast<std::size_t>(end - first));
-    return text + (end - first);
 }

@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "fatal.h"
+#include "file_names.h"
+#include "input_file.h"
 #include "number.h"
 
 namespace {
@@ -179,10 +181,10 @@ movement_description read_description(const char* description_name, std::int16_t
                                       std::int16_t rounds) {
     movement_description description = empty_description(pairs, rounds);
     const int tables = static_cast<int>(description.tables.size());
-    char default_name[32];
+    std::string default_name;
     if (description_name == nullptr) {
-        std::snprintf(default_name, sizeof default_name, "fair%02d.txt", tables);
-        description_name = default_name;
+        default_name = description_file_name(static_cast<std::int16_t>(tables));
+        description_name = default_name.c_str();
     }
     input_file file{std::fopen(description_name, "rb")};
     if (file.stream == nullptr) {

@@ -12,6 +12,7 @@
 #include "command_line.h"
 #include "csv_format.h"
 #include "fatal.h"
+#include "file_names.h"
 #include "movement_file.h"
 #include "standard_output.h"
 #include "table_movement.h"

@@ -9,6 +9,7 @@
 
 #include "chart.h"
 #include "fatal.h"
+#include "input_file.h"
 #include "number.h"
 
 namespace {

@@ -1,10 +1,8 @@
 #include "postscript_card.h"
 
-#include <string>
 #include <vector>
 
 #include "analysis_report.h"
-#include "card_text.h"
 
 namespace {
 
@@ -14,6 +12,9 @@ constexpr double row_font_size = 4;    // owfont
 constexpr double pair_font_size = 12;  // bigfont
 constexpr double table_font_size = 6;  // normbfont
 constexpr double digit_height = 0.72;
+
+// The left edge of the first column of card places.
+constexpr double page_left_margin = 11;
 
 double x_of(double design) {
     return design * x_scale;
@@ -29,22 +30,23 @@ double x_for_number(int number, double one_digit, double more_digits) {
     return x_of(number < 10 ? one_digit : more_digits);
 }
 
-void write_outline(std::string& out, int w, int c) {
+void write_outline(text_block& out, int w, int c) {
     append_formatted(out, "gsave\n");
-    append_formatted(out, "%.2f %.2f translate\n", x_of(187 * c + 11), y_of(272 * (2 - w) + 20));
+    append_formatted(out, "%.2f %.2f translate\n", x_of(place_left(c, page_left_margin)),
+                     y_of(place_foot(w)));
     append_formatted(out, "0 0 moveto\n");
-    append_formatted(out, "%.2f 0 rlineto \n", x_of(184));
-    append_formatted(out, "0 %.2f rlineto \n", y_of(269));
-    append_formatted(out, "-%.2f 0 rlineto\n", x_of(184));
-    append_formatted(out, "0 -%.2f rlineto\n", y_of(269));
+    append_formatted(out, "%.2f 0 rlineto \n", x_of(card_width));
+    append_formatted(out, "0 %.2f rlineto \n", y_of(card_height));
+    append_formatted(out, "-%.2f 0 rlineto\n", x_of(card_width));
+    append_formatted(out, "0 -%.2f rlineto\n", y_of(card_height));
     append_formatted(out, "stroke\n");
 }
 
 // A card of several parts says on each which of them it is.
-void write_title(std::string& out, const card_deck& deck, card_place card) {
+void write_title(text_block& out, const card_deck& deck, card_place card) {
     int p = card.pair;
-    append_formatted(out, "%.2f %.2f moveto\n", x_of(136), y_of(232));
-    append_formatted(out, "0 %.2f rlineto\n", y_of(37));
+    append_formatted(out, "%.2f %.2f moveto\n", x_of(title_rule_x), y_of(heading_top));
+    append_formatted(out, "0 %.2f rlineto\n", y_of(card_height - heading_top));
     append_formatted(out, "stroke\n");
     append_formatted(out, "isofont\n");
     append_formatted(out, "%.2f %.2f moveto\n", x_of(9), y_of(251));
@@ -65,16 +67,16 @@ void write_title(std::string& out, const card_deck& deck, card_place card) {
         append_formatted(out, "bigfont\n");
     }
     append_formatted(out, "(%d) show\n", p);
-    for (int height : {232, 215}) {
+    for (double height : {heading_top, body_top}) {
         append_formatted(out, "%.2f %.2f  moveto\n", 0.0, y_of(height));
-        append_formatted(out, "%.2f 0 rlineto \n", x_of(184));
+        append_formatted(out, "%.2f 0 rlineto \n", x_of(card_width));
         append_formatted(out, "stroke\n");
     }
 }
 
 // A text at a place of the card's header or heading band, in the font given
 // by the line that selects it.
-void write_text(std::string& out, double x, double y, const char* font, const char* shown) {
+void write_text(text_block& out, double x, double y, const char* font, const char* shown) {
     append_formatted(out, "%.2f %.2f  moveto\n", x_of(x), y_of(y));
     append_formatted(out, "%s\n", font);
     append_formatted(out, "%s\n", shown);
@@ -82,7 +84,7 @@ void write_text(std::string& out, double x, double y, const char* font, const ch
 
 // Once the cards adapt, the extra-table mark takes the face and place of the
 // "S", clear of the pair number.
-void write_marks(std::string& out, const card_deck& deck, int p) {
+void write_marks(text_block& out, const card_deck& deck, int p) {
     if (is_stationary_pair(*deck.movement, p)) {
         if (p == deck.director) {
             write_text(out, 129, 260, "klisofont", "(\\247) show ");
@@ -101,7 +103,7 @@ void write_marks(std::string& out, const card_deck& deck, int p) {
 }
 
 // Three digits take a smaller face at the place of two.
-void write_table_count(std::string& out, const card_deck& deck) {
+void write_table_count(text_block& out, const card_deck& deck) {
     int tables = tables_in_play(deck);
     const bool extra = deck.extra_pair != 0;
     append_formatted(out, "%.2f %.2f  moveto\n",
@@ -117,15 +119,15 @@ void write_table_count(std::string& out, const card_deck& deck) {
     write_text(out, 138, 237, "/Helvetica findfont 5 scalefont setfont", "(Tische) show ");
 }
 
-void write_round_rules(std::string& out, const card_deck& deck) {
+void write_round_rules(text_block& out, const card_deck& deck) {
     for (int i = 1; i < deck.rows_per_card; ++i) {
-        append_formatted(out, "0 %.2f  moveto\n", (215.0 / deck.rows_per_card) * i * y_scale);
-        append_formatted(out, "%.2f 0 rlineto\n", x_of(184));
+        append_formatted(out, "0 %.2f  moveto\n", band_height(deck) * i * y_scale);
+        append_formatted(out, "%.2f 0 rlineto\n", x_of(card_width));
         append_formatted(out, "stroke\n");
     }
 }
 
-void write_column_rule(std::string& out, double x, const std::vector<rule_span>& spans) {
+void write_column_rule(text_block& out, double x, const std::vector<rule_span>& spans) {
     for (const rule_span& span : spans) {
         append_formatted(out, "%.2f %.2f  moveto\n", x_of(x), y_of(span.from));
         append_formatted(out, "0 %.2f rlineto\n", y_of(span.to - span.from));
@@ -134,7 +136,7 @@ void write_column_rule(std::string& out, double x, const std::vector<rule_span>&
 }
 
 // The font of the round rows at scale against owfont.
-void write_row_font(std::string& out, double scale) {
+void write_row_font(text_block& out, double scale) {
     if (scale == 1) {
         append_formatted(out, "owfont\n");
     } else {
@@ -148,17 +150,17 @@ double standard_digit_height() {
     return row_font_size * digit_height / y_scale;
 }
 
-void write_column_headings(std::string& out, const card_deck& deck, card_place card) {
-    const std::vector<rule_span> whole = {{0, 232}};
+void write_column_headings(text_block& out, const card_deck& deck, card_place card) {
+    const std::vector<rule_span> whole = {{0, heading_top}};
     const std::vector<rule_span> inner = inner_rule_spans(deck, card.pair, card.part);
     write_text(out, 3, 220, "normsfont", "(RUNDE) show");
-    write_column_rule(out, 28, whole);
+    write_column_rule(out, round_column_right, whole);
     write_text(out, 32, 220, "normsfont", "(AM TISCH ALS) show");
-    write_column_rule(out, 76, inner);
+    write_column_rule(out, seat_column_right, inner);
     write_text(out, 77.5, 220, "normsfont", "(GEGNER) show");
-    write_column_rule(out, 104, inner);
+    write_column_rule(out, opponent_column_right, inner);
     write_text(out, 110, 220, "normsfont", "(2 BOARDS) show");
-    write_column_rule(out, 144, inner);
+    write_column_rule(out, two_boards_column_right, inner);
     write_text(out, 150, 220, "normsfont", "(3 BOARDS) show");
     write_row_font(out, row_text_scale(deck, standard_digit_height()));
 }
@@ -170,7 +172,7 @@ struct row_place {
     double scale;
 };
 
-void write_row_text(std::string& out, double x, double y, const char* shown) {
+void write_row_text(text_block& out, double x, double y, const char* shown) {
     append_formatted(out, "%.2f %.2f  moveto\n", x, y);
     append_formatted(out, "%s\n", shown);
 }
@@ -178,7 +180,7 @@ void write_row_text(std::string& out, double x, double y, const char* shown) {
 // A number of a round row set at scale against owfont. In owfont itself
 // (never with three digits) it starts at one_digit or more_digits; in any
 // other face it ends at right, placed by its width in that face.
-void write_row_number(std::string& out, const row_place& row, double scale, int number,
+void write_row_number(text_block& out, const row_place& row, double scale, int number,
                       double one_digit, double more_digits, double right) {
     append_formatted(out, "%.2f %.2f  moveto\n",
                      scale == 1 ? x_for_number(number, one_digit, more_digits) : x_of(right),
@@ -192,13 +194,13 @@ void write_row_number(std::string& out, const row_place& row, double scale, int 
 
 // A number set in a smaller face than the row's changes the font for itself
 // alone.
-void write_own_face(std::string& out, const row_place& row, double scale) {
+void write_own_face(text_block& out, const row_place& row, double scale) {
     if (scale != row.scale) {
         write_row_font(out, scale);
     }
 }
 
-void write_back_face(std::string& out, const row_place& row, double scale) {
+void write_back_face(text_block& out, const row_place& row, double scale) {
     if (scale != row.scale) {
         write_row_font(out, row.scale);
     }
@@ -206,7 +208,7 @@ void write_back_face(std::string& out, const row_place& row, double scale) {
 
 // A number of a round row in the face it takes: a smaller one with three
 // digits.
-void write_row_number_in_face(std::string& out, const card_deck& deck, const row_place& row,
+void write_row_number_in_face(text_block& out, const card_deck& deck, const row_place& row,
                               int number, double one_digit, double more_digits, double right) {
     double scale = row_text_scale(deck, standard_digit_height(), has_three_digits(number));
     write_own_face(out, row, scale);
@@ -217,7 +219,7 @@ void write_row_number_in_face(std::string& out, const card_deck& deck, const row
 // The boards first to last around middle: the dash, the first number ending
 // short of it and the last starting after it, all closer together in a
 // smaller face.
-void write_board_range(std::string& out, const card_deck& deck, const row_place& row, double middle,
+void write_board_range(text_block& out, const card_deck& deck, const row_place& row, double middle,
                        int first, int last) {
     double scale = row_text_scale(deck, standard_digit_height(),
                                   has_three_digits(first) || has_three_digits(last));
@@ -229,7 +231,7 @@ void write_board_range(std::string& out, const card_deck& deck, const row_place&
     write_back_face(out, row, scale);
 }
 
-void write_round_row(std::string& out, const card_deck& deck, int p, int r) {
+void write_round_row(text_block& out, const card_deck& deck, int p, int r) {
     const chart_entry& e = deck.movement->at(p, r);
     int b = e.board_set;
     row_place row;
@@ -243,9 +245,8 @@ void write_round_row(std::string& out, const card_deck& deck, int p, int r) {
 
     write_row_number_in_face(out, deck, row, r, 15, 9, 22);
     if (sits_out(*deck.movement, p, r)) {
-        // Centred on the middle of the columns from the table to the last
-        // board column, 28 to 184, by the width the word has in its font.
-        write_row_text(out, x_of(106), row.y,
+        // Centred by the width the word has in its font.
+        write_row_text(out, x_of(pause_middle), row.y,
                        "(Pause) dup stringwidth pop 2 div neg 0 rmoveto show");
         return;
     }
@@ -261,20 +262,18 @@ void write_round_row(std::string& out, const card_deck& deck, int p, int r) {
 
 }  // namespace
 
-void write_postscript_card_part(std::FILE* out, const card_deck& deck, card_place card, int w,
+void write_postscript_card_part(text_block& out, const card_deck& deck, card_place card, int w,
                                 int c) {
-    std::string text;
-    write_outline(text, w, c);
-    write_title(text, deck, card);
-    write_marks(text, deck, card.pair);
-    write_table_count(text, deck);
-    write_round_rules(text, deck);
-    write_column_headings(text, deck, card);
-    write_round_rows(out, text, deck, card, write_round_row);
-    append_formatted(text, "grestore\n");
-    write_card_text(out, text);
+    write_outline(out, w, c);
+    write_title(out, deck, card);
+    write_marks(out, deck, card.pair);
+    write_table_count(out, deck);
+    write_round_rules(out, deck);
+    write_column_headings(out, deck, card);
+    write_round_rows(out, deck, card, write_round_row);
+    append_formatted(out, "grestore\n");
 }
 
-void write_postscript_card(std::FILE* out, const card_deck& deck, int p, int w, int c) {
+void write_postscript_card(text_block& out, const card_deck& deck, int p, int w, int c) {
     write_postscript_card_part(out, deck, {p, 1}, w, c);
 }

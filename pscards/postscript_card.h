@@ -7,8 +7,6 @@
 // decimals.
 #pragma once
 
-#include <cstdio>
-
 #include "guide_cards.h"
 
 constexpr double x_scale = 0.3444306074443061;  // 0.98 x 25.4 / 72.27
@@ -17,10 +15,10 @@ constexpr double y_scale = 0.3170518887505189;  // 0.9021 x 25.4 / 72.27
 // Writes part card.part of pair card.pair's card at row w (0 at the top) and
 // column c (0 at the left) of the current page, between "gsave" and
 // "grestore", with the rounds of that part. Uses the font procedures of the
-// prolog; write errors are left to the file's close.
-void write_postscript_card_part(std::FILE* out, const card_deck& deck, card_place card, int w,
+// prolog.
+void write_postscript_card_part(text_block& out, const card_deck& deck, card_place card, int w,
                                 int c);
 
 // Writes the card of pair p at row w and column c: its first part, which is
 // the whole card up to 30 rounds.
-void write_postscript_card(std::FILE* out, const card_deck& deck, int p, int w, int c);
+void write_postscript_card(text_block& out, const card_deck& deck, int p, int w, int c);

@@ -1,31 +1,32 @@
 #include "postscript_page.h"
 
+#include "file_names.h"
 #include "postscript_card.h"
 
 namespace {
 
 // The millimetre scale and the line width that every page is drawn with.
-void write_page_setup(std::FILE* out) {
-    std::fprintf(out, "2.8346 2.8346 scale\n");
-    std::fprintf(out, "0.2 setlinewidth\n");
+void write_page_setup(text_block& out) {
+    append_formatted(out, "2.8346 2.8346 scale\n");
+    append_formatted(out, "0.2 setlinewidth\n");
 }
 
-void write_prolog_of_run(std::FILE* out, const settings&, const card_deck& deck) {
+void write_prolog_of_run(text_block& out, const settings&, const card_deck& deck) {
     write_postscript_prolog(out, deck.tables, deck.movement->rounds, page_count(deck));
 }
 
 // Ends the page before. showpage also resets the graphics state, so the scale
 // and line width of the prolog are set again: without them every later page
 // of the single file came out at a third of its size.
-void write_page_break(std::FILE* out) {
-    std::fprintf(out, "showpage\n");
+void write_page_break(text_block& out) {
+    append_formatted(out, "showpage\n");
     write_page_setup(out);
 }
 
-void write_nothing(std::FILE*) {}
+void write_nothing(text_block&) {}
 
-void write_showpage(std::FILE* out) {
-    std::fprintf(out, "showpage\n");
+void write_showpage(text_block& out) {
+    append_formatted(out, "showpage\n");
 }
 
 }  // namespace
@@ -40,34 +41,34 @@ const card_format postscript_format = {
     .write_card = write_postscript_card_part,
 };
 
-void write_postscript_prolog(std::FILE* out, std::int16_t tables, std::int16_t rounds,
+void write_postscript_prolog(text_block& out, std::int16_t tables, std::int16_t rounds,
                              std::int16_t page_count) {
-    std::fprintf(out, "%%!\n");
-    std::fprintf(out, "%%%%Title: bri%02d%02d.ps\n", tables, rounds);
-    std::fprintf(out, "%%%%Pages: %d\n", page_count);
-    std::fprintf(out, "%%%%BoundingBox: 0 0 5400 7900\n");
-    std::fprintf(out, "%%%%EndComments\n");
+    append_formatted(out, "%%!\n");
+    append_formatted(out, "%%%%Title: %s.ps\n", page_file_stem(tables, rounds).c_str());
+    append_formatted(out, "%%%%Pages: %d\n", page_count);
+    append_formatted(out, "%%%%BoundingBox: 0 0 5400 7900\n");
+    append_formatted(out, "%%%%EndComments\n");
     write_page_setup(out);
-    std::fprintf(out, "/bigfont{/Helvetica-Bold findfont 12 scalefont setfont}def\n");
-    std::fprintf(out, "/normbfont{/Helvetica findfont 6 scalefont setfont}def\n");
-    std::fprintf(out, "/owfont{/Helvetica findfont 4 scalefont setfont}def\n");
-    std::fprintf(out, "/normfont{/Helvetica-Bold findfont 3 scalefont setfont}def\n");
-    std::fprintf(out, "/normsfont{/Helvetica-Bold findfont 2 scalefont setfont}def\n");
+    append_formatted(out, "/bigfont{/Helvetica-Bold findfont 12 scalefont setfont}def\n");
+    append_formatted(out, "/normbfont{/Helvetica findfont 6 scalefont setfont}def\n");
+    append_formatted(out, "/owfont{/Helvetica findfont 4 scalefont setfont}def\n");
+    append_formatted(out, "/normfont{/Helvetica-Bold findfont 3 scalefont setfont}def\n");
+    append_formatted(out, "/normsfont{/Helvetica-Bold findfont 2 scalefont setfont}def\n");
     // Both ISO Latin-1 fonts are built anew, as the font Ti, at every call.
     const char* iso_fonts[][3] = {
         {"isofont", "Helvetica-Bold", "5"},
         {"klisofont", "Helvetica", "3"},
     };
     for (const auto& font : iso_fonts) {
-        std::fprintf(out, "/%s\n", font[0]);
-        std::fprintf(out, "{/%s findfont%%\n", font[1]);
-        std::fprintf(out, "dup length dict begin\n");
-        std::fprintf(out, " {1 index /FID ne {def} {pop pop} ifelse} forall\n");
-        std::fprintf(out, " /Encoding ISOLatin1Encoding def\n");
-        std::fprintf(out, " currentdict\n");
-        std::fprintf(out, "end\n");
-        std::fprintf(out, "/Ti exch definefont pop\n");
-        std::fprintf(out, "/Ti findfont %s scalefont setfont\n", font[2]);
-        std::fprintf(out, "}def\n");
+        append_formatted(out, "/%s\n", font[0]);
+        append_formatted(out, "{/%s findfont%%\n", font[1]);
+        append_formatted(out, "dup length dict begin\n");
+        append_formatted(out, " {1 index /FID ne {def} {pop pop} ifelse} forall\n");
+        append_formatted(out, " /Encoding ISOLatin1Encoding def\n");
+        append_formatted(out, " currentdict\n");
+        append_formatted(out, "end\n");
+        append_formatted(out, "/Ti exch definefont pop\n");
+        append_formatted(out, "/Ti findfont %s scalefont setfont\n", font[2]);
+        append_formatted(out, "}def\n");
     }
 }

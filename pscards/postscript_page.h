@@ -4,14 +4,13 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 
 #include "guide_cards.h"
 
 // Writes the prolog that every output file begins with: the header comments
 // (the same in every file of a run), the millimetre scale and the font
 // procedures the cards call.
-void write_postscript_prolog(std::FILE* out, std::int16_t tables, std::int16_t rounds,
+void write_postscript_prolog(text_block& out, std::int16_t tables, std::int16_t rounds,
                              std::int16_t page_count);
 
 // The PostScript card files for write_card_files: the prolog heads every

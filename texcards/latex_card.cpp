@@ -1,10 +1,8 @@
 #include "latex_card.h"
 
-#include <string>
 #include <vector>
 
 #include "analysis_report.h"
-#include "card_text.h"
 
 namespace {
 
@@ -26,19 +24,23 @@ const char* filler(int number) {
     return number < 10 ? "{\\0}" : "";
 }
 
-void write_outline(std::string& out, double x, double y) {
+void write_outline(text_block& out, double x, double y) {
     append_formatted(out, "\\put(%.2f,%.2f){\n", x, y);
-    append_formatted(out, "\\makebox(0,0)[bl]{\\begin{picture}(%.2f,%.2f)\n", across(184), up(269));
-    append_formatted(out, "\\put(0,0){\\line(1,0){%.2f}}\n", across(184));
-    append_formatted(out, "\\put(0,0){\\line(0,1){%.2f}}\n", up(269));
-    append_formatted(out, "\\put(0,%.2f){\\line(1,0){%.2f}}\n", up(269), across(184));
-    append_formatted(out, "\\put(%.2f,0){\\line(0,1){%.2f}}\n", across(184), up(269));
-    append_formatted(out, "\\put(%.2f,%.2f){\\line(0,1){%.2f}}\n", across(136), up(232), up(37));
+    append_formatted(out, "\\makebox(0,0)[bl]{\\begin{picture}(%.2f,%.2f)\n", across(card_width),
+                     up(card_height));
+    append_formatted(out, "\\put(0,0){\\line(1,0){%.2f}}\n", across(card_width));
+    append_formatted(out, "\\put(0,0){\\line(0,1){%.2f}}\n", up(card_height));
+    append_formatted(out, "\\put(0,%.2f){\\line(1,0){%.2f}}\n", up(card_height),
+                     across(card_width));
+    append_formatted(out, "\\put(%.2f,0){\\line(0,1){%.2f}}\n", across(card_width),
+                     up(card_height));
+    append_formatted(out, "\\put(%.2f,%.2f){\\line(0,1){%.2f}}\n", across(title_rule_x),
+                     up(heading_top), up(card_height - heading_top));
 }
 
 // A card of several parts says on each which of them it is. A pair number
 // of three digits takes the size that "-2488" gives every pair number.
-void write_title(std::string& out, const card_deck& deck, card_place card) {
+void write_title(text_block& out, const card_deck& deck, card_place card) {
     if (deck.card_parts == 1) {
         append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[l]{{\\LARGE\\sf Laufkarte}}}\n",
                          across(9), up(259));
@@ -50,14 +52,16 @@ void write_title(std::string& out, const card_deck& deck, card_place card) {
                      across(9), up(242));
     append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[r]{{%s %d}}}\n", across(128), up(251),
                      has_three_digits(card.pair) ? "\\gross" : "\\riesig", card.pair);
-    append_formatted(out, "\\put(%.2f,%.2f){\\line(1,0){%.2f}}\n", 0.0, up(232), across(184));
-    append_formatted(out, "\\put(%.2f,%.2f){\\line(1,0){%.2f}}\n", 0.0, up(215), across(184));
+    for (double height : {heading_top, body_top}) {
+        append_formatted(out, "\\put(%.2f,%.2f){\\line(1,0){%.2f}}\n", 0.0, up(height),
+                         across(card_width));
+    }
 }
 
 // The marks share one corner, so a pair that earns several carries them one
 // over the other. Once the cards adapt, the extra-table mark is small enough
 // to keep clear of the pair number.
-void write_marks(std::string& out, const card_deck& deck, int p) {
+void write_marks(text_block& out, const card_deck& deck, int p) {
     double x = across(135);
     double y = up(268);
     if (is_stationary_pair(*deck.movement, p)) {
@@ -81,7 +85,7 @@ void write_marks(std::string& out, const card_deck& deck, int p) {
 
 // Three digits take \Large, two size steps below \huge. With an extra-table
 // pair the count reads "7+1": the tables and the one extra table.
-void write_table_count(std::string& out, const card_deck& deck) {
+void write_table_count(text_block& out, const card_deck& deck) {
     int tables = tables_in_play(deck);
     const char* size = has_three_digits(tables) ? "\\Large" : "\\huge";
     if (deck.extra_pair == 0) {
@@ -104,10 +108,10 @@ void write_table_count(std::string& out, const card_deck& deck) {
                      up(242));
 }
 
-void write_row_rules(std::string& out, const card_deck& deck) {
+void write_row_rules(text_block& out, const card_deck& deck) {
     for (int i = 1; i < deck.rows_per_card; ++i) {
-        append_formatted(out, "\\put(0,%.2f){\\line(1,0){%.2f}}\n",
-                         (215.0 / deck.rows_per_card) * i * y_scale, across(184));
+        append_formatted(out, "\\put(0,%.2f){\\line(1,0){%.2f}}\n", band_height(deck) * i * y_scale,
+                         across(card_width));
     }
 }
 
@@ -121,13 +125,15 @@ struct column {
 };
 
 const column columns[] = {
-    {14, "RUN-", 14, "DE", 28, false},        {52, "AM TISCH", 60, "ALS", 76, true},
-    {90, "GEG-", 90, "NER", 104, true},       {124, "BEI~~2", 124, "BOARDS", 144, true},
+    {14, "RUN-", 14, "DE", round_column_right, false},
+    {52, "AM TISCH", 60, "ALS", seat_column_right, true},
+    {90, "GEG-", 90, "NER", opponent_column_right, true},
+    {124, "BEI~~2", 124, "BOARDS", two_boards_column_right, true},
     {164, "BEI~~3", 164, "BOARDS", 0, false},
 };
 
-void write_headings(std::string& out, const card_deck& deck, card_place card) {
-    const std::vector<rule_span> whole = {{0, 232}};
+void write_headings(text_block& out, const card_deck& deck, card_place card) {
+    const std::vector<rule_span> whole = {{0, heading_top}};
     const std::vector<rule_span> inner = inner_rule_spans(deck, card.pair, card.part);
     for (const column& heading : columns) {
         append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0){\\footnotesize\\sf %s}}\n",
@@ -166,14 +172,14 @@ const char* row_font_of(const card_deck& deck, int number) {
 
 // Two hyphens, which LaTeX sets as an en dash, between the first and the last
 // board of a range.
-void write_board_range(std::string& out, const card_deck& deck, double x, double y, int first,
+void write_board_range(text_block& out, const card_deck& deck, double x, double y, int first,
                        int last) {
     append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s %s%d--%d%s}}\n", x, y,
                      row_font(deck, has_three_digits(first) || has_three_digits(last)),
                      filler(first), first, last, filler(last));
 }
 
-void write_round_row(std::string& out, const card_deck& deck, int p, int r) {
+void write_round_row(text_block& out, const card_deck& deck, int p, int r) {
     const chart_entry& cell = deck.movement->at(p, r);
     double y = row_middle(deck, r) * y_scale;
     int k = cell.board_set;
@@ -181,9 +187,8 @@ void write_round_row(std::string& out, const card_deck& deck, int p, int r) {
     append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[r]{%s %d}}\n", across(21), y,
                      row_font_of(deck, r), r);
     if (sits_out(*deck.movement, p, r)) {
-        // Centred on the middle of the columns from the table to the last
-        // board column, 28 to 184.
-        append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s Pause}}\n", across(106), y, font);
+        append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s Pause}}\n", across(pause_middle),
+                         y, font);
         return;
     }
     int table = shown_table(deck, p, r);
@@ -201,34 +206,33 @@ void write_round_row(std::string& out, const card_deck& deck, int p, int r) {
 
 }  // namespace
 
-void write_latex_card_part(std::FILE* out, const card_deck& deck, card_place card, double x,
+void write_latex_card_part(text_block& out, const card_deck& deck, card_place card, double x,
                            double y) {
-    std::string text;
-    write_outline(text, x, y);
-    write_title(text, deck, card);
-    write_marks(text, deck, card.pair);
-    write_table_count(text, deck);
-    write_row_rules(text, deck);
-    write_headings(text, deck, card);
-    write_round_rows(out, text, deck, card, write_round_row);
-    append_formatted(text, "\\end{picture}}}\n");
-    write_card_text(out, text);
+    write_outline(out, x, y);
+    write_title(out, deck, card);
+    write_marks(out, deck, card.pair);
+    write_table_count(out, deck);
+    write_row_rules(out, deck);
+    write_headings(out, deck, card);
+    write_round_rows(out, deck, card, write_round_row);
+    append_formatted(out, "\\end{picture}}}\n");
 }
 
-void write_latex_card(std::FILE* out, const card_deck& deck, int p, double x, double y) {
+void write_latex_card(text_block& out, const card_deck& deck, int p, double x, double y) {
     write_latex_card_part(out, deck, {p, 1}, x, y);
 }
 
-void write_latex_card_fonts(std::FILE* out, const card_deck& deck) {
+void write_latex_card_fonts(text_block& out, const card_deck& deck) {
     double row = row_text_scale(deck, standard_digit_height());
     double three_digits = row_text_scale(deck, standard_digit_height(), true);
     if (row != 1) {
-        std::fprintf(out, "\\newfont{\\zeile}{cmss10 at %.2fpt}\n", row_font_points * row);
+        append_formatted(out, "\\newfont{\\zeile}{cmss10 at %.2fpt}\n", row_font_points * row);
     }
     if (three_digits != row && shows_three_digits(deck)) {
-        std::fprintf(out, "\\newfont{\\klein}{cmss10 at %.2fpt}\n", row_font_points * three_digits);
+        append_formatted(out, "\\newfont{\\klein}{cmss10 at %.2fpt}\n",
+                         row_font_points * three_digits);
     }
     if (has_three_digits(real_pair_count(*deck.movement))) {
-        std::fprintf(out, "\\newfont{\\gross}{cmssbx10 scaled 2488}\n");
+        append_formatted(out, "\\newfont{\\gross}{cmssbx10 scaled 2488}\n");
     }
 }

@@ -8,8 +8,6 @@
 // set the unit length to 1 mm.
 #pragma once
 
-#include <cstdio>
-
 #include "guide_cards.h"
 
 constexpr double x_scale = 0.98 * 25.4 / 72.27;  // 0.3444306074443061
@@ -17,17 +15,16 @@ constexpr double y_scale = 0.93 * 25.4 / 72.27;  // 0.3268576172685762
 
 // Writes part card.part of pair card.pair's card, with the rounds of that
 // part, its lower-left corner at (x, y) millimetres of the page picture, as a
-// block of lines. Uses the fonts and the \0 macro of the preamble; write
-// errors are left to the file's close.
-void write_latex_card_part(std::FILE* out, const card_deck& deck, card_place card, double x,
+// block of lines. Uses the fonts and the \0 macro of the preamble.
+void write_latex_card_part(text_block& out, const card_deck& deck, card_place card, double x,
                            double y);
 
 // Writes the card of pair p at (x, y): its first part, which is the whole
 // card up to 30 rounds.
-void write_latex_card(std::FILE* out, const card_deck& deck, int p, double x, double y);
+void write_latex_card(text_block& out, const card_deck& deck, int p, double x, double y);
 
 // Writes the preamble lines of the fonts that the deck's cards need beyond
 // the standard ones, one \newfont each: \zeile for round rows smaller than
 // \Large\sf, \klein for their numbers of three digits, \gross for pair
 // numbers of three digits. Nothing up to 17 rounds and two digits.
-void write_latex_card_fonts(std::FILE* out, const card_deck& deck);
+void write_latex_card_fonts(text_block& out, const card_deck& deck);

@@ -4,46 +4,51 @@
 
 namespace {
 
-void write_preamble(std::FILE* out, const settings& options, const card_deck& deck) {
-    std::fprintf(out, "%s\n",
-                 options.article_class ? "\\documentclass{article}" : "\\documentstyle{article}");
-    std::fprintf(out, "\\pagestyle{empty}\n");
-    std::fprintf(out, "\\headheight         0pt\n");
-    std::fprintf(out, "\\headsep            0pt\n");
-    std::fprintf(out, "\\parindent          0em\n");
-    std::fprintf(out, "\\textwidth        209mm\n");
-    std::fprintf(out, "\\textheight       295mm\n");
-    std::fprintf(out, "\\topmargin       -20.4mm\n");
-    std::fprintf(out, "\\oddsidemargin   -22.4mm\n");
-    std::fprintf(out, "\\newcommand{\\0}{\\hphantom{0}}\n");
-    std::fprintf(out, "\\newfont{\\riesig}{cmssbx10 scaled %s}\n",
-                 options.font_2488 ? "2488" : "3583");
-    std::fprintf(out, "\\newfont{\\lfett}{cmssbx10 scaled 1200}\n");
-    std::fprintf(out, "\\newfont{\\fett}{cmssbx10 scaled 1000}\n");
+// The left edge of the first column of card places.
+constexpr double page_left_margin = 3;
+
+void write_preamble(text_block& out, const settings& options, const card_deck& deck) {
+    append_formatted(
+        out, "%s\n",
+        options.article_class ? "\\documentclass{article}" : "\\documentstyle{article}");
+    append_formatted(out, "\\pagestyle{empty}\n");
+    append_formatted(out, "\\headheight         0pt\n");
+    append_formatted(out, "\\headsep            0pt\n");
+    append_formatted(out, "\\parindent          0em\n");
+    append_formatted(out, "\\textwidth        209mm\n");
+    append_formatted(out, "\\textheight       295mm\n");
+    append_formatted(out, "\\topmargin       -20.4mm\n");
+    append_formatted(out, "\\oddsidemargin   -22.4mm\n");
+    append_formatted(out, "\\newcommand{\\0}{\\hphantom{0}}\n");
+    append_formatted(out, "\\newfont{\\riesig}{cmssbx10 scaled %s}\n",
+                     options.font_2488 ? "2488" : "3583");
+    append_formatted(out, "\\newfont{\\lfett}{cmssbx10 scaled 1200}\n");
+    append_formatted(out, "\\newfont{\\fett}{cmssbx10 scaled 1000}\n");
     write_latex_card_fonts(out, deck);
-    std::fprintf(out, "\\setlength{\\unitlength}{1mm}\n");
-    std::fprintf(out, "\\begin{document}\n");
+    append_formatted(out, "\\setlength{\\unitlength}{1mm}\n");
+    append_formatted(out, "\\begin{document}\n");
 }
 
-void write_new_page(std::FILE* out) {
-    std::fprintf(out, "\\newpage\n");
+void write_new_page(text_block& out) {
+    append_formatted(out, "\\newpage\n");
 }
 
-void write_picture_head(std::FILE* out) {
-    std::fprintf(out, "\\begin{picture}(%.2f,%.2f)\n", 567 * x_scale, 831 * y_scale);
+void write_picture_head(text_block& out) {
+    append_formatted(out, "\\begin{picture}(%.2f,%.2f)\n", 567 * x_scale, 831 * y_scale);
 }
 
-void write_picture_foot(std::FILE* out) {
-    std::fprintf(out, "\\end{picture}\n");
+void write_picture_foot(text_block& out) {
+    append_formatted(out, "\\end{picture}\n");
 }
 
-void write_document_end(std::FILE* out) {
-    std::fprintf(out, "\\end{document}\n");
+void write_document_end(text_block& out) {
+    append_formatted(out, "\\end{document}\n");
 }
 
 // The card of row w and column c, its lower-left corner in millimetres.
-void write_card_at_place(std::FILE* out, const card_deck& deck, card_place card, int w, int c) {
-    write_latex_card_part(out, deck, card, (187 * c + 3) * x_scale, (272 * (2 - w) + 20) * y_scale);
+void write_card_at_place(text_block& out, const card_deck& deck, card_place card, int w, int c) {
+    write_latex_card_part(out, deck, card, place_left(c, page_left_margin) * x_scale,
+                          place_foot(w) * y_scale);
 }
 
 }  // namespace

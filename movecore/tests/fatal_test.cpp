@@ -1,9 +1,9 @@
 #include "fatal.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -72,18 +72,22 @@ TEST(inform, prints_the_named_line_on_standard_output) {
               "movegen: Reading from file 'fair04.txt'\n\n");
 }
 
-TEST(input_file, closes_its_stream_when_it_goes_out_of_scope) {
-    scratch_directory work;
-    write_file(work.file("in"), "x");
-    int descriptor = -1;
-    {
-        input_file file(std::fopen(work.file("in").c_str(), "rb"));
-        ASSERT_NE(file.stream, nullptr);
-        descriptor = fileno(file.stream);
-        EXPECT_NE(fcntl(descriptor, F_GETFD), -1);
+// Prints a line on standard output going to path and closes it.
+void print_and_close_standard_output(const char* path) {
+    set_program_name("/usr/bin/pscards");
+    if (std::freopen(path, "w", stdout) == nullptr) {
+        std::exit(2);
     }
-    EXPECT_EQ(fcntl(descriptor, F_GETFD), -1);
-    input_file none(nullptr);
+    std::printf("Director = 0\n");
+    close_standard_output();
+    std::exit(0);
+}
+
+TEST(close_standard_output, ends_quietly_or_gives_up_when_a_write_failed) {
+    EXPECT_EXIT(print_and_close_standard_output("/dev/null"), testing::ExitedWithCode(0),
+                testing::Eq(""));
+    EXPECT_EXIT(print_and_close_standard_output("/dev/full"), testing::ExitedWithCode(1),
+                testing::Eq("pscards: Unable to write to standard output\n"));
 }
 
 }  // namespace

@@ -44,12 +44,6 @@ TEST(table_record, lays_out_the_ten_bytes_of_a_record) {
     EXPECT_EQ(table_record(5, 2, 203), std::string("\0\5\2\0\313\0\0\0\0\0", 10));
 }
 
-TEST(brip_file_name, gives_tables_and_rounds_two_digits_each) {
-    EXPECT_EQ(brip_file_name(7, 13, ".fr"), "brip0713.fr");
-    EXPECT_EQ(brip_file_name(2, 3, ".tue"), "brip0203.tue");
-    EXPECT_EQ(brip_file_name(128, 255, ".ps"), "brip128255.ps");
-}
-
 TEST_F(movement_file, writes_one_record_per_table_and_round_under_the_default_name) {
     seat_round_robin(movement);
     EXPECT_EQ(standard_output_of([&] { write_movement_file(movement); }),

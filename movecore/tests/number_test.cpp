@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <string>
+
+#include "printf_reference.h"
 
 namespace {
 
@@ -56,4 +59,30 @@ TEST(read_number, stops_at_the_end_of_a_field_that_is_not_terminated) {
     EXPECT_EQ(value, 1);
 }
 
+std::string written_number(int value, int width, bool zero_padded) {
+    char text[32];
+    char* end = write_number(text, value, width, zero_padded);
+    return std::string(text, static_cast<std::size_t>(end - text));
+}
+
+TEST(write_number, writes_every_16_bit_value_as_printf_does) {
+    for (int value = INT16_MIN; value <= INT16_MAX; ++value) {
+        for (int width = 0; width <= 4; ++width) {
+            ASSERT_EQ(written_number(value, width, false), printed("%*d", width, value))
+                << value << " width " << width;
+            ASSERT_EQ(written_number(value, width, true), printed("%0*d", width, value))
+                << value << " zero-padded width " << width;
+        }
+    }
+}
+
+TEST(write_number, writes_the_widest_ints_and_widths_as_printf_does) {
+    const int values[] = {INT_MIN, INT_MIN + 1, -100000, -1, 0, 7, 65025, 100000, INT_MAX};
+    for (int value : values) {
+        for (int width : {0, 1, 2, 5, 11, 12, 16}) {
+            EXPECT_EQ(written_number(value, width, false), printed("%*d", width, value));
+            EXPECT_EQ(written_number(value, width, true), printed("%0*d", width, value));
+        }
+    }
+}
 }  // namespace

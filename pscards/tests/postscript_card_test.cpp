@@ -20,7 +20,7 @@ namespace {
 using lines = std::vector<std::string>;
 
 std::string card_text(const card_deck& deck, int p, int w, int c) {
-    return text_written_by([&](std::FILE* out) { write_postscript_card(out, deck, p, w, c); });
+    return text_appended_by([&](text_block& out) { write_postscript_card(out, deck, p, w, c); });
 }
 
 // A chart made in memory and the deck that draws from it.

@@ -28,7 +28,7 @@ TEST(postscript_prolog, heads_every_file_with_the_runs_title_and_page_count) {
         {7, 13, 2, "bri0713"}, {128, 254, 29, "bri128254"}, {1, 1, 1, "bri0101"}};
     for (const prolog_case& c : cases) {
         SCOPED_TRACE(c.title);
-        EXPECT_EQ(text_written_by([&](std::FILE* out) {
+        EXPECT_EQ(text_appended_by([&](text_block& out) {
                       write_postscript_prolog(out, c.tables, c.rounds, c.pages);
                   }),
                   expected_prolog(c.title, c.pages));
@@ -59,7 +59,7 @@ class page_fixture : public testing::Test {
 
     // The cards of the given pairs, each at its place of a page.
     std::string cards(int page, int first, int last) {
-        return text_written_by([&](std::FILE* out) {
+        return text_appended_by([&](text_block& out) {
             for (int p = first; p <= last; ++p) {
                 int place = p - 9 * (page - 1) - 1;
                 write_postscript_card(out, deck, p, place / 3, place % 3);
@@ -104,8 +104,8 @@ TEST_F(page_fixture, writes_all_pages_into_the_single_file_and_ends_each_page) {
     EXPECT_EQ(directory_files(work.path()),
               (std::map<std::string, std::string>{
                   {"brip0601.ps", expected_prolog("bri0601", 2) + cards(1, 1, 9) + "showpage\n" +
-                                      "2.8346 2.8346 scale\n0.2 setlinewidth\n" +
-                                      cards(2, 10, 11) + "showpage\n"}}));
+                                      "2.8346 2.8346 scale\n0.2 setlinewidth\n" + cards(2, 10, 11) +
+                                      "showpage\n"}}));
 }
 
 TEST_F(page_fixture, stops_when_a_page_file_cannot_be_opened) {

@@ -3,11 +3,13 @@
 // movement file it reads, written byte by byte.
 #pragma once
 
-#include <cstdio>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "card_geometry.h"
+#include "file_names.h"
 #include "movement_records.h"
 
 struct sweep_case {
@@ -44,10 +46,10 @@ inline std::vector<sweep_case> card_sweep() {
     };
 }
 
-// The card places of a run: a card holds at most 30 rounds and goes on over
-// as many places as it needs.
+// The card places of a run: a card holds at most most_rows_per_card rounds
+// and goes on over as many places as it needs.
 inline int sweep_card_places(const sweep_case& c) {
-    return c.pairs * ((c.rounds + 29) / 30);
+    return c.pairs * ((c.rounds + most_rows_per_card - 1) / most_rows_per_card);
 }
 
 // The command line of the case for either card program: its counts, the
@@ -60,15 +62,13 @@ inline std::vector<std::string> sweep_arguments(const sweep_case& c) {
 }
 
 inline int sweep_pages(const sweep_case& c) {
-    return (sweep_card_places(c) + 8) / 9;
+    return (sweep_card_places(c) + places_per_page - 1) / places_per_page;
 }
 
-// The file name the card programs read by default: "brip", the tables and
-// the rounds.
+// The file name the card programs read by default.
 inline std::string sweep_input_name(const sweep_case& c) {
-    char name[32];
-    std::snprintf(name, sizeof name, "brip%02d%02d.tue", (c.pairs + 1) / 2, c.rounds);
-    return name;
+    return brip_file_name(static_cast<std::int16_t>((c.pairs + 1) / 2),
+                          static_cast<std::int16_t>(c.rounds), ".tue");
 }
 
 // The hand-built round robin of the case's pairs over its rounds, table t

@@ -17,7 +17,7 @@ namespace {
 
 std::vector<std::string> card_lines(const card_deck& deck, int p, double x, double y) {
     return split_lines(
-        text_written_by([&](std::FILE* out) { write_latex_card(out, deck, p, x, y); }));
+        text_appended_by([&](text_block& out) { write_latex_card(out, deck, p, x, y); }));
 }
 
 // The row rules: the lines between the word Tische and the first heading.

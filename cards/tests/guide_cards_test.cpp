@@ -7,38 +7,13 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "movement_fixtures.h"
+#include "printf_reference.h"
 #include "program_run.h"
 
 namespace {
-
-struct name_case {
-    int page;
-    bool extra_table;
-    const char* name;
-};
-
-TEST(page_file_name, keeps_the_letters_and_goes_on_past_z_as_spreadsheet_columns) {
-    const name_case cases[] = {
-        {1, false, "bri0713a.ps"},   {2, false, "bri0713b.ps"},     {26, false, "bri0713z.ps"},
-        {27, false, "bri0713aa.ps"}, {28, false, "bri0713ab.ps"},   {52, false, "bri0713az.ps"},
-        {53, false, "bri0713ba.ps"}, {703, false, "bri0713aaa.ps"}, {1, true, "bri0713n.ps"},
-        {2, true, "bri0713o.ps"},    {13, true, "bri0713z.ps"},     {14, true, "bri0713aa.ps"},
-        {29, true, "bri0713ap.ps"},
-    };
-    for (const name_case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(page_file_name(7, 13, c.page, c.extra_table, ".ps"), c.name);
-    }
-    EXPECT_EQ(page_file_name(128, 255, 1, false, ".tex"), "bri128255a.tex");
-    EXPECT_EQ(page_file_name(1, 1, 3, false, ".tex"), "bri0101c.tex");
-}
-
-TEST(single_file_name, names_tables_and_rounds) {
-    EXPECT_EQ(single_file_name(7, 13, ".ps"), "brip0713.ps");
-    EXPECT_EQ(single_file_name(8, 15, ".tex"), "brip0815.tex");
-}
 
 TEST(guide_cards, count_rows_pages_and_places) {
     EXPECT_EQ(rows_per_card(1), 13);
@@ -93,6 +68,61 @@ TEST(guide_cards, share_long_cards_over_places_and_count_pages_by_places) {
     EXPECT_DOUBLE_EQ(row_middle(deck, 21), 19.5 * 215.0 / 20);
     EXPECT_DOUBLE_EQ(row_middle(deck, 39), 1.5 * 215.0 / 20);
     release_chart(movement);
+}
+
+TEST(guide_cards, print_every_computed_position_and_size_as_printf_does) {
+    // The scales of both card formats, across and up, and the digit heights
+    // of owfont and of \Large\sf in design units.
+    const double scales[] = {0.3444306074443061, 0.3170518887505189, 0.98 * 25.4 / 72.27,
+                             0.93 * 25.4 / 72.27};
+    const double digit_heights[] = {4 * 0.72 / 0.3170518887505189,
+                                    14.4 * 0.6944 * 25.4 / 72.27 / (0.93 * 25.4 / 72.27)};
+    std::vector<double> values;
+    for (int rows = 13; rows <= most_rows_per_card; ++rows) {
+        card_deck deck;
+        deck.rows_per_card = static_cast<std::int16_t>(rows);
+        const double band = 215.0 / rows;
+        for (double scale : scales) {
+            for (int i = 0; i <= rows; ++i) {
+                values.push_back(band * i * scale);
+                values.push_back(scale * (band * i));
+                for (int j = 0; j <= rows; ++j) {
+                    values.push_back(scale * (band * i - band * j));
+                    values.push_back(scale * (232 - band * j));
+                }
+            }
+            for (double height : digit_heights) {
+                for (bool three : {false, true}) {
+                    double text = row_text_scale(deck, height, three);
+                    values.push_back(4 * text);
+                    values.push_back(14.4 * text);
+                    for (double middle : {126.0, 166.0}) {
+                        values.push_back(scale * (middle - 2 * text));
+                        values.push_back(scale * (middle + 2 * text));
+                        values.push_back(scale * (middle - 3.1 * text));
+                    }
+                    for (int r = 1; r <= 255; ++r) {
+                        double y = row_middle(deck, r) * scale;
+                        values.push_back(y);
+                        values.push_back(y - 1.5);
+                        values.push_back(y - 4 * text * 0.72 / 2);
+                    }
+                }
+            }
+        }
+    }
+    values.push_back(12 * three_digit_scale);
+    values.push_back(6 * three_digit_scale);
+    for (int c = 0; c <= 2; ++c) {
+        for (int w = 0; w <= 2; ++w) {
+            for (double scale : scales) {
+                values.push_back((187 * c + 3) * scale);
+                values.push_back((187 * c + 11) * scale);
+                values.push_back((272 * (2 - w) + 20) * scale);
+            }
+        }
+    }
+    expect_fixed_two_as_printf(values);
 }
 
 class card_rules : public testing::Test {
@@ -252,14 +282,14 @@ TEST(card_file, reports_a_file_it_cannot_open_or_write_and_leaves_none) {
 // pair number with its row and column.
 const card_format marking_format = {
     .extension = ".txt",
-    .write_file_head = [](std::FILE* out, const settings&,
-                          const card_deck&) { std::fputs("H", out); },
-    .write_page_break = [](std::FILE* out) { std::fputs("B", out); },
-    .write_page_head = [](std::FILE* out) { std::fputs("[", out); },
-    .write_page_foot = [](std::FILE* out) { std::fputs("]", out); },
-    .write_file_foot = [](std::FILE* out) { std::fputs("E", out); },
-    .write_card = [](std::FILE* out, const card_deck&, card_place card, int w,
-                     int c) { std::fprintf(out, " %d@%d%d", card.pair, w, c); },
+    .write_file_head = [](text_block& out, const settings&,
+                          const card_deck&) { append_text(out, "H"); },
+    .write_page_break = [](text_block& out) { append_text(out, "B"); },
+    .write_page_head = [](text_block& out) { append_text(out, "["); },
+    .write_page_foot = [](text_block& out) { append_text(out, "]"); },
+    .write_file_foot = [](text_block& out) { append_text(out, "E"); },
+    .write_card = [](text_block& out, const card_deck&, card_place card, int w,
+                     int c) { append_formatted(out, " %d@%d%d", card.pair, w, c); },
 };
 
 // Eleven pairs in one round: two pages, the second with two cards.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "card_text.h"
 #include "fatal.h"
+#include "file_names.h"
 #include "movement_file.h"
 
 card_deck read_card_deck(const settings& options, chart& movement, report_form form) {
@@ -31,7 +31,7 @@ std::int16_t card_parts(std::int16_t rounds) {
 std::int16_t rows_per_card(std::int16_t rounds) {
     int parts = card_parts(rounds);
     int rows = (rounds + parts - 1) / parts;
-    return static_cast<std::int16_t>(std::max(rows, 13));
+    return static_cast<std::int16_t>(std::max(rows, least_rows_per_card));
 }
 
 std::int16_t page_count(std::int16_t pairs) {
@@ -39,7 +39,7 @@ std::int16_t page_count(std::int16_t pairs) {
 }
 
 std::int16_t page_count(std::int16_t pairs, std::int16_t parts) {
-    return static_cast<std::int16_t>((pairs * parts + 8) / 9);
+    return static_cast<std::int16_t>((pairs * parts + places_per_page - 1) / places_per_page);
 }
 
 std::int16_t page_count(const card_deck& deck) {
@@ -47,7 +47,7 @@ std::int16_t page_count(const card_deck& deck) {
 }
 
 int pair_at_position(int page, int w, int c) {
-    return 9 * (page - 1) + 3 * w + c + 1;
+    return places_per_page * (page - 1) + places_across * w + c + 1;
 }
 
 card_place card_at_position(const card_deck& deck, int page, int w, int c) {
@@ -63,19 +63,22 @@ int last_round_of_part(const card_deck& deck, int part) {
     return std::min<int>(part * deck.rows_per_card, deck.movement->rounds);
 }
 
-void write_round_rows(std::FILE* out, std::string& text, const card_deck& deck, card_place card,
-                      void (*write_row)(std::string& text, const card_deck& deck, int p, int r)) {
+void write_round_rows(text_block& out, const card_deck& deck, card_place card,
+                      void (*write_row)(text_block& out, const card_deck& deck, int p, int r)) {
     for (int r = first_round_of_part(deck, card.part); r <= last_round_of_part(deck, card.part);
          ++r) {
-        write_row(text, deck, card.pair, r);
-        write_card_text_when_full(out, text);
+        write_row(out, deck, card.pair, r);
     }
+}
+
+double band_height(const card_deck& deck) {
+    return body_top / deck.rows_per_card;
 }
 
 double row_middle(const card_deck& deck, int r) {
     int rows = deck.rows_per_card;
     int band = (r - 1) % rows + 1;
-    return ((rows - band) + 0.5) * (215.0 / rows);
+    return ((rows - band) + 0.5) * band_height(deck);
 }
 
 bool has_three_digits(int number) {
@@ -84,8 +87,8 @@ bool has_three_digits(int number) {
 
 double row_text_scale(const card_deck& deck, double standard_digit_height, bool three_digits) {
     double scale = 1;
-    if (deck.rows_per_card > 17) {
-        scale = std::min(scale, 0.7 * (215.0 / deck.rows_per_card) / standard_digit_height);
+    if (deck.rows_per_card > most_standard_rows) {
+        scale = std::min(scale, 0.7 * band_height(deck) / standard_digit_height);
     }
     return three_digits ? std::min(scale, three_digit_scale) : scale;
 }
@@ -94,34 +97,10 @@ double header_number_scale(int number) {
     return has_three_digits(number) ? three_digit_scale : 1;
 }
 
-namespace {
-
-// The tag of zero-based index i: one letter below 26, else the tag of
-// i / 26 - 1 followed by a letter.
-std::string page_tag(int i) {
-    std::string letter(1, static_cast<char>('a' + i % 26));
-    return i < 26 ? letter : page_tag(i / 26 - 1) + letter;
-}
-
-}  // namespace
-
-std::string page_file_name(std::int16_t tables, std::int16_t rounds, int page, bool extra_table,
-                           const char* extension) {
-    char head[32];
-    std::snprintf(head, sizeof head, "bri%02d%02d", tables, rounds);
-    // With an extra-table pair page 1 is 'n', keeping 13 pages apart from a run without.
-    int index = extra_table ? page + 12 : page - 1;
-    return head + page_tag(index) + extension;
-}
-
-std::string single_file_name(std::int16_t tables, std::int16_t rounds, const char* extension) {
-    return brip_file_name(tables, rounds, extension);
-}
-
 std::string card_file_name(const card_deck& deck, bool single_file, int page,
                            const char* extension) {
     std::int16_t rounds = deck.movement->rounds;
-    return single_file ? single_file_name(deck.tables, rounds, extension)
+    return single_file ? brip_file_name(deck.tables, rounds, extension)
                        : page_file_name(deck.tables, rounds, page, deck.extra_pair != 0, extension);
 }
 
@@ -160,7 +139,7 @@ std::int16_t tables_in_play(const card_deck& deck) {
 
 std::vector<rule_span> inner_rule_spans(const card_deck& deck, int p, int part) {
     const int rows = deck.rows_per_card;
-    const double band = 215.0 / rows;
+    const double band = band_height(deck);
     const int first = first_round_of_part(deck, part);
     std::vector<rule_span> spans;
     double from = 0;
@@ -175,7 +154,7 @@ std::vector<rule_span> inner_rule_spans(const card_deck& deck, int p, int part) 
             from = band * (rows - i + 1);
         }
     }
-    spans.push_back({from, 232});
+    spans.push_back({from, heading_top});
     return spans;
 }
 
@@ -184,7 +163,7 @@ bool shows_three_boards(const card_deck& deck) {
 }
 
 bool keeps_standard_layout(const card_deck& deck) {
-    return deck.movement->rounds <= 17 && !shows_three_digits(deck);
+    return deck.movement->rounds <= most_standard_rows && !shows_three_digits(deck);
 }
 
 bool shows_three_digits(const card_deck& deck) {
@@ -213,10 +192,10 @@ bool shows_three_digits(const card_deck& deck) {
 
 namespace {
 
-void write_page_cards(std::FILE* out, const card_deck& deck, const card_format& format, int page) {
+void write_page_cards(text_block& out, const card_deck& deck, const card_format& format, int page) {
     format.write_page_head(out);
-    for (int w = 0; w <= 2; ++w) {
-        for (int c = 0; c <= 2; ++c) {
+    for (int w = 0; w < places_down; ++w) {
+        for (int c = 0; c < places_across; ++c) {
             card_place card = card_at_position(deck, page, w, c);
             if (card.pair <= real_pair_count(*deck.movement)) {
                 format.write_card(out, deck, card, w, c);
@@ -231,17 +210,21 @@ void write_page_cards(std::FILE* out, const card_deck& deck, const card_format& 
 void write_card_files(const settings& options, const card_deck& deck, const card_format& format) {
     int pages = page_count(deck);
     replacement_file file;  // its stream is open while the next page goes on in it
+    // One block for all the files, each written out whole before its close.
+    text_block out = open_text_block(nullptr, false);
     for (int page = 1; page <= pages; ++page) {
         if (file.stream == nullptr) {
             file =
                 open_card_file(card_file_name(deck, options.single_file, page, format.extension));
-            format.write_file_head(file.stream, options, deck);
+            out.out = file.stream;
+            format.write_file_head(out, options, deck);
         } else {
-            format.write_page_break(file.stream);
+            format.write_page_break(out);
         }
-        write_page_cards(file.stream, deck, format, page);
+        write_page_cards(out, deck, format, page);
         if (!options.single_file || page == pages) {
-            format.write_file_foot(file.stream);
+            format.write_file_foot(out);
+            write_text_block(out);
             close_card_file(file);
         }
     }

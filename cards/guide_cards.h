@@ -1,7 +1,8 @@
-// What the PostScript and the LaTeX guide cards have in common: nine cards to
-// a page in three rows of three, the page file names, which table a row
-// shows, which marks a card carries, and output files whose every write is
-// checked.
+// What the PostScript and the LaTeX guide cards have in common: the deck read
+// from the movement file, nine card places to a page in three rows of three
+// (card_geometry.h), which file a page goes to, which table a row shows,
+// which marks a card carries, and card files gathered in a text block and
+// written out whole, every write checked.
 //
 // There are cards for the real pairs only. With an odd number of pairs, the
 // row of the round in which a pair sits out shows the round and "Pause"
@@ -11,14 +12,15 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "analysis_report.h"
+#include "card_geometry.h"
 #include "chart.h"
 #include "command_line.h"
 #include "replacement_file.h"
+#include "text_block.h"
 
 // Everything a card is drawn from besides its pair and its place.
 struct card_deck {
@@ -27,8 +29,8 @@ struct card_deck {
     std::int16_t extra_pair = 0;  // 0: no extra-table pair
     std::int16_t director = 0;    // 0: no stationary pair
     std::int16_t highest_board_set = 0;
-    std::int16_t rows_per_card = 13;  // the round bands of every card
-    std::int16_t card_parts = 1;      // the card places each pair's card takes
+    std::int16_t rows_per_card = least_rows_per_card;  // the round bands of every card
+    std::int16_t card_parts = 1;                       // the card places each pair's card takes
 };
 
 // One card place's content: part `part` (from 1) of pair `pair`'s card.
@@ -43,10 +45,6 @@ struct card_place {
 // Director and prints "Director = %d", and gives the deck the cards are drawn
 // from. Ends the program when the movement file cannot be read.
 card_deck read_card_deck(const settings& options, chart& movement, report_form form);
-
-// The most round bands a card holds: with 30 bands the digits of a round row
-// are still 1.59 mm tall in PostScript and 1.64 mm in LaTeX.
-constexpr int most_rows_per_card = 30;
 
 // The card places a pair's card takes: 1 up to 30 rounds, else the fewest
 // that hold at most 30 rounds each.
@@ -80,11 +78,13 @@ card_place card_at_position(const card_deck& deck, int page, int w, int c);
 int first_round_of_part(const card_deck& deck, int part);
 int last_round_of_part(const card_deck& deck, int part);
 
-// Appends to text the row of every round that the card part shows, one call
-// of write_row a round, and hands text on to out whenever it holds a few
-// kilobytes, so that a long card needs no more memory than a short one.
-void write_round_rows(std::FILE* out, std::string& text, const card_deck& deck, card_place card,
-                      void (*write_row)(std::string& text, const card_deck& deck, int p, int r));
+// Appends to out the row of every round that the card part shows, one call
+// of write_row a round.
+void write_round_rows(text_block& out, const card_deck& deck, card_place card,
+                      void (*write_row)(text_block& out, const card_deck& deck, int p, int r));
+
+// The height of one round band: the rows' share of body_top.
+double band_height(const card_deck& deck);
 
 // The middle of round r's band, in design units above the card's foot; round
 // r stands in the band r has among the rounds of its part.
@@ -119,22 +119,10 @@ bool keeps_standard_layout(const card_deck& deck);
 // number, a round, the table count, a row's table, opponent or boards.
 bool shows_three_digits(const card_deck& deck);
 
-// The name of page k's file in per-page mode: "bri" with tables and rounds as
-// two-digit numbers, a tag, and the extension (".ps" or ".tex"). The tag is
-// 'a' for page 1, 'b' for page 2, ... without an extra-table pair, and starts
-// at 'n' with one; past 'z' it goes on as spreadsheet columns do ("aa",
-// "ab", ...), so names hold only a-z, 0-9 and '.'.
-std::string page_file_name(std::int16_t tables, std::int16_t rounds, int page, bool extra_table,
-                           const char* extension);
-
-// The file that page k of the deck goes to: the single file in single-file
-// mode, else the page's own file.
+// The file that page k of the deck goes to: the single file (brip_file_name)
+// in single-file mode, else the page's own file (page_file_name).
 std::string card_file_name(const card_deck& deck, bool single_file, int page,
                            const char* extension);
-
-// The name of the one file of single-file mode: "brip" with tables and rounds
-// as two-digit numbers, and the extension.
-std::string single_file_name(std::int16_t tables, std::int16_t rounds, const char* extension);
 
 // The table that pair p's row of round r shows: tables + 1 when there is an
 // extra-table pair and p is that pair or plays against it in round r, and the
@@ -159,8 +147,8 @@ struct rule_span {
 
 // The stretches of the column rules between the table, direction, opponent
 // and board columns on part `part` of pair p's card: from the foot of the
-// card (0) to the top of the heading band (232), broken off at the row of
-// every round in which p sits out. One stretch from 0 to 232 when p sits out
+// card (0) to heading_top, broken off at the row of every round in which p
+// sits out. One stretch from 0 to heading_top when p sits out
 // no round of the part.
 std::vector<rule_span> inner_rule_spans(const card_deck& deck, int p, int part = 1);
 
@@ -168,21 +156,21 @@ std::vector<rule_span> inner_rule_spans(const card_deck& deck, int p, int part =
 // 11 board sets; the three-board column is filled only then.
 bool shows_three_boards(const card_deck& deck);
 
-// What a card format writes around its cards. Every function writes to the
-// card file at hand; write errors are left to the file's close.
+// What a card format writes around its cards. Every function appends to the
+// block of the card file at hand.
 struct card_format {
     const char* extension;  // ".ps" or ".tex"
     // The head of every card file: prolog or preamble.
-    void (*write_file_head)(std::FILE* out, const settings& options, const card_deck& deck);
+    void (*write_file_head)(text_block& out, const settings& options, const card_deck& deck);
     // Between two pages of the single file.
-    void (*write_page_break)(std::FILE* out);
+    void (*write_page_break)(text_block& out);
     // Around the cards of one page.
-    void (*write_page_head)(std::FILE* out);
-    void (*write_page_foot)(std::FILE* out);
+    void (*write_page_head)(text_block& out);
+    void (*write_page_foot)(text_block& out);
     // The end of every card file.
-    void (*write_file_foot)(std::FILE* out);
+    void (*write_file_foot)(text_block& out);
     // The card place at row w (0 at the top) and column c (0 at the left).
-    void (*write_card)(std::FILE* out, const card_deck& deck, card_place card, int w, int c);
+    void (*write_card)(text_block& out, const card_deck& deck, card_place card, int w, int c);
 };
 
 // Writes the cards of all real pairs, nine card places to a page, page after

@@ -1,0 +1,62 @@
+// The guide card's geometry that both card formats share, in design units:
+// each format turns them into its page's millimetres by its own x_scale
+// across and y_scale up. A card is an outline of card_width by card_height
+// whose foot is at 0. From the top down it holds the title band (down to
+// heading_top), the column headings (down to body_top) and the round rows,
+// one band each, which share the height from body_top to the foot. Nine card
+// places stand on a page in three rows of three, one place_pitch_x apart
+// across and one place_pitch_y apart up.
+#pragma once
+
+// The card's outline.
+constexpr double card_width = 184;
+constexpr double card_height = 269;
+
+// The foot of the title band and top of the column headings, up to which the
+// column rules run.
+constexpr double heading_top = 232;
+
+// The foot of the column headings and top of the round rows.
+constexpr double body_top = 215;
+
+// The rule between the title and the table count, from heading_top to the
+// card's top.
+constexpr double title_rule_x = 136;
+
+// The column rules, each at the right of its column: the round, the table
+// with the direction, the opponent and the two boards. The three-board column
+// ends at the card's edge.
+constexpr double round_column_right = 28;
+constexpr double seat_column_right = 76;
+constexpr double opponent_column_right = 104;
+constexpr double two_boards_column_right = 144;
+
+// The middle of the columns from the table to the last board column, where
+// "Pause" stands on a round row in which the pair sits out.
+constexpr double pause_middle = (round_column_right + card_width) / 2;
+
+// The card places of a page and the distance from one to the next.
+constexpr int places_across = 3;
+constexpr int places_down = 3;
+constexpr int places_per_page = places_across * places_down;
+constexpr double place_pitch_x = 187;
+constexpr double place_pitch_y = 272;
+
+// The foot of the bottom row of places above the page's foot.
+constexpr double places_foot = 20;
+
+// The fewest round bands a card has, the most at which the cards keep their
+// standard layout, and the most a card holds: with 30 bands the digits of a
+// round row are still 1.59 mm tall in PostScript and 1.64 mm in LaTeX.
+constexpr int least_rows_per_card = 13;
+constexpr int most_standard_rows = 17;
+constexpr int most_rows_per_card = 30;
+
+// The lower-left corner of the card place in row w (0 at the top) and column
+// c (0 at the left), the format's left margin left of the first column.
+constexpr double place_left(int c, double left_margin) {
+    return place_pitch_x * c + left_margin;
+}
+constexpr double place_foot(int w) {
+    return place_pitch_y * (places_down - 1 - w) + places_foot;
+}

@@ -1,0 +1,27 @@
+// The names of the files the programs read and write by default. Each comes
+// from a fixed pattern that holds the tables and the rounds as two
+// zero-padded decimal digits (more where a count needs them), tables first.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// "fair%02d.txt" of the tables: the movement description that movegen reads.
+std::string description_file_name(std::int16_t tables);
+
+// "brip%02d%02d" of tables and rounds, then the extension: the movement file
+// (".fr" as written, ".tue" as read) and the card programs' single file
+// (".ps", ".tex").
+std::string brip_file_name(std::int16_t tables, std::int16_t rounds, const char* extension);
+
+// "bri%02d%02d" of tables and rounds: the head of the name of every page
+// file, which the PostScript prolog gives as the run's title.
+std::string page_file_stem(std::int16_t tables, std::int16_t rounds);
+
+// The name of page k's file in per-page mode: page_file_stem, a tag, and the
+// extension (".ps" or ".tex"). The tag is 'a' for page 1, 'b' for page 2, ...
+// without an extra-table pair, and starts at 'n' with one; past 'z' it goes
+// on as spreadsheet columns do ("aa", "ab", ...), so names hold only a-z, 0-9
+// and '.'.
+std::string page_file_name(std::int16_t tables, std::int16_t rounds, int page, bool extra_table,
+                           const char* extension);
