@@ -273,7 +273,3 @@ void write_postscript_card_part(text_block& out, const card_deck& deck, card_pla
     write_round_rows(out, deck, card, write_round_row);
     append_formatted(out, "grestore\n");
 }
-
-void write_postscript_card(text_block& out, const card_deck& deck, int p, int w, int c) {
-    write_postscript_card_part(out, deck, {p, 1}, w, c);
-}

@@ -18,7 +18,3 @@ constexpr double y_scale = 0.3170518887505189;  // 0.9021 x 25.4 / 72.27
 // prolog.
 void write_postscript_card_part(text_block& out, const card_deck& deck, card_place card, int w,
                                 int c);
-
-// Writes the card of pair p at row w and column c: its first part, which is
-// the whole card up to 30 rounds.
-void write_postscript_card(text_block& out, const card_deck& deck, int p, int w, int c);

@@ -218,10 +218,6 @@ void write_latex_card_part(text_block& out, const card_deck& deck, card_place ca
     append_formatted(out, "\\end{picture}}}\n");
 }
 
-void write_latex_card(text_block& out, const card_deck& deck, int p, double x, double y) {
-    write_latex_card_part(out, deck, {p, 1}, x, y);
-}
-
 void write_latex_card_fonts(text_block& out, const card_deck& deck) {
     double row = row_text_scale(deck, standard_digit_height());
     double three_digits = row_text_scale(deck, standard_digit_height(), true);

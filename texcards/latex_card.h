@@ -19,10 +19,6 @@ constexpr double y_scale = 0.93 * 25.4 / 72.27;  // 0.3268576172685762
 void write_latex_card_part(text_block& out, const card_deck& deck, card_place card, double x,
                            double y);
 
-// Writes the card of pair p at (x, y): its first part, which is the whole
-// card up to 30 rounds.
-void write_latex_card(text_block& out, const card_deck& deck, int p, double x, double y);
-
 // Writes the preamble lines of the fonts that the deck's cards need beyond
 // the standard ones, one \newfont each: \zeile for round rows smaller than
 // \Large\sf, \klein for their numbers of three digits, \gross for pair

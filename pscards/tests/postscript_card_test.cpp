@@ -20,7 +20,9 @@ namespace {
 using lines = std::vector<std::string>;
 
 std::string card_text(const card_deck& deck, int p, int w, int c) {
-    return text_appended_by([&](text_block& out) { write_postscript_card(out, deck, p, w, c); });
+    return text_appended_by([&](text_block& out) {
+        write_postscript_card_part(out, deck, {p, 1}, w, c);
+    });
 }
 
 // A chart made in memory and the deck that draws from it.

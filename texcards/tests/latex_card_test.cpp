@@ -16,8 +16,9 @@
 namespace {
 
 std::vector<std::string> card_lines(const card_deck& deck, int p, double x, double y) {
-    return split_lines(
-        text_appended_by([&](text_block& out) { write_latex_card(out, deck, p, x, y); }));
+    return split_lines(text_appended_by([&](text_block& out) {
+        write_latex_card_part(out, deck, {p, 1}, x, y);
+    }));
 }
 
 // The row rules: the lines between the word Tische and the first heading.
