@@ -14,5 +14,5 @@
 // The most bytes a line may hold, its line end not counted: 1 MiB.
 constexpr std::size_t longest_line = std::size_t{1} << 20;
 
-// The most bytes a text file may hold, its line ends counted: 16 MiB.
-constexpr std::size_t longest_text = std::size_t{16} << 20;
+// The most bytes a text file may hold, its line ends counted: 4 MiB.
+constexpr std::size_t longest_text = std::size_t{4} << 20;

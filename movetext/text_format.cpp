@@ -124,7 +124,6 @@ struct text_source {
     std::FILE* stream = nullptr;  // null for a text in memory
     std::string_view text;
     std::string shown_name;  // the file's name as the messages show it
-    const char* name = nullptr;
     std::size_t at = 0;
     std::size_t bytes = 0;  // read so far
     int lines = 0;          // given so far
@@ -135,7 +134,6 @@ text_source text_of_file(std::FILE* stream, const char* name) {
     text_source source;
     source.stream = stream;
     source.shown_name = printable(name);
-    source.name = name;
     return source;
 }
 
@@ -143,7 +141,6 @@ text_source text_in_memory(std::string_view text, const char* name) {
     text_source source;
     source.text = text;
     source.shown_name = printable(name);
-    source.name = name;
     return source;
 }
 
@@ -158,7 +155,10 @@ int next_byte(text_source& source) {
         return source.at < source.text.size() ? static_cast<unsigned char>(source.text[source.at++])
                                               : EOF;
     }
-    int c = std::getc(source.stream);
+    // A byte at a time, as it comes: once the text is refused, a pipe that
+    // holds back the rest is not waited for. Unlocked, as nothing else reads
+    // the stream, which makes a byte at a time cheap.
+    int c = getc_unlocked(source.stream);
     if (c == EOF && std::ferror(source.stream)) {
         fatal("Unable to read correctly from file '%s'\n", source.shown_name.c_str());
     }

@@ -603,7 +603,7 @@ TEST(movetext_program, ends_an_endless_input_with_one_line) {
          fed_header,
          "\n",
          counted,
-         "movetext: File 'f.asc' line 16777208: the file goes on past 16777216 bytes, the "
+         "movetext: File 'f.asc' line 4194296: the file goes on past 4194304 bytes, the "
          "longest movetext reads\n"},
         {"a FIFO fed one round line for ever",
          {"f.asc"},
