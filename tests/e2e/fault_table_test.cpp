@@ -132,6 +132,9 @@ struct program_under_test {
     // It writes brip0713.fr, after a "Reading from file" line once the input
     // is open: movegen, and movetext from a text file.
     bool makes_movement_file = false;
+    // Its count line comes from the input, before the "Reading from file"
+    // line: movetext from a text file prints neither before the header is read.
+    bool counts_from_input = false;
 };
 
 // What a run that ends cleanly printed and left, the input among its files.
@@ -285,8 +288,9 @@ std::vector<fault> input_faults(const program_under_test& program, const std::st
     std::string input = program.input;
     std::string cannot_open = "Unable to open file '" + input + "' for read\n";
     std::string cannot_read = "Unable to read correctly from file '" + input + "'\n";
-    output_until opened =
-        program.makes_movement_file ? output_until::reading_line : output_until::count_line;
+    output_until opened = program.makes_movement_file && !program.counts_from_input
+                              ? output_until::reading_line
+                              : output_until::count_line;
     return {
         {"the input is missing",
          {},
@@ -416,7 +420,8 @@ std::string fourteen_pair_text() {
 
 TEST(fault_table, movetext_refuses_a_text_file_cleanly_and_keeps_the_earlier_movement_file) {
     program_under_test movetext = {
-        "movetext", movetext_path(), "fair07.asc", fourteen_pair_text(), {"fair07.asc"}, "", true};
+        "movetext", movetext_path(), "fair07.asc", fourteen_pair_text(), {"fair07.asc"}, "", true,
+        true};
     movement_file_program_faults(movetext,
                                  "File 'fair07.asc' line 1: no header, the file is empty\n");
 }
