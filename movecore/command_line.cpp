@@ -15,7 +15,8 @@ bool starts_with(const char* argument, const char* prefix) {
 }
 
 bool is_card_program(program_kind program) {
-    return program == program_kind::pscards || program == program_kind::texcards;
+    return program == program_kind::pscards || program == program_kind::texcards ||
+           program == program_kind::pdfcards;
 }
 
 bool takes_board_sets(program_kind program) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 // Which program is scanning: each knows only its own switches.
-enum class program_kind { movegen, pscards, texcards, movetext, movesearch };
+enum class program_kind { movegen, pscards, texcards, pdfcards, movetext, movesearch };
 
 // Everything the command line can set. Defaults are those of a run without
 // arguments: 14 pairs, 13 rounds, 7 tables.

@@ -1,0 +1,125 @@
+#include "pdf_page.h"
+
+#include "card_text.h"
+#include "fatal.h"
+#include "pdf_card.h"
+#include "pdf_document.h"
+#include "pdf_fonts.h"
+#include "replacement_file.h"
+
+namespace {
+
+constexpr int catalog_object = 1;
+constexpr int page_tree_object = 2;
+constexpr int information_object = 3;
+constexpr int helvetica_object = 4;
+constexpr int helvetica_bold_object = 5;
+
+int page_object(int page) {
+    return 3 * page + 3;
+}
+
+int content_object(int page) {
+    return 3 * page + 4;
+}
+
+int length_object(int page) {
+    return 3 * page + 5;
+}
+
+void write_dictionary(pdf_document& document, int number, const std::string& dictionary) {
+    begin_object(document, number);
+    std::fputs(dictionary.c_str(), document.out);
+    end_object(document);
+}
+
+// A standard font with its widths, sixteen to a line.
+void write_font(pdf_document& document, int number, pdf_font font) {
+    std::string text;
+    append_formatted(text,
+                     "<< /Type /Font /Subtype /Type1 /BaseFont /%s /Encoding /WinAnsiEncoding\n"
+                     "/FirstChar %d /LastChar %d /Widths [",
+                     font_base_name(font), first_width_code, last_width_code);
+    for (int code = first_width_code; code <= last_width_code; ++code) {
+        text += (code - first_width_code) % 16 == 0 ? "\n" : " ";
+        append_formatted(text, "%d", character_width(font, code));
+    }
+    text += "\n] >>\n";
+    write_dictionary(document, number, text);
+}
+
+void write_document_head(pdf_document& document, const std::string& title) {
+    std::string catalog;
+    append_formatted(catalog, "<< /Type /Catalog /Pages %d 0 R >>\n", page_tree_object);
+    write_dictionary(document, catalog_object, catalog);
+    std::string information;
+    append_formatted(information, "<< /Title (%s) /Producer (pdfcards) >>\n", title.c_str());
+    write_dictionary(document, information_object, information);
+    write_font(document, helvetica_object, pdf_font::helvetica);
+    write_font(document, helvetica_bold_object, pdf_font::helvetica_bold);
+}
+
+// A page in A4, 595 by 842 points, as Ghostscript sizes the PostScript
+// cards' page; the contents scale the points to millimetres, as the
+// PostScript prolog does, and draw with its line width.
+void write_page(pdf_document& document, const card_deck& deck, int page) {
+    std::string head;
+    append_formatted(head, "<< /Type /Page /Parent %d 0 R /Contents %d 0 R >>\n", page_tree_object,
+                     content_object(page));
+    write_dictionary(document, page_object(page), head);
+    begin_stream(document, content_object(page), length_object(page));
+    std::fputs("2.8346 0 0 2.8346 0 0 cm\n0.2 w\n", document.out);
+    for (int w = 0; w <= 2; ++w) {
+        for (int c = 0; c <= 2; ++c) {
+            card_place card = card_at_position(deck, page, w, c);
+            if (card.pair <= real_pair_count(*deck.movement)) {
+                write_pdf_card_part(document.out, deck, card, w, c);
+            }
+        }
+    }
+    end_stream(document, length_object(page));
+}
+
+void write_page_tree(pdf_document& document, int pages) {
+    std::string tree;
+    append_formatted(tree, "<< /Type /Pages /Count %d\n/MediaBox [0 0 595 842]\n", pages);
+    append_formatted(tree, "/Resources << /Font << /%s %d 0 R /%s %d 0 R >> >>\n/Kids [",
+                     font_resource(pdf_font::helvetica), helvetica_object,
+                     font_resource(pdf_font::helvetica_bold), helvetica_bold_object);
+    for (int page = 1; page <= pages; ++page) {
+        tree += (page - 1) % 10 == 0 ? "\n" : " ";
+        append_formatted(tree, "%d 0 R", page_object(page));
+    }
+    tree += "\n] >>\n";
+    write_dictionary(document, page_tree_object, tree);
+}
+
+}  // namespace
+
+std::string pdf_file_name(std::int16_t tables, std::int16_t rounds) {
+    char name[32];
+    std::snprintf(name, sizeof name, "bri%02d%02d.pdf", tables, rounds);
+    return name;
+}
+
+bool write_pdf_document(std::FILE* out, const card_deck& deck, const std::string& title) {
+    pdf_document document = start_pdf(out);
+    write_document_head(document, title);
+    int pages = page_count(deck);
+    for (int page = 1; page <= pages; ++page) {
+        write_page(document, deck, page);
+    }
+    write_page_tree(document, pages);
+    finish_pdf(document, catalog_object, information_object);
+    return !document.incomplete;
+}
+
+void write_pdf_cards(const card_deck& deck) {
+    std::string name = pdf_file_name(deck.tables, deck.movement->rounds);
+    replacement_file file = open_card_file(name);
+    if (!write_pdf_document(file.stream, deck, name)) {
+        abandon_replacement(file);
+        fatal_without_name("Unable to write to file '%s'\n", name.c_str());
+    }
+    close_card_file(file);
+}
