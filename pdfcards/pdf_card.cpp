@@ -1,7 +1,9 @@
 #include "pdf_card.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis_report.h"
@@ -44,15 +46,41 @@ face sized(pdf_font font, double size) {
 }
 
 void select_face(std::string& out, const face& f) {
-    append_formatted(out, "/%s %.2f Tf\n", font_resource(f.font), f.size);
+    out += '/';
+    out += font_resource(f.font);
+    out += ' ';
+    append_fixed_two(out, f.size);
+    out += " Tf\n";
 }
 
-void show_at(std::string& out, double x, double y, const char* shown) {
-    append_formatted(out, "1 0 0 1 %.2f %.2f Tm (%s) Tj\n", x, y, shown);
+// "1 0 0 1 x y Tm" places the text: the text matrix is set, not moved, so
+// that no error adds up from one text to the next. Written piece by piece,
+// as these lines are most of the file.
+void place_text(std::string& out, double x, std::string_view y) {
+    out += "1 0 0 1 ";
+    append_fixed_two(out, x);
+    out += ' ';
+    out += y;
+    out += " Tm (";
+}
+
+void show_at(std::string& out, double x, double y, std::string_view shown) {
+    std::string baseline;
+    append_fixed_two(baseline, y);
+    place_text(out, x, baseline);
+    out += shown;
+    out += ") Tj\n";
+}
+
+// The decimal digits of number, in digits.
+std::string_view decimal(int number, char (&digits)[16]) {
+    auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    return {digits, static_cast<std::size_t>(end - digits)};
 }
 
 void show_number_at(std::string& out, double x, double y, int number) {
-    append_formatted(out, "1 0 0 1 %.2f %.2f Tm (%d) Tj\n", x, y, number);
+    char digits[16];
+    show_at(out, x, y, decimal(number, digits));
 }
 
 // Where a text of width units (thousandths of the size) in face f starts
@@ -61,21 +89,20 @@ double start_to_end_at(double x, const face& f, int units) {
     return x - units * f.size / 1000;
 }
 
-int number_width(const face& f, int number) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%d", number);
-    return text_width(f.font, digits);
-}
-
 // The rules of the card, all in one path stroked once.
 
 void add_rule(std::string& out, double x0, double y0, double x1, double y1) {
-    append_formatted(out, "%.2f %.2f m %.2f %.2f l\n", x0, y0, x1, y1);
+    append_fixed_two(out, x0);
+    out += ' ';
+    append_fixed_two(out, y0);
+    out += " m ";
+    append_fixed_two(out, x1);
+    out += ' ';
+    append_fixed_two(out, y1);
+    out += " l\n";
 }
 
-void add_outline(std::string& out, int w, int c) {
-    append_formatted(out, "q\n1 0 0 1 %.2f %.2f cm\n", x_of(187 * c + 11),
-                     y_of(272 * (2 - w) + 20));
+void add_outline(std::string& out) {
     double right = x_of(184);
     double top = y_of(269);
     append_formatted(out, "0 0 m %.2f 0 l %.2f %.2f l 0 %.2f l 0 0 l\n", right, right, top, top);
@@ -95,8 +122,9 @@ void add_round_rules(std::string& out, const card_deck& deck) {
     }
 }
 
-void add_column_rules(std::string& out, const card_deck& deck, card_place card) {
-    add_rule(out, x_of(28), 0, x_of(28), y_of(232));
+// The rules between the table, direction, opponent and board columns, which
+// stop short of the rows in which the pair sits out.
+void add_inner_column_rules(std::string& out, const card_deck& deck, card_place card) {
     const std::vector<rule_span> spans = inner_rule_spans(deck, card.pair, card.part);
     for (double x : {76, 104, 144}) {
         for (const rule_span& span : spans) {
@@ -183,113 +211,211 @@ face row_face(double scale) {
     return sized(pdf_font::helvetica, row_font_size * scale);
 }
 
-void write_column_headings(std::string& out, const card_deck& deck) {
+void write_column_headings(std::string& out) {
     select_face(out, heading_face);
     show_at(out, x_of(3), y_of(220), "RUNDE");
     show_at(out, x_of(32), y_of(220), "AM TISCH ALS");
     show_at(out, x_of(77.5), y_of(220), "GEGNER");
     show_at(out, x_of(110), y_of(220), "2 BOARDS");
     show_at(out, x_of(150), y_of(220), "3 BOARDS");
-    select_face(out, row_face(row_text_scale(deck, standard_digit_height())));
 }
 
-// The texts of a round row: the baseline in page units, and the row's text
-// size against the standard row face.
-struct row_place {
-    double y;
-    double scale;
-};
+// Where a text of the round rows starts on every band, worked out once: the
+// start "1 0 0 1 x " followed by the band's baseline, so that a text is its
+// place, itself and ") Tj". The text matrix is set, not moved, so that no
+// error adds up from text to text.
 
-// A number of a round row set at scale against the standard row face. In
-// that face itself (never with three digits) it starts at one_digit or
-// more_digits; in any other it ends at right, placed by its width.
-void write_row_number(std::string& out, const row_place& row, double scale, int number,
-                      double one_digit, double more_digits, double right) {
-    double x = scale == 1 ? x_for_number(number, one_digit, more_digits)
-                          : start_to_end_at(x_of(right), row_face(scale),
-                                            number_width(row_face(scale), number));
-    show_number_at(out, x, row.y, number);
+std::string text_start(double x) {
+    std::string start = "1 0 0 1 ";
+    append_fixed_two(start, x);
+    start += ' ';
+    return start;
 }
 
-// A number set in a smaller face than the row's changes the face for itself
-// alone.
-void write_own_face(std::string& out, const row_place& row, double scale) {
-    if (scale != row.scale) {
-        select_face(out, row_face(scale));
+text_place place_on_bands(double x, const std::vector<std::string>& baselines) {
+    text_place place;
+    std::string start = text_start(x);
+    for (const std::string& baseline : baselines) {
+        place.push_back(start + baseline);
+    }
+    return place;
+}
+
+// Where number, shown as shown, starts in column at scale against the
+// standard row face: at one_digit or more_digits in that face itself, else
+// where it ends at right.
+double number_start(const number_column& column, double scale, int number, std::string_view shown) {
+    if (scale == 1) {
+        return x_for_number(number, column.one_digit, column.more_digits);
+    }
+    face f = row_face(scale);
+    return start_to_end_at(x_of(column.right), f, text_width(f.font, shown));
+}
+
+// The places of the numbers 0 to 999 in a column, by their count of
+// characters, at the scale that count takes.
+number_places places_of(const number_column& column, double scale, double three_digit_scale,
+                        const std::vector<std::string>& baselines) {
+    number_places places;
+    places.column = column;
+    const int numbers[] = {0, 0, 10, 100};
+    for (int length = 1; length <= 3; ++length) {
+        places.scales[length] = length == 3 ? three_digit_scale : scale;
+        std::string shown = std::to_string(numbers[length]);
+        places.by_length[length] = place_on_bands(
+            number_start(column, places.scales[length], numbers[length], shown), baselines);
+    }
+    return places;
+}
+
+// A board range around middle at scale: the dash, the first number ending
+// short of it and the last starting after it, closer together in a smaller
+// face.
+range_places range_places_of(double middle, double scale,
+                             const std::vector<std::string>& baselines) {
+    range_places range;
+    range.scale = scale;
+    range.dash = place_on_bands(x_of(middle - 2 * scale), baselines);
+    range.first =
+        places_of({middle - 10, middle - 16, middle - 3.1 * scale}, scale, scale, baselines);
+    range.last = place_on_bands(x_of(middle + 2 * scale), baselines);
+    return range;
+}
+
+void show_in_row(std::string& out, const std::string& place, std::string_view shown) {
+    out += place;
+    out += shown;
+    out.append(") Tj\n", 5);
+}
+
+// A text at scale against the rows' face selects its face for itself alone.
+void enter_face(std::string& out, const pdf_card_layout& layout, double scale) {
+    if (scale != layout.scale) {
+        out += layout.face_selections[1];
     }
 }
 
-void write_back_face(std::string& out, const row_place& row, double scale) {
-    if (scale != row.scale) {
-        select_face(out, row_face(row.scale));
+void leave_face(std::string& out, const pdf_card_layout& layout, double scale) {
+    if (scale != layout.scale) {
+        out += layout.face_selections[0];
     }
 }
 
-void write_row_number_in_face(std::string& out, const card_deck& deck, const row_place& row,
-                              int number, double one_digit, double more_digits, double right) {
-    double scale = row_text_scale(deck, standard_digit_height(), has_three_digits(number));
-    write_own_face(out, row, scale);
-    write_row_number(out, row, scale, number, one_digit, more_digits, right);
-    write_back_face(out, row, scale);
-}
-
-// The boards first to last around middle: the dash, the first number ending
-// short of it and the last starting after it, all closer together in a
-// smaller face.
-void write_board_range(std::string& out, const card_deck& deck, const row_place& row, double middle,
-                       int first, int last) {
-    double scale = row_text_scale(deck, standard_digit_height(),
-                                  has_three_digits(first) || has_three_digits(last));
-    write_own_face(out, row, scale);
-    show_at(out, x_of(middle - 2 * scale), row.y, "-");
-    write_row_number(out, row, scale, first, middle - 10, middle - 16, middle - 3.1 * scale);
-    show_number_at(out, x_of(middle + 2 * scale), row.y, last);
-    write_back_face(out, row, scale);
-}
-
-void write_round_row(std::string& out, const card_deck& deck, int p, int r) {
-    const chart_entry& e = deck.movement->at(p, r);
-    int b = e.board_set;
-    row_place row;
-    row.scale = row_text_scale(deck, standard_digit_height());
-    // The middle of the round's band, less 1.5 page units (not design units)
-    // in the standard face; a smaller face has its digits halfway up the band.
-    row.y = row.scale == 1
-                ? row_middle(deck, r) * y_scale - 1.5
-                : row_middle(deck, r) * y_scale - row_font_size * row.scale * digit_height / 2;
-
-    write_row_number_in_face(out, deck, row, r, 15, 9, 22);
-    if (sits_out(*deck.movement, p, r)) {
-        // Centred on the middle of the columns from the table to the last
-        // board column, 28 to 184.
-        face f = row_face(row.scale);
-        show_at(out, x_of(106) - text_width(f.font, "Pause") * f.size / 2000, row.y, "Pause");
+// A number of a column on band at the place its characters give it; one
+// outside 0 to 999 (a board of board set 0) is placed as it comes.
+void show_column_number(std::string& out, const pdf_card_layout& layout,
+                        const number_places& places, int band, int number) {
+    char digits[16];
+    std::string_view shown = decimal(number, digits);
+    if (number >= 0 && shown.size() <= 3) {
+        show_in_row(out, places.by_length[shown.size()][band], shown);
         return;
     }
-    write_row_number_in_face(out, deck, row, shown_table(deck, p, r), 41, 35, 48);
-    show_at(out, x_of(52), row.y, e.north_south == 1 ? "NS" : "OW");
-    write_row_number_in_face(out, deck, row, e.versus, 90, 84, 97);
+    double scale = has_three_digits(number) ? places.scales[3] : places.scales[1];
+    show_in_row(
+        out, text_start(number_start(places.column, scale, number, shown)) + layout.baselines[band],
+        shown);
+}
 
-    write_board_range(out, deck, row, 126, 2 * b - 1, 2 * b);
+// A number alone, in the face its characters take.
+void show_single_number(std::string& out, const pdf_card_layout& layout,
+                        const number_places& places, int band, int number) {
+    double scale = has_three_digits(number) ? layout.three_digit_scale : layout.scale;
+    enter_face(out, layout, scale);
+    show_column_number(out, layout, places, band, number);
+    leave_face(out, layout, scale);
+}
+
+void show_board_range(std::string& out, const pdf_card_layout& layout, int column, int band,
+                      int first, int last) {
+    const range_places& range =
+        layout.boards[column][has_three_digits(first) || has_three_digits(last) ? 1 : 0];
+    enter_face(out, layout, range.scale);
+    show_in_row(out, range.dash[band], "-");
+    show_column_number(out, layout, range.first, band, first);
+    char digits[16];
+    show_in_row(out, range.last[band], decimal(last, digits));
+    leave_face(out, layout, range.scale);
+}
+
+void write_round_row(std::string& out, const pdf_card_layout& layout, const card_deck& deck, int p,
+                     int r) {
+    const chart_entry& e = deck.movement->at(p, r);
+    int b = e.board_set;
+    int band = (r - 1) % deck.rows_per_card;
+    show_single_number(out, layout, layout.round, band, r);
+    if (sits_out(*deck.movement, p, r)) {
+        show_in_row(out, layout.pause[band], "Pause");
+        return;
+    }
+    show_single_number(out, layout, layout.table, band, shown_table(deck, p, r));
+    show_in_row(out, layout.direction[band], e.north_south == 1 ? "NS" : "OW");
+    show_single_number(out, layout, layout.versus, band, e.versus);
+    show_board_range(out, layout, 0, band, 2 * b - 1, 2 * b);
     if (shows_three_boards(deck)) {
-        write_board_range(out, deck, row, 166, 3 * b - 2, 3 * b);
+        show_board_range(out, layout, 1, band, 3 * b - 2, 3 * b);
     }
 }
 
 }  // namespace
 
-void write_pdf_card_part(std::FILE* out, const card_deck& deck, card_place card, int w, int c) {
+pdf_card_layout layout_pdf_cards(const card_deck& deck) {
+    pdf_card_layout layout;
+    add_outline(layout.rules);
+    add_header_rules(layout.rules);
+    add_round_rules(layout.rules, deck);
+    add_rule(layout.rules, x_of(28), 0, x_of(28), y_of(232));
+    layout.scale = row_text_scale(deck, standard_digit_height());
+    layout.three_digit_scale = row_text_scale(deck, standard_digit_height(), true);
+    select_face(layout.face_selections[0], row_face(layout.scale));
+    select_face(layout.face_selections[1], row_face(layout.three_digit_scale));
+    for (int band = 1; band <= deck.rows_per_card; ++band) {
+        // The middle of the band, less 1.5 page units (not design units) in
+        // the standard face; a smaller face has its digits halfway up.
+        double middle = row_middle(deck, band) * y_scale;
+        std::string baseline;
+        append_fixed_two(baseline, layout.scale == 1
+                                       ? middle - 1.5
+                                       : middle - row_font_size * layout.scale * digit_height / 2);
+        layout.baselines.push_back(baseline + " Tm (");
+    }
+    const std::vector<std::string>& baselines = layout.baselines;
+    layout.round = places_of({15, 9, 22}, layout.scale, layout.three_digit_scale, baselines);
+    layout.table = places_of({41, 35, 48}, layout.scale, layout.three_digit_scale, baselines);
+    layout.versus = places_of({90, 84, 97}, layout.scale, layout.three_digit_scale, baselines);
+    layout.direction = place_on_bands(x_of(52), baselines);
+    // Centred on the middle of the columns from the table to the last board
+    // column, 28 to 184.
+    face f = row_face(layout.scale);
+    layout.pause =
+        place_on_bands(x_of(106) - text_width(f.font, "Pause") * f.size / 2000, baselines);
+    const double middles[] = {126, 166};
+    for (int column = 0; column < 2; ++column) {
+        layout.boards[column][0] = range_places_of(middles[column], layout.scale, baselines);
+        layout.boards[column][1] =
+            range_places_of(middles[column], layout.three_digit_scale, baselines);
+    }
+    return layout;
+}
+
+void write_pdf_card_part(std::FILE* out, const card_deck& deck, const pdf_card_layout& layout,
+                         card_place card, int w, int c) {
     std::string text;
-    add_outline(text, w, c);
-    add_header_rules(text);
-    add_round_rules(text, deck);
-    add_column_rules(text, deck, card);
+    append_formatted(text, "q\n1 0 0 1 %.2f %.2f cm\n", x_of(187 * c + 11),
+                     y_of(272 * (2 - w) + 20));
+    text += layout.rules;
+    add_inner_column_rules(text, deck, card);
     text += "S\nBT\n";
     write_title(text, deck, card);
     write_marks(text, deck, card.pair);
     write_table_count(text, deck);
-    write_column_headings(text, deck);
-    write_round_rows(out, text, deck, card, write_round_row);
+    write_column_headings(text);
+    text += layout.face_selections[0];
+    for (int r = first_round_of_part(deck, card.part); r <= last_round_of_part(deck, card.part);
+         ++r) {
+        write_round_row(text, layout, deck, card.pair, r);
+        write_card_text_when_full(out, text);
+    }
     text += "ET\nQ\n";
     write_card_text(out, text);
 }

@@ -12,11 +12,64 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "guide_cards.h"
 
+// A place of the round rows' texts: for every band of a card, from the top,
+// the operators that place a text there, "1 0 0 1 x y Tm (".
+using text_place = std::vector<std::string>;
+
+// Where a number of a round row stands: in the standard row face it starts
+// at one_digit or more_digits (design units), in any other it ends at right.
+struct number_column {
+    double one_digit;
+    double more_digits;
+    double right;
+};
+
+// A column's numbers 0 to 999 by their count of characters (1 to 3): the
+// scale that count takes against the standard row face, and the place.
+struct number_places {
+    number_column column;
+    double scales[4];
+    text_place by_length[4];
+};
+
+// A board range in one face: the dash, the first and the last number.
+struct range_places {
+    double scale;
+    text_place dash;
+    number_places first;
+    text_place last;
+};
+
+// What is the same on every card of a deck: the outline and the rules that
+// every card has, as path operators, and where every text of the round rows
+// stands: the rows' face and the smaller one of a number of three digits, each
+// with the operator that selects it, and the places of the round, the table,
+// the direction, "Pause", the opponent and the two board ranges.
+struct pdf_card_layout {
+    std::string rules;
+    double scale = 1;  // the rows' face against the standard row face
+    double three_digit_scale = 1;
+    std::string face_selections[2];      // "/F1 4.00 Tf": the rows' face, the three-digit one
+    std::vector<std::string> baselines;  // by band from the top: "y Tm ("
+    number_places round;
+    number_places table;
+    number_places versus;
+    text_place direction;
+    text_place pause;
+    range_places boards[2][2];  // two and three boards; in the rows' face, the three-digit one
+};
+
+// Works out the rules and the round rows' places of the deck's cards.
+pdf_card_layout layout_pdf_cards(const card_deck& deck);
+
 // Writes part card.part of pair card.pair's card at row w (0 at the top) and
 // column c (0 at the left) of the page, between "q" and "Q", with the rounds
-// of that part. Names the fonts as the page resources hold them (F1 and F2);
-// write errors are left to the file's close.
-void write_pdf_card_part(std::FILE* out, const card_deck& deck, card_place card, int w, int c);
+// of that part, the rules and places of layout, the deck's. Names the fonts as the page
+// resources hold them (F1 and F2); write errors are left to the file's close.
+void write_pdf_card_part(std::FILE* out, const card_deck& deck, const pdf_card_layout& layout,
+                         card_place card, int w, int c);

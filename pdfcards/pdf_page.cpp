@@ -62,7 +62,8 @@ void write_document_head(pdf_document& document, const std::string& title) {
 // A page in A4, 595 by 842 points, as Ghostscript sizes the PostScript
 // cards' page; the contents scale the points to millimetres, as the
 // PostScript prolog does, and draw with its line width.
-void write_page(pdf_document& document, const card_deck& deck, int page) {
+void write_page(pdf_document& document, const card_deck& deck, const pdf_card_layout& layout,
+                int page) {
     std::string head;
     append_formatted(head, "<< /Type /Page /Parent %d 0 R /Contents %d 0 R >>\n", page_tree_object,
                      content_object(page));
@@ -73,7 +74,7 @@ void write_page(pdf_document& document, const card_deck& deck, int page) {
         for (int c = 0; c <= 2; ++c) {
             card_place card = card_at_position(deck, page, w, c);
             if (card.pair <= real_pair_count(*deck.movement)) {
-                write_pdf_card_part(document.out, deck, card, w, c);
+                write_pdf_card_part(document.out, deck, layout, card, w, c);
             }
         }
     }
@@ -106,8 +107,9 @@ bool write_pdf_document(std::FILE* out, const card_deck& deck, const std::string
     pdf_document document = start_pdf(out);
     write_document_head(document, title);
     int pages = page_count(deck);
+    const pdf_card_layout layout = layout_pdf_cards(deck);
     for (int page = 1; page <= pages; ++page) {
-        write_page(document, deck, page);
+        write_page(document, deck, layout, page);
     }
     write_page_tree(document, pages);
     finish_pdf(document, catalog_object, information_object);
