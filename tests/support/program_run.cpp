@@ -327,6 +327,10 @@ std::string movegen_path() {
 std::string pscards_path() {
     return PSCARDS_PATH;
 }
+
+std::string pdfcards_path() {
+    return PDFCARDS_PATH;
+}
 std::string texcards_path() {
     return TEXCARDS_PATH;
 }

@@ -109,6 +109,7 @@ bool real_clients_required();
 // Where the built programs are.
 std::string movegen_path();
 std::string pscards_path();
+std::string pdfcards_path();
 std::string texcards_path();
 std::string movetext_path();
 std::string movesearch_path();
