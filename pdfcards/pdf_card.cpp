@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -225,16 +226,29 @@ void write_column_headings(std::string& out) {
 // place, itself and ") Tj". The text matrix is set, not moved, so that no
 // error adds up from text to text.
 
-std::string text_start(double x) {
-    std::string start = "1 0 0 1 ";
-    append_fixed_two(start, x);
-    start += ' ';
-    return start;
+std::string two_decimals(double value) {
+    std::string text;
+    append_fixed_two(text, value);
+    return text;
 }
 
-text_place place_on_bands(double x, const std::vector<std::string>& baselines) {
+// A value as the PostScript card writes it, with two decimals.
+double as_written(double value) {
+    return std::strtod(two_decimals(value).c_str(), nullptr);
+}
+
+// A place that PostScript works out from a written one and a text's width:
+// four decimals keep it where PostScript has it, well within a pixel's
+// hundredth.
+std::string four_decimals(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4f", value);
+    return text;
+}
+
+text_place place_on_bands(const std::string& x, const std::vector<std::string>& baselines) {
     text_place place;
-    std::string start = text_start(x);
+    std::string start = "1 0 0 1 " + x + " ";
     for (const std::string& baseline : baselines) {
         place.push_back(start + baseline);
     }
@@ -243,13 +257,15 @@ text_place place_on_bands(double x, const std::vector<std::string>& baselines) {
 
 // Where number, shown as shown, starts in column at scale against the
 // standard row face: at one_digit or more_digits in that face itself, else
-// where it ends at right.
-double number_start(const number_column& column, double scale, int number, std::string_view shown) {
+// where it ends at right, as PostScript moves it back by its width.
+std::string number_start(const number_column& column, double scale, int number,
+                         std::string_view shown) {
     if (scale == 1) {
-        return x_for_number(number, column.one_digit, column.more_digits);
+        return two_decimals(x_for_number(number, column.one_digit, column.more_digits));
     }
     face f = row_face(scale);
-    return start_to_end_at(x_of(column.right), f, text_width(f.font, shown));
+    return four_decimals(
+        start_to_end_at(as_written(x_of(column.right)), f, text_width(f.font, shown)));
 }
 
 // The places of the numbers 0 to 999 in a column, by their count of
@@ -275,10 +291,10 @@ range_places range_places_of(double middle, double scale,
                              const std::vector<std::string>& baselines) {
     range_places range;
     range.scale = scale;
-    range.dash = place_on_bands(x_of(middle - 2 * scale), baselines);
+    range.dash = place_on_bands(two_decimals(x_of(middle - 2 * scale)), baselines);
     range.first =
         places_of({middle - 10, middle - 16, middle - 3.1 * scale}, scale, scale, baselines);
-    range.last = place_on_bands(x_of(middle + 2 * scale), baselines);
+    range.last = place_on_bands(two_decimals(x_of(middle + 2 * scale)), baselines);
     return range;
 }
 
@@ -312,9 +328,10 @@ void show_column_number(std::string& out, const pdf_card_layout& layout,
         return;
     }
     double scale = has_three_digits(number) ? places.scales[3] : places.scales[1];
-    show_in_row(
-        out, text_start(number_start(places.column, scale, number, shown)) + layout.baselines[band],
-        shown);
+    show_in_row(out,
+                "1 0 0 1 " + number_start(places.column, scale, number, shown) + " " +
+                    layout.baselines[band],
+                shown);
 }
 
 // A number alone, in the face its characters take.
@@ -383,12 +400,13 @@ pdf_card_layout layout_pdf_cards(const card_deck& deck) {
     layout.round = places_of({15, 9, 22}, layout.scale, layout.three_digit_scale, baselines);
     layout.table = places_of({41, 35, 48}, layout.scale, layout.three_digit_scale, baselines);
     layout.versus = places_of({90, 84, 97}, layout.scale, layout.three_digit_scale, baselines);
-    layout.direction = place_on_bands(x_of(52), baselines);
+    layout.direction = place_on_bands(two_decimals(x_of(52)), baselines);
     // Centred on the middle of the columns from the table to the last board
     // column, 28 to 184.
     face f = row_face(layout.scale);
-    layout.pause =
-        place_on_bands(x_of(106) - text_width(f.font, "Pause") * f.size / 2000, baselines);
+    layout.pause = place_on_bands(
+        four_decimals(as_written(x_of(106)) - text_width(f.font, "Pause") * f.size / 2000),
+        baselines);
     const double middles[] = {126, 166};
     for (int column = 0; column < 2; ++column) {
         layout.boards[column][0] = range_places_of(middles[column], layout.scale, baselines);

@@ -261,21 +261,22 @@ TEST_F(twenty_round_card, right_aligns_the_numbers_by_their_widths) {
     ASSERT_EQ(rows.size(), 20u * 10u);
     // Band 1's middle Y(209.625) = 66.46, less half the digits' height,
     // 3.31 x 0.72 / 2 x 0.8284 / 0.8275: 65.27; band 20's is 0.51.
-    // Rounds 1 and 5 end at X(22) = 7.58: 7.58 - 1.84 = 5.74; round 15 at
-    // 3.90.
-    // The table ends at X(48): 14.69; the opponent at X(97): 31.57; NS at
-    // X(52). The range around 126 at 0.8284: the dash at X(124.34) = 42.83,
-    // the first board ending at X(123.43) = 40.67 after its width, the last
-    // at X(127.66) = 43.97.
+    // A right-aligned number starts where PostScript's stringwidth puts it,
+    // its end as written less 556 x 3.31 / 1000 = 1.84036 a digit, given
+    // with four decimals: rounds 1 and 5 end at X(22) = 7.58, so start at
+    // 5.7396, round 15 at 3.8993; the table ends at X(48) = 16.53, 14.6896;
+    // the opponent at X(97) = 33.41, 31.5696. NS at X(52). The range around
+    // 126 at 0.8284: the dash at X(124.34) = 42.83, the first board ending
+    // at X(123.43) = 42.51, 40.6696; the last at X(127.66) = 43.97.
     std::vector<shown_text> round_1 = {
-        {"5.74", "65.27", "1"},  {"14.69", "65.27", "1"}, {"17.91", "65.27", "NS"},
-        {"31.57", "65.27", "2"}, {"42.83", "65.27", "-"}, {"40.67", "65.27", "1"},
-        {"43.97", "65.27", "2"}, {"56.60", "65.27", "-"}, {"54.45", "65.27", "1"},
+        {"5.7396", "65.27", "1"},  {"14.6896", "65.27", "1"}, {"17.91", "65.27", "NS"},
+        {"31.5696", "65.27", "2"}, {"42.83", "65.27", "-"},   {"40.6696", "65.27", "1"},
+        {"43.97", "65.27", "2"},   {"56.60", "65.27", "-"},   {"54.4496", "65.27", "1"},
         {"57.75", "65.27", "3"},
     };
     EXPECT_EQ(std::vector<shown_text>(rows.begin(), rows.begin() + 10), round_1);
-    EXPECT_EQ(rows[40], (shown_text{"5.74", rows[40].y, "5"}));
-    EXPECT_EQ(rows[140], (shown_text{"3.90", rows[140].y, "15"}));
+    EXPECT_EQ(rows[40], (shown_text{"5.7396", rows[40].y, "5"}));
+    EXPECT_EQ(rows[140], (shown_text{"3.8993", rows[140].y, "15"}));
     EXPECT_EQ(rows[190].y, "0.51");
 }
 
@@ -286,11 +287,11 @@ TEST_F(four_pair_card, sets_a_range_of_three_digits_in_the_smaller_face_for_itse
     deck.highest_board_set = 50;
     std::string card = card_text(deck, {1, 1}, 0, 0);
     // At 0.6944: the dash at X(124.61) = 42.92, 99 ending at X(123.85)
-    // = 42.66, less 2 x 556 x 2.78 / 1000: 39.57; 100 at X(127.39) = 43.88.
+    // = 42.66, less 2 x 556 x 2.78 / 1000: 39.5686; 100 at X(127.39) = 43.88.
     std::string expected =
         "1 0 0 1 31.00 64.04 Tm (2) Tj\n/F1 2.78 Tf\n"
         "1 0 0 1 42.92 64.04 Tm (-) Tj\n"
-        "1 0 0 1 39.57 64.04 Tm (99) Tj\n"
+        "1 0 0 1 39.5686 64.04 Tm (99) Tj\n"
         "1 0 0 1 43.88 64.04 Tm (100) Tj\n/F1 4.00 Tf\n";
     EXPECT_NE(card.find(expected), std::string::npos) << card;
     // 50 board sets leave the three-board column empty.
@@ -309,13 +310,14 @@ class sit_out_card : public card_fixture {
 
 TEST_F(sit_out_card, centres_pause_in_the_row_a_pair_sits_out) {
     // "Pause" is 2835 thousandths wide in Helvetica: at 4, its middle at
-    // X(106) = 36.51 puts its start at 36.51 - 5.67 = 30.84.
+    // X(106) = 36.51 puts its start at 36.51 - 5.67 = 30.84, with four
+    // decimals as every text placed by its width.
     for (int p = 1; p <= 3; ++p) {
         SCOPED_TRACE(p);
         std::vector<shown_text> rows = row_texts_of(card_text(deck, {p, 1}, 0, 0));
         ASSERT_EQ(rows.size(), 2u + 2u * 10u);
         const std::string& y = baselines_of_13[p - 1];
-        auto pause = std::find(rows.begin(), rows.end(), shown_text{"30.84", y, "Pause"});
+        auto pause = std::find(rows.begin(), rows.end(), shown_text{"30.8400", y, "Pause"});
         ASSERT_NE(pause, rows.end());
         EXPECT_EQ(*(pause - 1), (shown_text{"5.17", y, std::to_string(p)}));
     }
