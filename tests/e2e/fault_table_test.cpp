@@ -595,6 +595,83 @@ TEST(fault_table, texcards_refuses_cleanly) {
     card_program_faults("texcards", texcards_path(), ".tex");
 }
 
+// pdfcards writes its one file whatever the switches.
+TEST(fault_table, pdfcards_refuses_cleanly) {
+    std::string movement = fourteen_pair_movement();
+    program_under_test program = {"pdfcards",
+                                  pdfcards_path(),
+                                  "brip0713.tue",
+                                  movement,
+                                  {},
+                                  "pdfcards: 14 pairs with 13 rounds\n\n"};
+    scratch_directory clean_work;
+    write_file(clean_work.file(program.input), movement);
+    program_result clean = run_program(program.path, {}, clean_work.path());
+    ASSERT_EQ(clean.status, 0) << clean.err;
+    std::map<std::string, std::string> clean_files = directory_files(clean_work.path());
+    const std::string file = "bri0713.pdf";
+    ASSERT_EQ(clean_files.count(file), 1u);
+    long half = static_cast<long>(clean_files[file].size() / 2);
+    const std::string cannot_write = "Unable to write to file '" + file + "'\n";
+    std::vector<fault> faults = input_faults(program, cannot_write, output_until::everything);
+    std::vector<fault> disk_faults = {
+        {"the file-size limit cuts the file",
+         {},
+         [file](auto& w) { write_earlier_file(w, file, 0644); },
+         file_size_limit(half),
+         output_until::everything,
+         cannot_write,
+         "",
+         0755,
+         file},
+        {"the file-size limit cuts the file, -s",
+         {"-s"},
+         [file](auto& w) { write_earlier_file(w, file, 0644); },
+         file_size_limit(half),
+         output_until::everything,
+         cannot_write,
+         "",
+         0755,
+         file},
+        {"the file-size limit's signal is not ignored",
+         {},
+         [](auto&) {},
+         signalled_file_size_limit(half),
+         output_until::everything,
+         cannot_write,
+         ""},
+        {"an earlier file is write-protected",
+         {},
+         [file](auto& w) { write_earlier_file(w, file, 0444); },
+         unprivileged(),
+         output_until::everything,
+         cannot_write,
+         "",
+         0777,
+         file},
+        {"standard output a closed pipe, then the file fails",
+         {},
+         [file](auto& w) { make_directory(w, file); },
+         output_to(output_sink::closed_pipe),
+         output_until::not_read,
+         cannot_write,
+         ""},
+        {"the file is longer than its counts",
+         {},
+         [program](auto& w) { write_file(w.file(program.input), program.input_content + "x"); },
+         run_options{},
+         output_until::count_line,
+         "Bad size of file 'brip0713.tue': 911 bytes, expected 910 for 7 tables and 13 rounds\n",
+         ""},
+    };
+    faults.insert(faults.end(), disk_faults.begin(), disk_faults.end());
+    std::vector<fault> output_faults = standard_output_faults();
+    faults.insert(faults.end(), output_faults.begin(), output_faults.end());
+    for (const fault& f : faults) {
+        run_fault(program, f, clean, clean_files);
+    }
+}
+
 // movegen's file for 14 pairs and 13 rounds, 7 x 13 records of 10 bytes, read
 // with counts that need fewer records: refused before any report line or card,
 // whatever else the records would allow. With more rounds it is short.
@@ -621,7 +698,8 @@ TEST(fault_table, card_programs_refuse_a_movement_file_made_for_other_counts) {
          "Unable to read correctly from file 'brip0713.fr'\n"},
     };
     for (const auto& [name, path] : {std::pair<std::string, std::string>{"pscards", pscards_path()},
-                                     {"texcards", texcards_path()}}) {
+                                     {"texcards", texcards_path()},
+                                     {"pdfcards", pdfcards_path()}}) {
         for (const row& each : rows) {
             SCOPED_TRACE(name + " " + each.count_line);
             scratch_directory work;
