@@ -416,8 +416,8 @@ pdf_card_layout layout_pdf_cards(const card_deck& deck) {
     return layout;
 }
 
-void write_pdf_card_part(std::FILE* out, const card_deck& deck, const pdf_card_layout& layout,
-                         card_place card, int w, int c) {
+void write_pdf_card_part(pdf_document& document, const card_deck& deck,
+                         const pdf_card_layout& layout, card_place card, int w, int c) {
     std::string text;
     append_formatted(text, "q\n1 0 0 1 %.2f %.2f cm\n", x_of(187 * c + 11),
                      y_of(272 * (2 - w) + 20));
@@ -432,8 +432,12 @@ void write_pdf_card_part(std::FILE* out, const card_deck& deck, const pdf_card_l
     for (int r = first_round_of_part(deck, card.part); r <= last_round_of_part(deck, card.part);
          ++r) {
         write_round_row(text, layout, deck, card.pair, r);
-        write_card_text_when_full(out, text);
+        // A long card goes out a few kilobytes at a time.
+        if (text.size() >= 8192) {
+            write_pdf_text(document, text);
+            text.clear();
+        }
     }
     text += "ET\nQ\n";
-    write_card_text(out, text);
+    write_pdf_text(document, text);
 }

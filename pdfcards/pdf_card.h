@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "guide_cards.h"
+#include "pdf_document.h"
 
 // A place of the round rows' texts: for every band of a card, from the top,
 // the operators that place a text there, "1 0 0 1 x y Tm (".
@@ -70,6 +71,6 @@ pdf_card_layout layout_pdf_cards(const card_deck& deck);
 // Writes part card.part of pair card.pair's card at row w (0 at the top) and
 // column c (0 at the left) of the page, between "q" and "Q", with the rounds
 // of that part, the rules and places of layout, the deck's. Names the fonts as the page
-// resources hold them (F1 and F2); write errors are left to the file's close.
-void write_pdf_card_part(std::FILE* out, const card_deck& deck, const pdf_card_layout& layout,
-                         card_place card, int w, int c);
+// resources hold them (F1 and F2).
+void write_pdf_card_part(pdf_document& document, const card_deck& deck,
+                         const pdf_card_layout& layout, card_place card, int w, int c);

@@ -8,26 +8,30 @@
 // maintainer can read and compare, and at about the size of the PostScript
 // cards they cost no more to write than those.
 //
-// Offsets are the stream's own positions (ftello), so the stream must be a
-// file or a memory stream that knows where it stands. Write errors are left
-// to the file's close.
+// Everything goes to the stream through the document, which counts the bytes
+// and so knows every offset, on any stream. Write errors are left to the
+// file's close.
 #pragma once
 
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 struct pdf_document {
     std::FILE* out = nullptr;
+    long written = 0;           // the bytes written so far
     std::vector<long> offsets;  // offsets[n]: where object n begins; -1 until written
     long stream_start = -1;     // where the open content stream's data begins
-    bool incomplete = false;    // a position not had, or an object not written: the table is wrong
 };
 
 // Starts a PDF 1.4 file on out: the version line and a comment of bytes above
 // 127, which tells file transfer programs that the file is binary.
 pdf_document start_pdf(std::FILE* out);
 
-// Starts object number (from 1) at the stream's place: "N 0 obj".
+// Writes text as it is, at the document's place.
+void write_pdf_text(pdf_document& document, std::string_view text);
+
+// Starts object number (from 1) at the document's place: "N 0 obj".
 void begin_object(pdf_document& document, int number);
 
 // Ends the object: "endobj".

@@ -1,7 +1,6 @@
 #include "pdf_page.h"
 
 #include "card_text.h"
-#include "fatal.h"
 #include "pdf_card.h"
 #include "pdf_document.h"
 #include "pdf_fonts.h"
@@ -29,7 +28,7 @@ int length_object(int page) {
 
 void write_dictionary(pdf_document& document, int number, const std::string& dictionary) {
     begin_object(document, number);
-    std::fputs(dictionary.c_str(), document.out);
+    write_pdf_text(document, dictionary);
     end_object(document);
 }
 
@@ -69,12 +68,12 @@ void write_page(pdf_document& document, const card_deck& deck, const pdf_card_la
                      content_object(page));
     write_dictionary(document, page_object(page), head);
     begin_stream(document, content_object(page), length_object(page));
-    std::fputs("2.8346 0 0 2.8346 0 0 cm\n0.2 w\n", document.out);
+    write_pdf_text(document, "2.8346 0 0 2.8346 0 0 cm\n0.2 w\n");
     for (int w = 0; w <= 2; ++w) {
         for (int c = 0; c <= 2; ++c) {
             card_place card = card_at_position(deck, page, w, c);
             if (card.pair <= real_pair_count(*deck.movement)) {
-                write_pdf_card_part(document.out, deck, layout, card, w, c);
+                write_pdf_card_part(document, deck, layout, card, w, c);
             }
         }
     }
@@ -103,7 +102,7 @@ std::string pdf_file_name(std::int16_t tables, std::int16_t rounds) {
     return name;
 }
 
-bool write_pdf_document(std::FILE* out, const card_deck& deck, const std::string& title) {
+void write_pdf_document(std::FILE* out, const card_deck& deck, const std::string& title) {
     pdf_document document = start_pdf(out);
     write_document_head(document, title);
     int pages = page_count(deck);
@@ -113,15 +112,11 @@ bool write_pdf_document(std::FILE* out, const card_deck& deck, const std::string
     }
     write_page_tree(document, pages);
     finish_pdf(document, catalog_object, information_object);
-    return !document.incomplete;
 }
 
 void write_pdf_cards(const card_deck& deck) {
     std::string name = pdf_file_name(deck.tables, deck.movement->rounds);
     replacement_file file = open_card_file(name);
-    if (!write_pdf_document(file.stream, deck, name)) {
-        abandon_replacement(file);
-        fatal_without_name("Unable to write to file '%s'\n", name.c_str());
-    }
+    write_pdf_document(file.stream, deck, name);
     close_card_file(file);
 }

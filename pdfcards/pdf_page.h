@@ -18,11 +18,9 @@
 // numbers, and ".pdf".
 std::string pdf_file_name(std::int16_t tables, std::int16_t rounds);
 
-// Writes every page of the deck's cards to the file out, pages being
-// numbered from 1, and the document's title. Write errors are left to the
-// file's close; returns false when the cross-reference table could not be
-// made right (the stream did not say where it stood).
-bool write_pdf_document(std::FILE* out, const card_deck& deck, const std::string& title);
+// Writes the PDF of the deck's cards to out, every page and the document's
+// title. Write errors are left to the file's close.
+void write_pdf_document(std::FILE* out, const card_deck& deck, const std::string& title);
 
 // Writes the cards of all real pairs into pdf_file_name's file as a
 // replacement file: it takes the name only once complete. Ends the program

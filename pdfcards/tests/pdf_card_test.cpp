@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "analysis_report.h"
+#include "captured_output.h"
 #include "movement_fixtures.h"
 #include "program_run.h"
 
@@ -22,8 +23,11 @@ using lines = std::vector<std::string>;
 
 std::string card_text(const card_deck& deck, card_place card, int w, int c) {
     pdf_card_layout layout = layout_pdf_cards(deck);
-    return text_written_by(
-        [&](std::FILE* out) { write_pdf_card_part(out, deck, layout, card, w, c); });
+    return text_written_by([&](std::FILE* out) {
+        pdf_document document;
+        document.out = out;
+        write_pdf_card_part(document, deck, layout, card, w, c);
+    });
 }
 
 // One text of a card: where it starts and what it shows.

@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
-#include "program_run.h"
+#include "captured_output.h"
 
 namespace {
 
@@ -16,19 +15,18 @@ std::string small_document(const std::string& stream_data) {
     return text_written_by([&](std::FILE* out) {
         pdf_document document = start_pdf(out);
         begin_object(document, 1);
-        std::fputs("<< /Type /Catalog /Pages 2 0 R >>\n", out);
+        write_pdf_text(document, "<< /Type /Catalog /Pages 2 0 R >>\n");
         end_object(document);
         begin_object(document, 3);
-        std::fputs("<< /Title (t) >>\n", out);
+        write_pdf_text(document, "<< /Title (t) >>\n");
         end_object(document);
         begin_stream(document, 4, 5);
-        std::fputs(stream_data.c_str(), out);
+        write_pdf_text(document, stream_data);
         end_stream(document, 5);
         begin_object(document, 2);
-        std::fputs("<< /Type /Pages /Kids [] /Count 0 >>\n", out);
+        write_pdf_text(document, "<< /Type /Pages /Kids [] /Count 0 >>\n");
         end_object(document);
         finish_pdf(document, 1, 3);
-        EXPECT_FALSE(document.incomplete);
     });
 }
 
@@ -86,31 +84,12 @@ TEST(pdf_document, follows_a_stream_with_its_length_as_an_object_of_its_own) {
     }
 }
 
-TEST(pdf_document, is_incomplete_when_an_object_below_the_highest_was_never_written) {
-    text_written_by([](std::FILE* out) {
-        pdf_document document = start_pdf(out);
-        begin_object(document, 2);
-        end_object(document);
-        finish_pdf(document, 2, 2);
-        EXPECT_TRUE(document.incomplete);
-    });
-}
-
-TEST(pdf_document, is_incomplete_when_the_stream_cannot_say_where_it_stands) {
-    scratch_directory work;
-    std::string name = work.file("fifo");
-    ASSERT_EQ(std::system(("mkfifo " + name).c_str()), 0);
-    // A pipe has no place to tell; its reader takes what is written.
-    std::FILE* reader = std::fopen(name.c_str(), "r+");
-    ASSERT_NE(reader, nullptr);
-    std::FILE* out = std::fopen(name.c_str(), "w");
-    ASSERT_NE(out, nullptr);
-    pdf_document document = start_pdf(out);
-    begin_object(document, 1);
-    end_object(document);
-    EXPECT_TRUE(document.incomplete);
-    std::fclose(out);
-    std::fclose(reader);
+TEST(pdf_document, counts_its_bytes_on_a_stream_that_cannot_say_where_it_stands) {
+    // The unit tests' streams in memory cannot seek: the offsets are the
+    // document's own count.
+    std::string file = small_document("BT ET\n");
+    std::size_t table = file.find("\nxref\n") + 1;
+    EXPECT_TRUE(file.ends_with("startxref\n" + std::to_string(table) + "\n%%EOF\n"));
 }
 
 }  // namespace

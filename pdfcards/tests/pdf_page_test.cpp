@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "program_run.h"
+#include "captured_output.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ class fourteen_pair_document : public testing::Test {
 
     std::string document() {
         return text_written_by(
-            [&](std::FILE* out) { EXPECT_TRUE(write_pdf_document(out, deck, "bri0713.pdf")); });
+            [&](std::FILE* out) { write_pdf_document(out, deck, "bri0713.pdf"); });
     }
 
     chart movement;

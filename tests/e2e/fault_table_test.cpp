@@ -595,44 +595,47 @@ TEST(fault_table, texcards_refuses_cleanly) {
     card_program_faults("texcards", texcards_path(), ".tex");
 }
 
-// pdfcards writes its one file whatever the switches.
+// pdfcards writes its one file whatever the switches: a directory of its
+// name stands in the way, it cannot be written whole, or an earlier file of
+// its name may not be written.
 TEST(fault_table, pdfcards_refuses_cleanly) {
-    std::string movement = fourteen_pair_movement();
+    std::string movement = fourteen_pairs_91_sets_movement();
     program_under_test program = {"pdfcards",
                                   pdfcards_path(),
                                   "brip0713.tue",
                                   movement,
                                   {},
                                   "pdfcards: 14 pairs with 13 rounds\n\n"};
-    scratch_directory clean_work;
-    write_file(clean_work.file(program.input), movement);
-    program_result clean = run_program(program.path, {}, clean_work.path());
-    ASSERT_EQ(clean.status, 0) << clean.err;
-    std::map<std::string, std::string> clean_files = directory_files(clean_work.path());
+    clean_runs clean = {{{}, run_cleanly(program)}};
+    ASSERT_EQ(clean[{}].result.status, 0) << clean[{}].result.err;
     const std::string file = "bri0713.pdf";
-    ASSERT_EQ(clean_files.count(file), 1u);
-    long half = static_cast<long>(clean_files[file].size() / 2);
+    ASSERT_EQ(clean[{}].files.count(file), 1u);
+    long half = static_cast<long>(clean[{}].files[file].size() / 2);
     const std::string cannot_write = "Unable to write to file '" + file + "'\n";
     std::vector<fault> faults = input_faults(program, cannot_write, output_until::everything);
-    std::vector<fault> disk_faults = {
-        {"the file-size limit cuts the file",
-         {},
-         [file](auto& w) { write_earlier_file(w, file, 0644); },
-         file_size_limit(half),
-         output_until::everything,
-         cannot_write,
-         "",
-         0755,
-         file},
-        {"the file-size limit cuts the file, -s",
-         {"-s"},
-         [file](auto& w) { write_earlier_file(w, file, 0644); },
-         file_size_limit(half),
-         output_until::everything,
-         cannot_write,
-         "",
-         0755,
-         file},
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{}, std::vector<std::string>{"-s"}, {"+1"}}) {
+        fault blocked = {"the file cannot be opened",
+                         arguments,
+                         [file](auto& w) { make_directory(w, file); },
+                         run_options{},
+                         output_until::everything,
+                         cannot_write,
+                         ""};
+        blocked.left = std::set<std::string>{file};
+        faults.push_back(blocked);
+        fault cut = {"the file-size limit cuts the file",
+                     arguments,
+                     [file](auto& w) { write_earlier_file(w, file, 0644); },
+                     file_size_limit(half),
+                     output_until::everything,
+                     cannot_write,
+                     "",
+                     0755,
+                     file};
+        faults.push_back(cut);
+    }
+    std::vector<fault> own_faults = {
         {"the file-size limit's signal is not ignored",
          {},
          [](auto&) {},
@@ -649,6 +652,7 @@ TEST(fault_table, pdfcards_refuses_cleanly) {
          "",
          0777,
          file},
+        // A fatal error after standard output failed tells only itself.
         {"standard output a closed pipe, then the file fails",
          {},
          [file](auto& w) { make_directory(w, file); },
@@ -656,20 +660,11 @@ TEST(fault_table, pdfcards_refuses_cleanly) {
          output_until::not_read,
          cannot_write,
          ""},
-        {"the file is longer than its counts",
-         {},
-         [program](auto& w) { write_file(w.file(program.input), program.input_content + "x"); },
-         run_options{},
-         output_until::count_line,
-         "Bad size of file 'brip0713.tue': 911 bytes, expected 910 for 7 tables and 13 rounds\n",
-         ""},
     };
-    faults.insert(faults.end(), disk_faults.begin(), disk_faults.end());
+    faults.insert(faults.end(), own_faults.begin(), own_faults.end());
     std::vector<fault> output_faults = standard_output_faults();
     faults.insert(faults.end(), output_faults.begin(), output_faults.end());
-    for (const fault& f : faults) {
-        run_fault(program, f, clean, clean_files);
-    }
+    run_faults(program, faults, clean);
 }
 
 // movegen's file for 14 pairs and 13 rounds, 7 x 13 records of 10 bytes, read
