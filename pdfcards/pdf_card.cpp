@@ -1,7 +1,6 @@
 #include "pdf_card.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -42,35 +41,29 @@ struct face {
     double size;
 };
 
+std::string two_decimals(double value) {
+    std::string text;
+    append_fixed_two(text, value);
+    return text;
+}
+
+// A value as the PostScript card writes it, with two decimals.
+double as_written(double value) {
+    return std::strtod(two_decimals(value).c_str(), nullptr);
+}
+
 face sized(pdf_font font, double size) {
-    return {font, std::nearbyint(size * 100) / 100};
+    return {font, as_written(size)};
 }
 
 void select_face(std::string& out, const face& f) {
-    out += '/';
-    out += font_resource(f.font);
-    out += ' ';
-    append_fixed_two(out, f.size);
-    out += " Tf\n";
+    append_formatted(out, "/%s %.2f Tf\n", font_resource(f.font), f.size);
 }
 
 // "1 0 0 1 x y Tm" places the text: the text matrix is set, not moved, so
-// that no error adds up from one text to the next. Written piece by piece,
-// as these lines are most of the file.
-void place_text(std::string& out, double x, std::string_view y) {
-    out += "1 0 0 1 ";
-    append_fixed_two(out, x);
-    out += ' ';
-    out += y;
-    out += " Tm (";
-}
-
-void show_at(std::string& out, double x, double y, std::string_view shown) {
-    std::string baseline;
-    append_fixed_two(baseline, y);
-    place_text(out, x, baseline);
-    out += shown;
-    out += ") Tj\n";
+// that no error adds up from one text to the next.
+void show_at(std::string& out, double x, double y, const char* shown) {
+    append_formatted(out, "1 0 0 1 %.2f %.2f Tm (%s) Tj\n", x, y, shown);
 }
 
 // The decimal digits of number, in digits.
@@ -80,8 +73,7 @@ std::string_view decimal(int number, char (&digits)[16]) {
 }
 
 void show_number_at(std::string& out, double x, double y, int number) {
-    char digits[16];
-    show_at(out, x, y, decimal(number, digits));
+    append_formatted(out, "1 0 0 1 %.2f %.2f Tm (%d) Tj\n", x, y, number);
 }
 
 // Where a text of width units (thousandths of the size) in face f starts
@@ -93,14 +85,7 @@ double start_to_end_at(double x, const face& f, int units) {
 // The rules of the card, all in one path stroked once.
 
 void add_rule(std::string& out, double x0, double y0, double x1, double y1) {
-    append_fixed_two(out, x0);
-    out += ' ';
-    append_fixed_two(out, y0);
-    out += " m ";
-    append_fixed_two(out, x1);
-    out += ' ';
-    append_fixed_two(out, y1);
-    out += " l\n";
+    append_formatted(out, "%.2f %.2f m %.2f %.2f l\n", x0, y0, x1, y1);
 }
 
 void add_outline(std::string& out) {
@@ -226,17 +211,6 @@ void write_column_headings(std::string& out) {
 // place, itself and ") Tj". The text matrix is set, not moved, so that no
 // error adds up from text to text.
 
-std::string two_decimals(double value) {
-    std::string text;
-    append_fixed_two(text, value);
-    return text;
-}
-
-// A value as the PostScript card writes it, with two decimals.
-double as_written(double value) {
-    return std::strtod(two_decimals(value).c_str(), nullptr);
-}
-
 // A place that PostScript works out from a written one and a text's width:
 // four decimals keep it where PostScript has it, well within a pixel's
 // hundredth.
@@ -248,10 +222,11 @@ std::string four_decimals(double value) {
 
 text_place place_on_bands(const std::string& x, const std::vector<std::string>& baselines) {
     text_place place;
-    std::string start = "1 0 0 1 " + x + " ";
     for (const std::string& baseline : baselines) {
-        place.push_back(start + baseline);
+        place.starts.push_back(static_cast<std::uint16_t>(place.texts.size()));
+        place.texts += "1 0 0 1 " + x + " " + baseline;
     }
+    place.starts.push_back(static_cast<std::uint16_t>(place.texts.size()));
     return place;
 }
 
@@ -298,7 +273,9 @@ range_places range_places_of(double middle, double scale,
     return range;
 }
 
-void show_in_row(std::string& out, const std::string& place, std::string_view shown) {
+// One copy for all the rows' texts: they are most of the file.
+[[gnu::noinline]] void show_in_row(std::string& out, std::string_view place,
+                                   std::string_view shown) {
     out += place;
     out += shown;
     out.append(") Tj\n", 5);
@@ -324,7 +301,7 @@ void show_column_number(std::string& out, const pdf_card_layout& layout,
     char digits[16];
     std::string_view shown = decimal(number, digits);
     if (number >= 0 && shown.size() <= 3) {
-        show_in_row(out, places.by_length[shown.size()][band], shown);
+        show_in_row(out, on_band(places.by_length[shown.size()], band), shown);
         return;
     }
     double scale = has_three_digits(number) ? places.scales[3] : places.scales[1];
@@ -348,10 +325,10 @@ void show_board_range(std::string& out, const pdf_card_layout& layout, int colum
     const range_places& range =
         layout.boards[column][has_three_digits(first) || has_three_digits(last) ? 1 : 0];
     enter_face(out, layout, range.scale);
-    show_in_row(out, range.dash[band], "-");
+    show_in_row(out, on_band(range.dash, band), "-");
     show_column_number(out, layout, range.first, band, first);
     char digits[16];
-    show_in_row(out, range.last[band], decimal(last, digits));
+    show_in_row(out, on_band(range.last, band), decimal(last, digits));
     leave_face(out, layout, range.scale);
 }
 
@@ -362,11 +339,11 @@ void write_round_row(std::string& out, const pdf_card_layout& layout, const card
     int band = (r - 1) % deck.rows_per_card;
     show_single_number(out, layout, layout.round, band, r);
     if (sits_out(*deck.movement, p, r)) {
-        show_in_row(out, layout.pause[band], "Pause");
+        show_in_row(out, on_band(layout.pause, band), "Pause");
         return;
     }
     show_single_number(out, layout, layout.table, band, shown_table(deck, p, r));
-    show_in_row(out, layout.direction[band], e.north_south == 1 ? "NS" : "OW");
+    show_in_row(out, on_band(layout.direction, band), e.north_south == 1 ? "NS" : "OW");
     show_single_number(out, layout, layout.versus, band, e.versus);
     show_board_range(out, layout, 0, band, 2 * b - 1, 2 * b);
     if (shows_three_boards(deck)) {
@@ -382,6 +359,8 @@ pdf_card_layout layout_pdf_cards(const card_deck& deck) {
     add_header_rules(layout.rules);
     add_round_rules(layout.rules, deck);
     add_rule(layout.rules, x_of(28), 0, x_of(28), y_of(232));
+    write_table_count(layout.header_end, deck);
+    write_column_headings(layout.header_end);
     layout.scale = row_text_scale(deck, standard_digit_height());
     layout.three_digit_scale = row_text_scale(deck, standard_digit_height(), true);
     select_face(layout.face_selections[0], row_face(layout.scale));
@@ -426,8 +405,7 @@ void write_pdf_card_part(pdf_document& document, const card_deck& deck,
     text += "S\nBT\n";
     write_title(text, deck, card);
     write_marks(text, deck, card.pair);
-    write_table_count(text, deck);
-    write_column_headings(text);
+    text += layout.header_end;
     text += layout.face_selections[0];
     for (int r = first_round_of_part(deck, card.part); r <= last_round_of_part(deck, card.part);
          ++r) {

@@ -11,16 +11,28 @@
 // its width in the font's metrics.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "guide_cards.h"
 #include "pdf_document.h"
 
 // A place of the round rows' texts: for every band of a card, from the top,
-// the operators that place a text there, "1 0 0 1 x y Tm (".
-using text_place = std::vector<std::string>;
+// the operators that place a text there, "1 0 0 1 x y Tm (", one after the
+// other in one text.
+struct text_place {
+    std::string texts;
+    std::vector<std::uint16_t> starts;  // band b's from starts[b] to starts[b + 1]
+};
+
+// The operators that place a text of place on band (from 0 at the top).
+inline std::string_view on_band(const text_place& place, int band) {
+    return std::string_view(place.texts)
+        .substr(place.starts[band], place.starts[band + 1] - place.starts[band]);
+}
 
 // Where a number of a round row stands: in the standard row face it starts
 // at one_digit or more_digits (design units), in any other it ends at right.
@@ -47,12 +59,13 @@ struct range_places {
 };
 
 // What is the same on every card of a deck: the outline and the rules that
-// every card has, as path operators, and where every text of the round rows
-// stands: the rows' face and the smaller one of a number of three digits, each
-// with the operator that selects it, and the places of the round, the table,
-// the direction, "Pause", the opponent and the two board ranges.
+// every card has, as path operators, the texts from the number of tables to
+// the column headings, and where every text of the round rows stands: the rows' face and the
+// smaller one of a number of three digits, each with the operator that selects it, and the places
+// of the round, the table, the direction, "Pause", the opponent and the two board ranges.
 struct pdf_card_layout {
     std::string rules;
+    std::string header_end;
     double scale = 1;  // the rows' face against the standard row face
     double three_digit_scale = 1;
     std::string face_selections[2];      // "/F1 4.00 Tf": the rows' face, the three-digit one
