@@ -1,19 +1,26 @@
 #include "pdf_card.h"
 
 #include <charconv>
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "analysis_report.h"
-#include "card_text.h"
 #include "pdf_fonts.h"
 
 namespace {
 
+// The PostScript card's scales.
 constexpr double x_scale = 0.3444306074443061;  // 0.98 x 25.4 / 72.27
 constexpr double y_scale = 0.3170518887505189;  // 0.9021 x 25.4 / 72.27
+
+// The left edge of the first column of card places.
+constexpr double page_left_margin = 11;
 
 // The sizes of the card's standard faces, in page units, and the height of
 // Helvetica's digits against its size.
@@ -41,10 +48,19 @@ struct face {
     double size;
 };
 
-std::string two_decimals(double value) {
-    std::string text;
-    append_fixed_two(text, value);
+// The printf-style format with its arguments as a text, for what is worked
+// out once for the deck.
+__attribute__((format(printf, 1, 2))) std::string formatted(const char* format, ...) {
+    char text[256];
+    std::va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
     return text;
+}
+
+std::string two_decimals(double value) {
+    return formatted("%.2f", value);
 }
 
 // A value as the PostScript card writes it, with two decimals.
@@ -56,14 +72,18 @@ face sized(pdf_font font, double size) {
     return {font, as_written(size)};
 }
 
-void select_face(std::string& out, const face& f) {
-    append_formatted(out, "/%s %.2f Tf\n", font_resource(f.font), f.size);
+std::string face_selection(const face& f) {
+    return formatted("/%s %.2f Tf\n", font_resource(f.font), f.size);
+}
+
+void select_face(pdf_document& out, const face& f) {
+    write_pdf_formatted(out, "/%s %.2f Tf\n", font_resource(f.font), f.size);
 }
 
 // "1 0 0 1 x y Tm" places the text: the text matrix is set, not moved, so
 // that no error adds up from one text to the next.
-void show_at(std::string& out, double x, double y, const char* shown) {
-    append_formatted(out, "1 0 0 1 %.2f %.2f Tm (%s) Tj\n", x, y, shown);
+void show_at(pdf_document& out, double x, double y, const char* shown) {
+    write_pdf_formatted(out, "1 0 0 1 %.2f %.2f Tm (%s) Tj\n", x, y, shown);
 }
 
 // The decimal digits of number, in digits.
@@ -72,8 +92,8 @@ std::string_view decimal(int number, char (&digits)[16]) {
     return {digits, static_cast<std::size_t>(end - digits)};
 }
 
-void show_number_at(std::string& out, double x, double y, int number) {
-    append_formatted(out, "1 0 0 1 %.2f %.2f Tm (%d) Tj\n", x, y, number);
+void show_number_at(pdf_document& out, double x, double y, int number) {
+    write_pdf_formatted(out, "1 0 0 1 %.2f %.2f Tm (%d) Tj\n", x, y, number);
 }
 
 // Where a text of width units (thousandths of the size) in face f starts
@@ -84,37 +104,38 @@ double start_to_end_at(double x, const face& f, int units) {
 
 // The rules of the card, all in one path stroked once.
 
-void add_rule(std::string& out, double x0, double y0, double x1, double y1) {
-    append_formatted(out, "%.2f %.2f m %.2f %.2f l\n", x0, y0, x1, y1);
+std::string rule(double x0, double y0, double x1, double y1) {
+    return formatted("%.2f %.2f m %.2f %.2f l\n", x0, y0, x1, y1);
 }
 
-void add_outline(std::string& out) {
-    double right = x_of(184);
-    double top = y_of(269);
-    append_formatted(out, "0 0 m %.2f 0 l %.2f %.2f l 0 %.2f l 0 0 l\n", right, right, top, top);
-}
-
-void add_header_rules(std::string& out) {
-    add_rule(out, x_of(136), y_of(232), x_of(136), y_of(232 + 37));
-    for (int height : {232, 215}) {
-        add_rule(out, 0, y_of(height), x_of(184), y_of(height));
+// The outline, the rule right of the title, the foot of the title band and
+// of the headings, the rules between the round bands and the rule right of
+// the round column: every card's, whatever its pair.
+std::string common_rules(const card_deck& deck) {
+    double right = x_of(card_width);
+    double top = y_of(card_height);
+    std::string rules =
+        formatted("0 0 m %.2f 0 l %.2f %.2f l 0 %.2f l 0 0 l\n", right, right, top, top);
+    rules += rule(x_of(title_rule_x), y_of(heading_top), x_of(title_rule_x), top);
+    for (double height : {heading_top, body_top}) {
+        rules += rule(0, y_of(height), right, y_of(height));
     }
-}
-
-void add_round_rules(std::string& out, const card_deck& deck) {
     for (int i = 1; i < deck.rows_per_card; ++i) {
-        double y = (215.0 / deck.rows_per_card) * i * y_scale;
-        add_rule(out, 0, y, x_of(184), y);
+        double y = band_height(deck) * i * y_scale;
+        rules += rule(0, y, right, y);
     }
+    rules += rule(x_of(round_column_right), 0, x_of(round_column_right), y_of(heading_top));
+    return rules;
 }
 
 // The rules between the table, direction, opponent and board columns, which
 // stop short of the rows in which the pair sits out.
-void add_inner_column_rules(std::string& out, const card_deck& deck, card_place card) {
+void add_inner_column_rules(pdf_document& out, const card_deck& deck, card_place card) {
     const std::vector<rule_span> spans = inner_rule_spans(deck, card.pair, card.part);
-    for (double x : {76, 104, 144}) {
+    for (double x : {seat_column_right, opponent_column_right, two_boards_column_right}) {
         for (const rule_span& span : spans) {
-            add_rule(out, x_of(x), y_of(span.from), x_of(x), y_of(span.to));
+            write_pdf_formatted(out, "%.2f %.2f m %.2f %.2f l\n", x_of(x), y_of(span.from), x_of(x),
+                                y_of(span.to));
         }
     }
 }
@@ -130,20 +151,20 @@ const face plus_face = {pdf_font::helvetica, 5};
 const face heading_face = {pdf_font::helvetica_bold, 2};
 
 // A text at a place of the header or the heading band, in design units.
-void write_text(std::string& out, const face& f, double x, double y, const char* shown) {
+void write_text(pdf_document& out, const face& f, double x, double y, const char* shown) {
     select_face(out, f);
     show_at(out, x_of(x), y_of(y), shown);
 }
 
 // A card of several parts says on each which of them it is.
-void write_title(std::string& out, const card_deck& deck, card_place card) {
+void write_title(pdf_document& out, const card_deck& deck, card_place card) {
     int p = card.pair;
     select_face(out, title_face);
     if (deck.card_parts == 1) {
         show_at(out, x_of(9), y_of(251), "Laufkarte");
     } else {
-        append_formatted(out, "1 0 0 1 %.2f %.2f Tm (Karte %d/%d) Tj\n", x_of(9), y_of(251),
-                         card.part, deck.card_parts);
+        write_pdf_formatted(out, "1 0 0 1 %.2f %.2f Tm (Karte %d/%d) Tj\n", x_of(9), y_of(251),
+                            card.part, deck.card_parts);
     }
     show_at(out, x_of(9), y_of(235), "f\\374r Paar");
     if (has_three_digits(p)) {
@@ -158,7 +179,7 @@ void write_title(std::string& out, const card_deck& deck, card_place card) {
 
 // Once the cards adapt, the extra-table mark takes the face and place of the
 // "S", clear of the pair number.
-void write_marks(std::string& out, const card_deck& deck, int p) {
+void write_marks(pdf_document& out, const card_deck& deck, int p) {
     if (is_stationary_pair(*deck.movement, p)) {
         if (p == deck.director) {
             write_text(out, section_face, 129, 260, "\\247");
@@ -177,15 +198,16 @@ void write_marks(std::string& out, const card_deck& deck, int p) {
 }
 
 // Three digits take a smaller face at the place of two.
-void write_table_count(std::string& out, const card_deck& deck) {
+std::string table_count(const card_deck& deck) {
     int tables = tables_in_play(deck);
     const bool extra = deck.extra_pair != 0;
-    select_face(out, sized(pdf_font::helvetica, table_font_size * header_number_scale(tables)));
     double x = extra ? x_for_number(tables, 152, 147) : x_for_number(tables, 155, 150);
-    append_formatted(out,
-                     extra ? "1 0 0 1 %.2f %.2f Tm (%d+) Tj\n" : "1 0 0 1 %.2f %.2f Tm (%d) Tj\n",
-                     x, y_of(253), tables);
-    write_text(out, plus_face, 138, 237, "Tische");
+    return face_selection(
+               sized(pdf_font::helvetica, table_font_size * header_number_scale(tables))) +
+           formatted(extra ? "1 0 0 1 %.2f %.2f Tm (%d+) Tj\n" : "1 0 0 1 %.2f %.2f Tm (%d) Tj\n",
+                     x, y_of(253), tables) +
+           face_selection(plus_face) +
+           formatted("1 0 0 1 %.2f %.2f Tm (Tische) Tj\n", x_of(138), y_of(237));
 }
 
 // The design height of the standard row face's digits.
@@ -197,13 +219,14 @@ face row_face(double scale) {
     return sized(pdf_font::helvetica, row_font_size * scale);
 }
 
-void write_column_headings(std::string& out) {
-    select_face(out, heading_face);
-    show_at(out, x_of(3), y_of(220), "RUNDE");
-    show_at(out, x_of(32), y_of(220), "AM TISCH ALS");
-    show_at(out, x_of(77.5), y_of(220), "GEGNER");
-    show_at(out, x_of(110), y_of(220), "2 BOARDS");
-    show_at(out, x_of(150), y_of(220), "3 BOARDS");
+std::string column_headings() {
+    std::string headings = face_selection(heading_face);
+    const std::pair<double, const char*> columns[] = {
+        {3, "RUNDE"}, {32, "AM TISCH ALS"}, {77.5, "GEGNER"}, {110, "2 BOARDS"}, {150, "3 BOARDS"}};
+    for (const auto& [x, heading] : columns) {
+        headings += formatted("1 0 0 1 %.2f %.2f Tm (%s) Tj\n", x_of(x), y_of(220), heading);
+    }
+    return headings;
 }
 
 // Where a text of the round rows starts on every band, worked out once: the
@@ -273,30 +296,38 @@ range_places range_places_of(double middle, double scale,
     return range;
 }
 
-// One copy for all the rows' texts: they are most of the file.
-[[gnu::noinline]] void show_in_row(std::string& out, std::string_view place,
+// One copy for all the rows' texts, which are most of the file: the place,
+// the text and ") Tj" in one piece.
+[[gnu::noinline]] void show_in_row(pdf_document& out, std::string_view place,
                                    std::string_view shown) {
-    out += place;
-    out += shown;
-    out.append(") Tj\n", 5);
+    char piece[128];
+    std::size_t length = place.size() + shown.size() + 5;
+    if (length > sizeof piece) {
+        write_pdf_text(out, std::string(place) + std::string(shown) + ") Tj\n");
+        return;
+    }
+    std::memcpy(piece, place.data(), place.size());
+    std::memcpy(piece + place.size(), shown.data(), shown.size());
+    std::memcpy(piece + place.size() + shown.size(), ") Tj\n", 5);
+    write_pdf_text(out, std::string_view(piece, length));
 }
 
 // A text at scale against the rows' face selects its face for itself alone.
-void enter_face(std::string& out, const pdf_card_layout& layout, double scale) {
+void enter_face(pdf_document& out, const pdf_card_layout& layout, double scale) {
     if (scale != layout.scale) {
-        out += layout.face_selections[1];
+        write_pdf_text(out, layout.face_selections[1]);
     }
 }
 
-void leave_face(std::string& out, const pdf_card_layout& layout, double scale) {
+void leave_face(pdf_document& out, const pdf_card_layout& layout, double scale) {
     if (scale != layout.scale) {
-        out += layout.face_selections[0];
+        write_pdf_text(out, layout.face_selections[0]);
     }
 }
 
 // A number of a column on band at the place its characters give it; one
 // outside 0 to 999 (a board of board set 0) is placed as it comes.
-void show_column_number(std::string& out, const pdf_card_layout& layout,
+void show_column_number(pdf_document& out, const pdf_card_layout& layout,
                         const number_places& places, int band, int number) {
     char digits[16];
     std::string_view shown = decimal(number, digits);
@@ -312,7 +343,7 @@ void show_column_number(std::string& out, const pdf_card_layout& layout,
 }
 
 // A number alone, in the face its characters take.
-void show_single_number(std::string& out, const pdf_card_layout& layout,
+void show_single_number(pdf_document& out, const pdf_card_layout& layout,
                         const number_places& places, int band, int number) {
     double scale = has_three_digits(number) ? layout.three_digit_scale : layout.scale;
     enter_face(out, layout, scale);
@@ -320,7 +351,7 @@ void show_single_number(std::string& out, const pdf_card_layout& layout,
     leave_face(out, layout, scale);
 }
 
-void show_board_range(std::string& out, const pdf_card_layout& layout, int column, int band,
+void show_board_range(pdf_document& out, const pdf_card_layout& layout, int column, int band,
                       int first, int last) {
     const range_places& range =
         layout.boards[column][has_three_digits(first) || has_three_digits(last) ? 1 : 0];
@@ -332,7 +363,7 @@ void show_board_range(std::string& out, const pdf_card_layout& layout, int colum
     leave_face(out, layout, range.scale);
 }
 
-void write_round_row(std::string& out, const pdf_card_layout& layout, const card_deck& deck, int p,
+void write_round_row(pdf_document& out, const pdf_card_layout& layout, const card_deck& deck, int p,
                      int r) {
     const chart_entry& e = deck.movement->at(p, r);
     int b = e.board_set;
@@ -355,25 +386,21 @@ void write_round_row(std::string& out, const pdf_card_layout& layout, const card
 
 pdf_card_layout layout_pdf_cards(const card_deck& deck) {
     pdf_card_layout layout;
-    add_outline(layout.rules);
-    add_header_rules(layout.rules);
-    add_round_rules(layout.rules, deck);
-    add_rule(layout.rules, x_of(28), 0, x_of(28), y_of(232));
-    write_table_count(layout.header_end, deck);
-    write_column_headings(layout.header_end);
+    layout.rules = common_rules(deck);
+    layout.header_end = table_count(deck) + column_headings();
     layout.scale = row_text_scale(deck, standard_digit_height());
     layout.three_digit_scale = row_text_scale(deck, standard_digit_height(), true);
-    select_face(layout.face_selections[0], row_face(layout.scale));
-    select_face(layout.face_selections[1], row_face(layout.three_digit_scale));
+    layout.face_selections[0] = face_selection(row_face(layout.scale));
+    layout.face_selections[1] = face_selection(row_face(layout.three_digit_scale));
     for (int band = 1; band <= deck.rows_per_card; ++band) {
         // The middle of the band, less 1.5 page units (not design units) in
         // the standard face; a smaller face has its digits halfway up.
         double middle = row_middle(deck, band) * y_scale;
-        std::string baseline;
-        append_fixed_two(baseline, layout.scale == 1
-                                       ? middle - 1.5
-                                       : middle - row_font_size * layout.scale * digit_height / 2);
-        layout.baselines.push_back(baseline + " Tm (");
+        layout.baselines.push_back(
+            two_decimals(layout.scale == 1
+                             ? middle - 1.5
+                             : middle - row_font_size * layout.scale * digit_height / 2) +
+            " Tm (");
     }
     const std::vector<std::string>& baselines = layout.baselines;
     layout.round = places_of({15, 9, 22}, layout.scale, layout.three_digit_scale, baselines);
@@ -381,10 +408,10 @@ pdf_card_layout layout_pdf_cards(const card_deck& deck) {
     layout.versus = places_of({90, 84, 97}, layout.scale, layout.three_digit_scale, baselines);
     layout.direction = place_on_bands(two_decimals(x_of(52)), baselines);
     // Centred on the middle of the columns from the table to the last board
-    // column, 28 to 184.
+    // column.
     face f = row_face(layout.scale);
     layout.pause = place_on_bands(
-        four_decimals(as_written(x_of(106)) - text_width(f.font, "Pause") * f.size / 2000),
+        four_decimals(as_written(x_of(pause_middle)) - text_width(f.font, "Pause") * f.size / 2000),
         baselines);
     const double middles[] = {126, 166};
     for (int column = 0; column < 2; ++column) {
@@ -395,27 +422,20 @@ pdf_card_layout layout_pdf_cards(const card_deck& deck) {
     return layout;
 }
 
-void write_pdf_card_part(pdf_document& document, const card_deck& deck,
-                         const pdf_card_layout& layout, card_place card, int w, int c) {
-    std::string text;
-    append_formatted(text, "q\n1 0 0 1 %.2f %.2f cm\n", x_of(187 * c + 11),
-                     y_of(272 * (2 - w) + 20));
-    text += layout.rules;
-    add_inner_column_rules(text, deck, card);
-    text += "S\nBT\n";
-    write_title(text, deck, card);
-    write_marks(text, deck, card.pair);
-    text += layout.header_end;
-    text += layout.face_selections[0];
+void write_pdf_card_part(pdf_document& out, const card_deck& deck, const pdf_card_layout& layout,
+                         card_place card, int w, int c) {
+    write_pdf_formatted(out, "q\n1 0 0 1 %.2f %.2f cm\n", x_of(place_left(c, page_left_margin)),
+                        y_of(place_foot(w)));
+    write_pdf_text(out, layout.rules);
+    add_inner_column_rules(out, deck, card);
+    write_pdf_text(out, "S\nBT\n");
+    write_title(out, deck, card);
+    write_marks(out, deck, card.pair);
+    write_pdf_text(out, layout.header_end);
+    write_pdf_text(out, layout.face_selections[0]);
     for (int r = first_round_of_part(deck, card.part); r <= last_round_of_part(deck, card.part);
          ++r) {
-        write_round_row(text, layout, deck, card.pair, r);
-        // A long card goes out a few kilobytes at a time.
-        if (text.size() >= 8192) {
-            write_pdf_text(document, text);
-            text.clear();
-        }
+        write_round_row(out, layout, deck, card.pair, r);
     }
-    text += "ET\nQ\n";
-    write_pdf_text(document, text);
+    write_pdf_text(out, "ET\nQ\n");
 }

@@ -85,5 +85,5 @@ pdf_card_layout layout_pdf_cards(const card_deck& deck);
 // column c (0 at the left) of the page, between "q" and "Q", with the rounds
 // of that part, the rules and places of layout, the deck's. Names the fonts as the page
 // resources hold them (F1 and F2).
-void write_pdf_card_part(pdf_document& document, const card_deck& deck,
-                         const pdf_card_layout& layout, card_place card, int w, int c);
+void write_pdf_card_part(pdf_document& out, const card_deck& deck, const pdf_card_layout& layout,
+                         card_place card, int w, int c);

@@ -8,18 +8,20 @@
 // maintainer can read and compare, and at about the size of the PostScript
 // cards they cost no more to write than those.
 //
-// Everything goes to the stream through the document, which counts the bytes
-// and so knows every offset, on any stream. Write errors are left to the
-// file's close.
+// Everything goes to the stream through the document's text block, which
+// writes it out in large pieces; the document counts the bytes and so knows
+// every offset, on any stream. Write errors are left to the file's close.
 #pragma once
 
 #include <cstdio>
 #include <string_view>
 #include <vector>
 
+#include "text_block.h"
+
 struct pdf_document {
-    std::FILE* out = nullptr;
-    long written = 0;           // the bytes written so far
+    text_block out;
+    long written = 0;           // the bytes appended so far
     std::vector<long> offsets;  // offsets[n]: where object n begins; -1 until written
     long stream_start = -1;     // where the open content stream's data begins
 };
@@ -30,6 +32,11 @@ pdf_document start_pdf(std::FILE* out);
 
 // Writes text as it is, at the document's place.
 void write_pdf_text(pdf_document& document, std::string_view text);
+
+// Writes the printf-style format with its arguments, as text_block formats
+// them (%d, %.2f, %s and %%), at the document's place.
+void write_pdf_formatted(pdf_document& document, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
 
 // Starts object number (from 1) at the document's place: "N 0 obj".
 void begin_object(pdf_document& document, int number);
@@ -46,5 +53,6 @@ void end_stream(pdf_document& document, int length_number);
 
 // Writes the cross-reference table of objects 1 to the highest number begun,
 // every one of which must have been written, and the trailer naming the
-// catalog object root and the document information object info.
+// catalog object root and the document information object info, and hands
+// everything to the stream.
 void finish_pdf(pdf_document& document, int root, int info);

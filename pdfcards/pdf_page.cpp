@@ -1,6 +1,6 @@
 #include "pdf_page.h"
 
-#include "card_text.h"
+#include "file_names.h"
 #include "pdf_card.h"
 #include "pdf_document.h"
 #include "pdf_fonts.h"
@@ -26,34 +26,28 @@ int length_object(int page) {
     return 3 * page + 5;
 }
 
-void write_dictionary(pdf_document& document, int number, const std::string& dictionary) {
+// A standard font with its widths, sixteen to a line.
+void write_font(pdf_document& document, int number, pdf_font font) {
     begin_object(document, number);
-    write_pdf_text(document, dictionary);
+    write_pdf_formatted(document,
+                        "<< /Type /Font /Subtype /Type1 /BaseFont /%s /Encoding /WinAnsiEncoding\n"
+                        "/FirstChar %d /LastChar %d /Widths [",
+                        font_base_name(font), first_width_code, last_width_code);
+    for (int code = first_width_code; code <= last_width_code; ++code) {
+        write_pdf_formatted(document, (code - first_width_code) % 16 == 0 ? "\n%d" : " %d",
+                            character_width(font, code));
+    }
+    write_pdf_text(document, "\n] >>\n");
     end_object(document);
 }
 
-// A standard font with its widths, sixteen to a line.
-void write_font(pdf_document& document, int number, pdf_font font) {
-    std::string text;
-    append_formatted(text,
-                     "<< /Type /Font /Subtype /Type1 /BaseFont /%s /Encoding /WinAnsiEncoding\n"
-                     "/FirstChar %d /LastChar %d /Widths [",
-                     font_base_name(font), first_width_code, last_width_code);
-    for (int code = first_width_code; code <= last_width_code; ++code) {
-        text += (code - first_width_code) % 16 == 0 ? "\n" : " ";
-        append_formatted(text, "%d", character_width(font, code));
-    }
-    text += "\n] >>\n";
-    write_dictionary(document, number, text);
-}
-
 void write_document_head(pdf_document& document, const std::string& title) {
-    std::string catalog;
-    append_formatted(catalog, "<< /Type /Catalog /Pages %d 0 R >>\n", page_tree_object);
-    write_dictionary(document, catalog_object, catalog);
-    std::string information;
-    append_formatted(information, "<< /Title (%s) /Producer (pdfcards) >>\n", title.c_str());
-    write_dictionary(document, information_object, information);
+    begin_object(document, catalog_object);
+    write_pdf_formatted(document, "<< /Type /Catalog /Pages %d 0 R >>\n", page_tree_object);
+    end_object(document);
+    begin_object(document, information_object);
+    write_pdf_formatted(document, "<< /Title (%s) /Producer (pdfcards) >>\n", title.c_str());
+    end_object(document);
     write_font(document, helvetica_object, pdf_font::helvetica);
     write_font(document, helvetica_bold_object, pdf_font::helvetica_bold);
 }
@@ -63,14 +57,14 @@ void write_document_head(pdf_document& document, const std::string& title) {
 // PostScript prolog does, and draw with its line width.
 void write_page(pdf_document& document, const card_deck& deck, const pdf_card_layout& layout,
                 int page) {
-    std::string head;
-    append_formatted(head, "<< /Type /Page /Parent %d 0 R /Contents %d 0 R >>\n", page_tree_object,
-                     content_object(page));
-    write_dictionary(document, page_object(page), head);
+    begin_object(document, page_object(page));
+    write_pdf_formatted(document, "<< /Type /Page /Parent %d 0 R /Contents %d 0 R >>\n",
+                        page_tree_object, content_object(page));
+    end_object(document);
     begin_stream(document, content_object(page), length_object(page));
     write_pdf_text(document, "2.8346 0 0 2.8346 0 0 cm\n0.2 w\n");
-    for (int w = 0; w <= 2; ++w) {
-        for (int c = 0; c <= 2; ++c) {
+    for (int w = 0; w < places_down; ++w) {
+        for (int c = 0; c < places_across; ++c) {
             card_place card = card_at_position(deck, page, w, c);
             if (card.pair <= real_pair_count(*deck.movement)) {
                 write_pdf_card_part(document, deck, layout, card, w, c);
@@ -81,25 +75,23 @@ void write_page(pdf_document& document, const card_deck& deck, const pdf_card_la
 }
 
 void write_page_tree(pdf_document& document, int pages) {
-    std::string tree;
-    append_formatted(tree, "<< /Type /Pages /Count %d\n/MediaBox [0 0 595 842]\n", pages);
-    append_formatted(tree, "/Resources << /Font << /%s %d 0 R /%s %d 0 R >> >>\n/Kids [",
-                     font_resource(pdf_font::helvetica), helvetica_object,
-                     font_resource(pdf_font::helvetica_bold), helvetica_bold_object);
+    begin_object(document, page_tree_object);
+    write_pdf_formatted(document, "<< /Type /Pages /Count %d\n/MediaBox [0 0 595 842]\n", pages);
+    write_pdf_formatted(document, "/Resources << /Font << /%s %d 0 R /%s %d 0 R >> >>\n/Kids [",
+                        font_resource(pdf_font::helvetica), helvetica_object,
+                        font_resource(pdf_font::helvetica_bold), helvetica_bold_object);
     for (int page = 1; page <= pages; ++page) {
-        tree += (page - 1) % 10 == 0 ? "\n" : " ";
-        append_formatted(tree, "%d 0 R", page_object(page));
+        write_pdf_formatted(document, (page - 1) % 10 == 0 ? "\n%d 0 R" : " %d 0 R",
+                            page_object(page));
     }
-    tree += "\n] >>\n";
-    write_dictionary(document, page_tree_object, tree);
+    write_pdf_text(document, "\n] >>\n");
+    end_object(document);
 }
 
 }  // namespace
 
 std::string pdf_file_name(std::int16_t tables, std::int16_t rounds) {
-    char name[32];
-    std::snprintf(name, sizeof name, "bri%02d%02d.pdf", tables, rounds);
-    return name;
+    return page_file_stem(tables, rounds) + ".pdf";
 }
 
 void write_pdf_document(std::FILE* out, const card_deck& deck, const std::string& title) {

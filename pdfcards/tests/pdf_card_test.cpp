@@ -25,8 +25,9 @@ std::string card_text(const card_deck& deck, card_place card, int w, int c) {
     pdf_card_layout layout = layout_pdf_cards(deck);
     return text_written_by([&](std::FILE* out) {
         pdf_document document;
-        document.out = out;
+        document.out = open_text_block(out, false);
         write_pdf_card_part(document, deck, layout, card, w, c);
+        write_text_block(document.out);
     });
 }
 
