@@ -14,6 +14,7 @@
 
 #include "analysis_report.h"
 #include "captured_output.h"
+#include "card_fixture.h"
 #include "movement_fixtures.h"
 #include "program_run.h"
 
@@ -84,23 +85,6 @@ lines rules_of(const std::string& card) {
     return rules;
 }
 
-class card_fixture : public testing::Test {
-   protected:
-    void make(int pairs, int rounds) {
-        release_chart(movement);
-        movement =
-            allocate_chart(static_cast<std::int16_t>(pairs), static_cast<std::int16_t>(rounds));
-        deck.movement = &movement;
-        deck.tables = movement.tables;
-        deck.rows_per_card = rows_per_card(movement.rounds);
-        deck.card_parts = card_parts(movement.rounds);
-    }
-    void TearDown() override { release_chart(movement); }
-
-    chart movement;
-    card_deck deck;
-};
-
 // Four pairs, three rounds, two tables, board sets up to 5; pair 1 stays
 // North-South at table 1 and is the Director, and pair 4 is its last
 // opponent.
@@ -108,12 +92,7 @@ class four_pair_card : public card_fixture {
    protected:
     void SetUp() override {
         make(4, 3);
-        seat_at_table(movement, 1, 1, 1, 2, 1);
-        seat_at_table(movement, 1, 2, 3, 4, 2);
-        seat_at_table(movement, 2, 1, 1, 3, 5);
-        seat_at_table(movement, 2, 2, 4, 2, 3);
-        seat_at_table(movement, 3, 1, 1, 4, 3);
-        seat_at_table(movement, 3, 2, 2, 3, 1);
+        seat_four_pairs_for_the_cards(movement);
         deck.highest_board_set = 5;
         deck.director = 1;
     }

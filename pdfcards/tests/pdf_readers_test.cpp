@@ -517,31 +517,7 @@ TEST_P(pdfcards_rendered, keeps_every_text_clear_within_its_card_and_tall_enough
     ASSERT_EQ(cards.status, 0) << cards.err;
     std::string name = "bri" + two_digits((c.pairs + 1) / 2) + two_digits(c.rounds) + ".pdf";
     expect_qpdf_accepts(work, name);
-    const int pages = sweep_pages(c);
-
-    program_result words = run_shell("pdftotext -bbox " + name + " words.html", work.path());
-    ASSERT_EQ(words.status, 0) << words.err;
-    for (const char* only :
-         {"-dFILTERVECTOR -sOutputFile=texts%03d.pgm", "-dFILTERTEXT -sOutputFile=rules%03d.pgm"}) {
-        program_result drawn =
-            run_shell(std::string("exec gs -q -dSAFER -dBATCH -dNOPAUSE -r300 -sDEVICE=pgmraw ") +
-                          only + " " + name,
-                      work.path());
-        ASSERT_EQ(drawn.status, 0) << drawn.out << drawn.err;
-    }
-    std::vector<std::vector<pdf_word>> page_words =
-        pdf_words_of_pages(read_file(work.file("words.html")));
-    ASSERT_EQ(page_words.size(), static_cast<std::size_t>(pages));
-
-    page_expectation expected;
-    expected.known_texts = pdf_card_words();
-    for (int k = 1; k <= pages; ++k) {
-        SCOPED_TRACE("page " + std::to_string(k));
-        expected.cards = std::min(9, sweep_card_places(c) - 9 * (k - 1));
-        std::vector<std::string> faults = page_faults(
-            work.path(), k, placed_words(with_headings_whole(page_words[k - 1]), 300), expected);
-        EXPECT_TRUE(faults.empty()) << first_faults(faults);
-    }
+    expect_pdf_pages_measured(work, name, c, pdf_card_words(), with_headings_whole);
 }
 
 INSTANTIATE_TEST_SUITE_P(sweep, pdfcards_rendered, testing::ValuesIn(card_sweep()),

@@ -1,5 +1,8 @@
 #include "pdf_words.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <utility>
 
 #include "program_run.h"
@@ -63,4 +66,35 @@ std::vector<placed_text> placed_words(const std::vector<pdf_word>& words, double
         placed.push_back({word.text, slot});
     }
     return placed;
+}
+
+void expect_pdf_pages_measured(const scratch_directory& work, const std::string& name,
+                               const sweep_case& c, const std::vector<std::string>& known_texts,
+                               std::vector<pdf_word> (*adjust)(const std::vector<pdf_word>&)) {
+    program_result words =
+        run_program("/bin/sh", {"-c", "exec pdftotext -bbox " + name + " words.html"}, work.path());
+    ASSERT_EQ(words.status, 0) << words.err;
+    for (const char* only :
+         {"-dFILTERVECTOR -sOutputFile=texts%03d.pgm", "-dFILTERTEXT -sOutputFile=rules%03d.pgm"}) {
+        program_result drawn = run_program(
+            "/bin/sh",
+            {"-c", std::string("exec gs -q -dSAFER -dBATCH -dNOPAUSE -r300 -sDEVICE=pgmraw ") +
+                       only + " " + name},
+            work.path());
+        ASSERT_EQ(drawn.status, 0) << drawn.out << drawn.err;
+    }
+    std::vector<std::vector<pdf_word>> page_words =
+        pdf_words_of_pages(read_file(work.file("words.html")));
+    const int pages = sweep_pages(c);
+    ASSERT_EQ(page_words.size(), static_cast<std::size_t>(pages));
+    page_expectation expected;
+    expected.known_texts = known_texts;
+    for (int k = 1; k <= pages; ++k) {
+        SCOPED_TRACE("page " + std::to_string(k));
+        expected.cards = std::min(9, sweep_card_places(c) - 9 * (k - 1));
+        const std::vector<pdf_word>& found = page_words[k - 1];
+        std::vector<std::string> faults = page_faults(
+            work.path(), k, placed_words(adjust != nullptr ? adjust(found) : found, 300), expected);
+        EXPECT_TRUE(faults.empty()) << first_faults(faults);
+    }
 }

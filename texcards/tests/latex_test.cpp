@@ -289,30 +289,7 @@ TEST_P(texcards_rendered, keeps_every_text_clear_within_its_card_and_tall_enough
                   work.path());
     ASSERT_EQ(compiled.status, 0) << compiled.out;
     EXPECT_EQ(pages_written(compiled.out), pages);
-    program_result words =
-        run_shell(std::string("pdftotext -bbox ") + name + ".pdf words.html", work.path());
-    ASSERT_EQ(words.status, 0) << words.err;
-    for (const char* only :
-         {"-dFILTERVECTOR -sOutputFile=texts%03d.pgm", "-dFILTERTEXT -sOutputFile=rules%03d.pgm"}) {
-        program_result drawn =
-            run_shell(std::string("exec gs -q -dSAFER -dBATCH -dNOPAUSE -r300 -sDEVICE=pgmraw ") +
-                          only + " " + name + ".pdf",
-                      work.path());
-        ASSERT_EQ(drawn.status, 0) << drawn.out << drawn.err;
-    }
-    std::vector<std::vector<pdf_word>> page_words =
-        pdf_words_of_pages(read_file(work.file("words.html")));
-    ASSERT_EQ(page_words.size(), static_cast<std::size_t>(pages));
-
-    page_expectation expected;
-    expected.known_texts = latex_words();
-    for (int k = 1; k <= pages; ++k) {
-        SCOPED_TRACE("page " + std::to_string(k));
-        expected.cards = std::min(9, sweep_card_places(c) - 9 * (k - 1));
-        std::vector<std::string> faults =
-            page_faults(work.path(), k, placed_words(page_words[k - 1], 300), expected);
-        EXPECT_TRUE(faults.empty()) << first_faults(faults);
-    }
+    expect_pdf_pages_measured(work, std::string(name) + ".pdf", c, latex_words());
 }
 
 INSTANTIATE_TEST_SUITE_P(sweep, texcards_rendered, testing::ValuesIn(card_sweep()),
