@@ -59,8 +59,17 @@ class fourteen_pair_document : public testing::Test {
 };
 
 // The text of object n: from "n 0 obj" to its "endobj".
+// The head of object n, "\nn 0 obj\n", built by appending: g++ 12 at -O3
+// takes the text before a number for an overlapping copy.
+std::string object_head(int n) {
+    std::string head = "\n";
+    head += std::to_string(n);
+    head += " 0 obj\n";
+    return head;
+}
+
 std::string object_text(const std::string& file, int n) {
-    std::string head = "\n" + std::to_string(n) + " 0 obj\n";
+    std::string head = object_head(n);
     std::size_t start = file.find(head);
     if (start == std::string::npos) {
         return "";
@@ -84,7 +93,7 @@ TEST_F(fourteen_pair_document, writes_the_objects_in_their_order) {
     // page tree.
     std::vector<std::size_t> places;
     for (int n : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 2}) {
-        places.push_back(file.find("\n" + std::to_string(n) + " 0 obj\n"));
+        places.push_back(file.find(object_head(n)));
         ASSERT_NE(places.back(), std::string::npos) << n;
     }
     EXPECT_TRUE(std::is_sorted(places.begin(), places.end()));
