@@ -171,8 +171,7 @@ std::vector<std::string> layout_faults(const page_bitmap& text_ink, const page_b
         std::size_t owner = texts.size();
         for (std::size_t i = 0; i < texts.size(); ++i) {
             if (contains_point(texts[i].slot, x, y) &&
-                (owner == texts.size() ||
-                 height_of(texts[i].slot) < height_of(texts[owner].slot))) {
+                (owner == texts.size() || height_of(texts[i].slot) < height_of(texts[owner].slot))) {
                 owner = i;
             }
         }
@@ -189,9 +188,9 @@ std::vector<std::string> layout_faults(const page_bitmap& text_ink, const page_b
         if (text.find_first_not_of(' ') == std::string::npos) {
             continue;
         }
-        bool known = is_number_text(text) ||
-                     std::find(expected.known_texts.begin(), expected.known_texts.end(), text) !=
-                         expected.known_texts.end();
+        bool known = is_number_text(text) || std::find(expected.known_texts.begin(),
+                                                       expected.known_texts.end(),
+                                                       text) != expected.known_texts.end();
         if (!known) {
             faults.push_back("unknown text " + text_at(i) + " at " + where(texts[i].slot) +
                              ": texts run together?");
