@@ -18,6 +18,8 @@ struct settings {
     std::int16_t extra_pair = 0;       // "+N", card programs; 0 means none
     bool article_class = false;        // "-e", texcards
     bool font_2488 = false;            // "-2488", texcards
+    bool table_cards = false;          // "-t", card programs: a card for every table
+    bool movement_sheet = false;       // "-m", card programs: the whole movement on a sheet
     std::int16_t board_sets = 0;       // "-bN", movegen and movesearch
 
     // "-cN", movetext: CSV instead of the text format, with N boards to a
