@@ -62,6 +62,10 @@ struct annealing_limit {
     std::function<void(const annealing_run&)> improved;  // may be empty
 };
 
+// True when f is at least as fair as target: fewer findings, or as many and
+// a sum of squares no larger.
+bool reaches_target(const figures& f, const figures& target);
+
 // True when the limit has come.
 bool limit_reached(const annealing_run& run, const annealing_limit& limit);
 
