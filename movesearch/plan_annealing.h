@@ -9,6 +9,11 @@
 // rounds along an alternating cycle of their meetings change rounds (every
 // pair keeps its opponents, but meets some of them on other sets); two rounds
 // swap all their seats. A kept pair never leaves its table.
+//
+// Where the plans without findings lie far apart (with as many board sets as
+// rounds every pair must play every set once), a search by kicks does
+// better: a change of the best plan, a repair that brings the findings back
+// down, and an annealing of the directions alone.
 #pragma once
 
 #include <atomic>
