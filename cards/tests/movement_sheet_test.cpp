@@ -38,6 +38,18 @@ class movement_sheet_test : public card_fixture {
     }
 };
 
+// Page k shows rounds first_round to last_round of tables first_table to
+// last_table.
+void expect_page(const movement_sheet& sheet, int k, int first_round, int last_round,
+                 int first_table, int last_table) {
+    SCOPED_TRACE("page " + std::to_string(k));
+    sheet_page page = sheet_page_at(sheet, k);
+    EXPECT_EQ(page.first_round, first_round);
+    EXPECT_EQ(page.last_round, last_round);
+    EXPECT_EQ(page.first_table, first_table);
+    EXPECT_EQ(page.last_table, last_table);
+}
+
 int set_of_round(int, int r, int) {
     return r;
 }
@@ -59,11 +71,7 @@ TEST_F(movement_sheet_test, puts_fourteen_pairs_on_one_portrait_page) {
     EXPECT_EQ(sheet.tables_per_page, 7);
     EXPECT_EQ(sheet.rounds_per_page, 13);
     EXPECT_EQ(sheet.pages, 1);
-    sheet_page page = sheet_page_at(sheet, 1);
-    EXPECT_EQ(page.first_round, 1);
-    EXPECT_EQ(page.last_round, 13);
-    EXPECT_EQ(page.first_table, 1);
-    EXPECT_EQ(page.last_table, 7);
+    expect_page(sheet, 1, 1, 13, 1, 7);
     EXPECT_EQ(sheet_counts_text(sheet), "14 Paare, 7 Tische, 13 Runden");
     EXPECT_EQ(sheet_page_label(sheet, 1), "");
 }
@@ -126,19 +134,10 @@ TEST_F(movement_sheet_test, puts_254_pairs_on_160_landscape_pages) {
     EXPECT_EQ(sheet.table_bands, 10);
     EXPECT_EQ(sheet.round_bands, 16);
     EXPECT_EQ(sheet.pages, 160);
-    sheet_page tenth = sheet_page_at(sheet, 10);
-    EXPECT_EQ(tenth.first_table, 127);
-    EXPECT_EQ(tenth.last_table, 127);
-    EXPECT_EQ(tenth.first_round, 1);
-    EXPECT_EQ(tenth.last_round, 16);
-    sheet_page eleventh = sheet_page_at(sheet, 11);
-    EXPECT_EQ(eleventh.first_table, 1);
-    EXPECT_EQ(eleventh.last_table, 14);
-    EXPECT_EQ(eleventh.first_round, 17);
-    sheet_page last = sheet_page_at(sheet, 160);
-    EXPECT_EQ(last.first_round, 241);
-    EXPECT_EQ(last.last_round, 253);
-    EXPECT_EQ(last.first_table, 127);
+    expect_page(sheet, 1, 1, 16, 1, 14);
+    expect_page(sheet, 10, 1, 16, 127, 127);
+    expect_page(sheet, 11, 17, 32, 1, 14);
+    expect_page(sheet, 160, 241, 253, 127, 127);
     EXPECT_EQ(sheet_cell_at(sheet, 253, 127).board_set, (126 * 253 + 252) % 255 + 1);
     EXPECT_EQ(sheet_counts_text(sheet), "254 Paare, 127 Tische, 253 Runden");
 }
