@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "chart.h"
+#include "file_names.h"
 
 namespace {
 
@@ -187,10 +188,106 @@ std::string sheet_page_label(const movement_sheet& sheet, int page) {
     return "Seite " + std::to_string(page) + "/" + std::to_string(sheet.pages);
 }
 
+double sheet_digit_height(sheet_style style) {
+    switch (style) {
+        case sheet_style::title:
+            return title_digit_height;
+        case sheet_style::counts:
+            return counts_digit_height;
+        case sheet_style::heading:
+            return heading_digit_height;
+        case sheet_style::label:
+            return label_digit_height;
+        case sheet_style::pairs:
+            return pair_digit_height;
+        case sheet_style::boards:
+            break;
+    }
+    return board_digit_height;
+}
+
+bool is_bold(sheet_style style) {
+    return style == sheet_style::title || style == sheet_style::heading ||
+           style == sheet_style::pairs;
+}
+
+std::vector<sheet_text> sheet_page_texts(const movement_sheet& sheet, int page) {
+    const sheet_page part = sheet_page_at(sheet, page);
+    const double title_middle = sheet_margin + title_baseline_drop - title_digit_height / 2;
+    const double counts_middle = sheet_margin + title_baseline_drop - counts_digit_height / 2;
+    std::vector<sheet_text> texts = {
+        {sheet_style::title, sheet_align::left, sheet_margin, title_middle, "Bewegungsplan"},
+        {sheet_style::counts, sheet_align::left, sheet_margin + counts_indent, counts_middle,
+         sheet_counts_text(sheet)},
+    };
+    std::string label = sheet_page_label(sheet, page);
+    if (!label.empty()) {
+        texts.push_back({sheet_style::counts, sheet_align::right, sheet.page_width - sheet_margin,
+                         counts_middle, label});
+    }
+    const double top = sheet_grid_top();
+    texts.push_back({sheet_style::label, sheet_align::right,
+                     sheet_margin + round_column_width - cell_padding,
+                     top + table_label_middle_drop, "Tisch"});
+    texts.push_back({sheet_style::label, sheet_align::left, sheet_margin + cell_padding,
+                     top + round_label_middle_drop, "Runde"});
+    for (int t = part.first_table; t <= part.last_table; ++t) {
+        double middle = sheet_column_left(sheet, t - part.first_table) + sheet.cell_width / 2;
+        texts.push_back({sheet_style::heading, sheet_align::centre, middle, top + table_middle_drop,
+                         std::to_string(t)});
+    }
+    for (int r = part.first_round; r <= part.last_round; ++r) {
+        double row = sheet_row_top(r - part.first_round);
+        texts.push_back({sheet_style::heading, sheet_align::centre,
+                         sheet_margin + round_column_width / 2, row + round_middle_drop,
+                         std::to_string(r)});
+        for (int t = part.first_table; t <= part.last_table; ++t) {
+            const sheet_cell& cell = sheet_cell_at(sheet, r, t);
+            if (cell.kind == sheet_cell_kind::empty) {
+                continue;
+            }
+            double middle = sheet_column_left(sheet, t - part.first_table) + sheet.cell_width / 2;
+            texts.push_back({sheet_style::pairs, sheet_align::centre, middle,
+                             row + pair_middle_drop, sheet_pairs_text(cell)});
+            texts.push_back({sheet_style::boards, sheet_align::centre, middle,
+                             row + board_middle_drop, sheet_boards_text(cell)});
+        }
+    }
+    return texts;
+}
+
+std::vector<sheet_rule> sheet_page_rules(const movement_sheet& sheet, int page) {
+    const sheet_page part = sheet_page_at(sheet, page);
+    const int columns = part.last_table - part.first_table + 1;
+    const int rows = part.last_round - part.first_round + 1;
+    const double left = sheet_margin;
+    const double right = sheet_column_left(sheet, columns);
+    const double top = sheet_grid_top();
+    const double bottom = sheet_row_top(rows);
+    std::vector<sheet_rule> rules = {{left, top, right, top}};
+    for (int i = 0; i <= rows; ++i) {
+        rules.push_back({left, sheet_row_top(i), right, sheet_row_top(i)});
+    }
+    rules.push_back({left, top, left, bottom});
+    for (int i = 0; i <= columns; ++i) {
+        rules.push_back({sheet_column_left(sheet, i), top, sheet_column_left(sheet, i), bottom});
+    }
+    return rules;
+}
+
 double number_text_width(const std::string& text, double digit_height) {
     double width = 0;
     for (char c : text) {
         width += (c == '-' ? hyphen_advance : digit_advance) * digit_height;
     }
     return width;
+}
+
+void write_sheet_file(const settings& options, const card_deck& deck, const char* extension,
+                      void (*write_document)(std::FILE* out, const settings& options,
+                                             const movement_sheet& sheet)) {
+    const movement_sheet sheet = make_movement_sheet(deck);
+    replacement_file file = open_card_file(sheet_file_name(deck.tables, sheet.rounds, extension));
+    write_document(file.stream, options, sheet);
+    close_card_file(file);
 }

@@ -23,6 +23,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -40,9 +41,9 @@ constexpr double title_baseline_drop = 7;
 constexpr double title_band_height = 14;
 constexpr double title_digit_height = 4.5;  // "Bewegungsplan"
 constexpr double counts_digit_height = 3;   // "14 Paare, 7 Tische, 13 Runden", "Seite 1/2"
-// The space between the title and the counts, against the title's digit
-// height.
-constexpr double counts_gap = 1;
+// The counts start this far right of the title's start, clear of the title
+// in the fonts of every format (47.9 mm in Helvetica-Bold).
+constexpr double counts_indent = 55;
 
 // The grid: the heading row of table numbers over the cells, the column of
 // round numbers at their left, and a row a round.
@@ -142,6 +143,48 @@ double sheet_column_left(const movement_sheet& sheet, int i);
 double sheet_grid_top();
 double sheet_row_top(int i);
 
+// How a text of the sheet looks: each format sets it in a font of its own
+// whose digits are as tall as sheet_digit_height gives.
+enum class sheet_style : std::int8_t {
+    title,    // bold
+    counts,   // regular: the counts and the page's number
+    heading,  // bold: the table and the round numbers
+    label,    // regular: "Tisch" and "Runde"
+    pairs,    // bold
+    boards,   // regular: the boards and "Pause"
+};
+
+double sheet_digit_height(sheet_style style);
+bool is_bold(sheet_style style);
+
+enum class sheet_align : std::int8_t { left, centre, right };
+
+// A text of a page: x is where it starts, its middle or its end, and middle
+// is the height of the middle of its digits, in millimetres from the page's
+// top.
+struct sheet_text {
+    sheet_style style;
+    sheet_align align;
+    double x;
+    double middle;
+    std::string text;
+};
+
+// A rule of the grid, from one point to another.
+struct sheet_rule {
+    double x1;
+    double y1;
+    double x2;
+    double y2;
+};
+
+// Everything page k (from 1) shows: the title line, the corner labels, the
+// table and the round numbers, the cells' texts (empty ones left out), and
+// the rules of the grid: its outline, a rule under the heading row, right of
+// the round column, between every two rows and every two columns.
+std::vector<sheet_text> sheet_page_texts(const movement_sheet& sheet, int page);
+std::vector<sheet_rule> sheet_page_rules(const movement_sheet& sheet, int page);
+
 // The texts of a cell: the pairs over the boards, "14-13" over "1-2", the
 // pair that sits out over "Pause", nothing in an empty cell.
 std::string sheet_pairs_text(const sheet_cell& cell);
@@ -153,6 +196,16 @@ std::string sheet_counts_text(const movement_sheet& sheet);
 
 // "Seite k/n" on a sheet of several pages; empty on a sheet of one.
 std::string sheet_page_label(const movement_sheet& sheet, int page);
+
+// Writes the deck's movement sheet, all its pages, into one file,
+// sheet_file_name's with the extension, through write_document, which writes
+// the whole document to the stream it is given. The file is a replacement
+// file, as every card file: it takes the name only once complete. Ends the
+// program with "Unable to write to file '<name>'" when it cannot be opened or
+// written.
+void write_sheet_file(const settings& options, const card_deck& deck, const char* extension,
+                      void (*write_document)(std::FILE* out, const settings& options,
+                                             const movement_sheet& sheet));
 
 // The width of a text of digits and hyphens at the digit height, as the
 // layout reckons it.
