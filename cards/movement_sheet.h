@@ -154,6 +154,12 @@ enum class sheet_style : std::int8_t {
     boards,   // regular: the boards and "Pause"
 };
 
+// Every style, in the order of their values: a table indexed by a style's
+// value has an entry for each.
+constexpr sheet_style sheet_styles[] = {sheet_style::title,   sheet_style::counts,
+                                        sheet_style::heading, sheet_style::label,
+                                        sheet_style::pairs,   sheet_style::boards};
+
 double sheet_digit_height(sheet_style style);
 bool is_bold(sheet_style style);
 

@@ -10,34 +10,14 @@ namespace {
 constexpr double digit_height = 0.72;
 constexpr double points_per_mm = 2.8346;
 
-const char* font_procedure(sheet_style style) {
-    switch (style) {
-        case sheet_style::title:
-            return "titlefont";
-        case sheet_style::counts:
-            return "countsfont";
-        case sheet_style::heading:
-            return "headingfont";
-        case sheet_style::label:
-            return "labelfont";
-        case sheet_style::pairs:
-            return "pairsfont";
-        case sheet_style::boards:
-            break;
-    }
-    return "boardsfont";
-}
+// The font procedure of every style, and the procedure that shows a text at
+// its start, middle or end, by the values of style and alignment.
+const char* const font_procedures[] = {"titlefont", "countsfont", "headingfont",
+                                       "labelfont", "pairsfont",  "boardsfont"};
+const char* const align_procedures[] = {"starting", "centred", "ending"};
 
-const char* align_procedure(sheet_align align) {
-    switch (align) {
-        case sheet_align::left:
-            return "starting";
-        case sheet_align::centre:
-            return "centred";
-        case sheet_align::right:
-            break;
-    }
-    return "ending";
+const char* font_procedure(sheet_style style) {
+    return font_procedures[static_cast<int>(style)];
 }
 
 // The page size in points, as wide and as high as the sheet's pages.
@@ -54,8 +34,7 @@ void write_prolog(text_block& out, const settings& options, const movement_sheet
                      points(sheet.page_height));
     append_formatted(out, "%%%%EndComments\n");
     append_formatted(out, "%%%%BeginProlog\n");
-    for (sheet_style style : {sheet_style::title, sheet_style::counts, sheet_style::heading,
-                              sheet_style::label, sheet_style::pairs, sheet_style::boards}) {
+    for (sheet_style style : sheet_styles) {
         append_formatted(out, "/%s{/%s findfont %.2f scalefont setfont}def\n",
                          font_procedure(style), is_bold(style) ? "Helvetica-Bold" : "Helvetica",
                          sheet_digit_height(style) / digit_height);
@@ -97,7 +76,7 @@ void write_page(text_block& out, const movement_sheet& sheet, int page) {
         // The baseline half the digits' height below their middle.
         append_formatted(out, "%.2f %.2f (%s) %s\n", text.x,
                          up(sheet, text.middle + sheet_digit_height(text.style) / 2),
-                         text.text.c_str(), align_procedure(text.align));
+                         text.text.c_str(), align_procedures[static_cast<int>(text.align)]);
     }
     append_formatted(out, "showpage\n");
 }

@@ -11,36 +11,15 @@ constexpr double regular_digit_height = 0.6556;
 constexpr double points_per_mm = 72.27 / 25.4;
 constexpr double line_width = 0.2;
 
-const char* font_command(sheet_style style) {
-    switch (style) {
-        case sheet_style::title:
-            return "\\sheettitle";
-        case sheet_style::counts:
-            return "\\sheetcounts";
-        case sheet_style::heading:
-            return "\\sheetheading";
-        case sheet_style::label:
-            return "\\sheetlabel";
-        case sheet_style::pairs:
-            return "\\sheetpairs";
-        case sheet_style::boards:
-            break;
-    }
-    return "\\sheetboards";
-}
+// The font command of every style, and the position of a text in its
+// zero-sized box, its start, middle or end at the point, by the values of
+// style and alignment.
+const char* const font_commands[] = {"\\sheettitle", "\\sheetcounts", "\\sheetheading",
+                                     "\\sheetlabel", "\\sheetpairs",  "\\sheetboards"};
+const char* const box_positions[] = {"[l]", "", "[r]"};
 
-// The position of the text in its zero-sized box: its start, middle or end
-// at the point.
-const char* box_position(sheet_align align) {
-    switch (align) {
-        case sheet_align::left:
-            return "[l]";
-        case sheet_align::centre:
-            return "";
-        case sheet_align::right:
-            break;
-    }
-    return "[r]";
+const char* font_command(sheet_style style) {
+    return font_commands[static_cast<int>(style)];
 }
 
 void write_preamble(text_block& out, const settings& options, const movement_sheet& sheet) {
@@ -66,8 +45,7 @@ void write_preamble(text_block& out, const settings& options, const movement_she
     append_formatted(out, "\\setlength{\\textwidth}{\\paperwidth}\n");
     append_formatted(out, "\\setlength{\\textheight}{\\paperheight}\n");
     append_formatted(out, "\\setlength{\\unitlength}{1mm}\n");
-    for (sheet_style style : {sheet_style::title, sheet_style::counts, sheet_style::heading,
-                              sheet_style::label, sheet_style::pairs, sheet_style::boards}) {
+    for (sheet_style style : sheet_styles) {
         bool bold = is_bold(style);
         append_formatted(out, "\\newfont{%s}{%s at %.2fpt}\n", font_command(style),
                          bold ? "cmssbx10" : "cmss10",
@@ -96,8 +74,8 @@ void write_page(text_block& out, const movement_sheet& sheet, int page) {
     }
     for (const sheet_text& text : sheet_page_texts(sheet, page)) {
         append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)%s{%s %s}}\n", text.x,
-                         up(sheet, text.middle), box_position(text.align), font_command(text.style),
-                         text.text.c_str());
+                         up(sheet, text.middle), box_positions[static_cast<int>(text.align)],
+                         font_command(text.style), text.text.c_str());
     }
     append_formatted(out, "\\end{picture}\n");
 }
