@@ -25,6 +25,12 @@ std::string brip_file_name(std::int16_t tables, std::int16_t rounds, const char*
     return head + std::string(extension);
 }
 
+std::string sheet_file_name(std::int16_t tables, std::int16_t rounds, const char* extension) {
+    char head[32];
+    std::snprintf(head, sizeof head, "brm%02d%02d", tables, rounds);
+    return head + std::string(extension);
+}
+
 std::string page_file_stem(std::int16_t tables, std::int16_t rounds) {
     char head[32];
     std::snprintf(head, sizeof head, "bri%02d%02d", tables, rounds);

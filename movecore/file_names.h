@@ -14,6 +14,10 @@ std::string description_file_name(std::int16_t tables);
 // (".ps", ".tex").
 std::string brip_file_name(std::int16_t tables, std::int16_t rounds, const char* extension);
 
+// "brm%02d%02d" of tables and rounds, then the extension (".ps", ".tex",
+// ".pdf"): the card programs' movement sheet, all its pages in one file.
+std::string sheet_file_name(std::int16_t tables, std::int16_t rounds, const char* extension);
+
 // "bri%02d%02d" of tables and rounds: the head of the name of every page
 // file, which the PostScript prolog gives as the run's title.
 std::string page_file_stem(std::int16_t tables, std::int16_t rounds);

@@ -1,10 +1,12 @@
 // pdfcards: reads a movement file, prints its analysis, and writes a guide
-// card for every pair, nine to a page, as one PDF file.
+// card for every pair, nine to a page, as one PDF file; with -m the
+// director's movement sheet instead.
 #include "chart.h"
 #include "command_line.h"
 #include "fatal.h"
 #include "guide_cards.h"
 #include "pdf_page.h"
+#include "pdf_sheet.h"
 #include "standard_output.h"
 
 int main(int argc, char** argv) {
@@ -17,7 +19,13 @@ int main(int argc, char** argv) {
     // reachable to the very end, so a leak checker does not count it.
     static chart movement = allocate_chart(options.pairs, options.rounds);
     card_deck deck = read_card_deck(options, movement, report_form::pscards);
-    write_pdf_cards(deck);
+    // -t and -m write what they name instead of the guide cards.
+    if (!options.table_cards && !options.movement_sheet) {
+        write_pdf_cards(deck);
+    }
+    if (options.movement_sheet) {
+        write_sheet_file(options, deck, ".pdf", write_pdf_sheet);
+    }
     close_standard_output();
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "pdf_fonts.h"
 
+#include "pdf_document.h"
+
 namespace {
 
 // The advance widths of WinAnsiEncoding's codes 32 to 255, sixteen to a line,
@@ -74,4 +76,18 @@ int text_width(pdf_font font, std::string_view text) {
         width += character_width(font, static_cast<unsigned char>(c));
     }
     return width;
+}
+
+void write_font_object(pdf_document& document, int number, pdf_font font) {
+    begin_object(document, number);
+    write_pdf_formatted(document,
+                        "<< /Type /Font /Subtype /Type1 /BaseFont /%s /Encoding /WinAnsiEncoding\n"
+                        "/FirstChar %d /LastChar %d /Widths [",
+                        font_base_name(font), first_width_code, last_width_code);
+    for (int code = first_width_code; code <= last_width_code; ++code) {
+        write_pdf_formatted(document, (code - first_width_code) % 16 == 0 ? "\n%d" : " %d",
+                            character_width(font, code));
+    }
+    write_pdf_text(document, "\n] >>\n");
+    end_object(document);
 }

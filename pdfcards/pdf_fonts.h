@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string_view>
 
+struct pdf_document;
+
 enum class pdf_font { helvetica, helvetica_bold };
 
 // The first and the last character code that the widths cover.
@@ -26,6 +28,11 @@ const char* font_base_name(pdf_font font);
 // The advance width of character code, first_width_code to last_width_code,
 // in thousandths of the font size; 0 for a code outside them.
 std::int16_t character_width(pdf_font font, int code);
+
+// Writes the font's dictionary as object number of the document: the
+// standard font by its name, WinAnsiEncoding and its widths, sixteen to a
+// line.
+void write_font_object(pdf_document& document, int number, pdf_font font);
 
 // The advance width of text, one WinAnsiEncoding byte a character, in
 // thousandths of the font size.

@@ -26,43 +26,11 @@ int length_object(int page) {
     return 3 * page + 5;
 }
 
-// A standard font with its widths, sixteen to a line.
-void write_font(pdf_document& document, int number, pdf_font font) {
-    begin_object(document, number);
-    write_pdf_formatted(document,
-                        "<< /Type /Font /Subtype /Type1 /BaseFont /%s /Encoding /WinAnsiEncoding\n"
-                        "/FirstChar %d /LastChar %d /Widths [",
-                        font_base_name(font), first_width_code, last_width_code);
-    for (int code = first_width_code; code <= last_width_code; ++code) {
-        write_pdf_formatted(document, (code - first_width_code) % 16 == 0 ? "\n%d" : " %d",
-                            character_width(font, code));
-    }
-    write_pdf_text(document, "\n] >>\n");
-    end_object(document);
-}
-
-void write_document_head(pdf_document& document, const std::string& title) {
-    begin_object(document, catalog_object);
-    write_pdf_formatted(document, "<< /Type /Catalog /Pages %d 0 R >>\n", page_tree_object);
-    end_object(document);
-    begin_object(document, information_object);
-    write_pdf_formatted(document, "<< /Title (%s) /Producer (pdfcards) >>\n", title.c_str());
-    end_object(document);
-    write_font(document, helvetica_object, pdf_font::helvetica);
-    write_font(document, helvetica_bold_object, pdf_font::helvetica_bold);
-}
-
-// A page in A4, 595 by 842 points, as Ghostscript sizes the PostScript
-// cards' page; the contents scale the points to millimetres, as the
-// PostScript prolog does, and draw with its line width.
+// A page of the cards, in A4, 595 by 842 points, as Ghostscript sizes the
+// PostScript cards' page.
 void write_page(pdf_document& document, const card_deck& deck, const pdf_card_layout& layout,
                 int page) {
-    begin_object(document, page_object(page));
-    write_pdf_formatted(document, "<< /Type /Page /Parent %d 0 R /Contents %d 0 R >>\n",
-                        page_tree_object, content_object(page));
-    end_object(document);
-    begin_stream(document, content_object(page), length_object(page));
-    write_pdf_text(document, "2.8346 0 0 2.8346 0 0 cm\n0.2 w\n");
+    begin_pdf_page(document, page);
     for (int w = 0; w < places_down; ++w) {
         for (int c = 0; c < places_across; ++c) {
             card_place card = card_at_position(deck, page, w, c);
@@ -71,12 +39,39 @@ void write_page(pdf_document& document, const card_deck& deck, const pdf_card_la
             }
         }
     }
+    end_pdf_page(document, page);
+}
+
+}  // namespace
+
+void write_pdf_document_head(pdf_document& document, const std::string& title) {
+    begin_object(document, catalog_object);
+    write_pdf_formatted(document, "<< /Type /Catalog /Pages %d 0 R >>\n", page_tree_object);
+    end_object(document);
+    begin_object(document, information_object);
+    write_pdf_formatted(document, "<< /Title (%s) /Producer (pdfcards) >>\n", title.c_str());
+    end_object(document);
+    write_font_object(document, helvetica_object, pdf_font::helvetica);
+    write_font_object(document, helvetica_bold_object, pdf_font::helvetica_bold);
+}
+
+void begin_pdf_page(pdf_document& document, int page) {
+    begin_object(document, page_object(page));
+    write_pdf_formatted(document, "<< /Type /Page /Parent %d 0 R /Contents %d 0 R >>\n",
+                        page_tree_object, content_object(page));
+    end_object(document);
+    begin_stream(document, content_object(page), length_object(page));
+    write_pdf_text(document, "2.8346 0 0 2.8346 0 0 cm\n0.2 w\n");
+}
+
+void end_pdf_page(pdf_document& document, int page) {
     end_stream(document, length_object(page));
 }
 
-void write_page_tree(pdf_document& document, int pages) {
+void write_pdf_page_tree(pdf_document& document, int pages, int width, int height) {
     begin_object(document, page_tree_object);
-    write_pdf_formatted(document, "<< /Type /Pages /Count %d\n/MediaBox [0 0 595 842]\n", pages);
+    write_pdf_formatted(document, "<< /Type /Pages /Count %d\n/MediaBox [0 0 %d %d]\n", pages,
+                        width, height);
     write_pdf_formatted(document, "/Resources << /Font << /%s %d 0 R /%s %d 0 R >> >>\n/Kids [",
                         font_resource(pdf_font::helvetica), helvetica_object,
                         font_resource(pdf_font::helvetica_bold), helvetica_bold_object);
@@ -88,7 +83,9 @@ void write_page_tree(pdf_document& document, int pages) {
     end_object(document);
 }
 
-}  // namespace
+void finish_pdf_pages(pdf_document& document) {
+    finish_pdf(document, catalog_object, information_object);
+}
 
 std::string pdf_file_name(std::int16_t tables, std::int16_t rounds) {
     return page_file_stem(tables, rounds) + ".pdf";
@@ -96,14 +93,14 @@ std::string pdf_file_name(std::int16_t tables, std::int16_t rounds) {
 
 void write_pdf_document(std::FILE* out, const card_deck& deck, const std::string& title) {
     pdf_document document = start_pdf(out);
-    write_document_head(document, title);
+    write_pdf_document_head(document, title);
     int pages = page_count(deck);
     const pdf_card_layout layout = layout_pdf_cards(deck);
     for (int page = 1; page <= pages; ++page) {
         write_page(document, deck, layout, page);
     }
-    write_page_tree(document, pages);
-    finish_pdf(document, catalog_object, information_object);
+    write_pdf_page_tree(document, pages, a4_width_points, a4_height_points);
+    finish_pdf_pages(document);
 }
 
 void write_pdf_cards(const card_deck& deck) {

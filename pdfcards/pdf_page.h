@@ -14,6 +14,32 @@
 
 #include "guide_cards.h"
 
+struct pdf_document;
+
+// A4 in points, as Ghostscript sizes the PostScript cards' page: the cards'
+// pages, and the movement sheet's in either orientation.
+constexpr int a4_width_points = 595;
+constexpr int a4_height_points = 842;
+
+// The parts of every document of pdfcards, the cards' and the movement
+// sheet's, in the order they are written. The head: the catalog, the
+// document information with the title, and the two fonts.
+void write_pdf_document_head(pdf_document& document, const std::string& title);
+
+// Page k's object (from 1) and the start and the end of its content stream,
+// which the start scales from points to millimetres, as the PostScript
+// prolog does, and gives the cards' line width.
+void begin_pdf_page(pdf_document& document, int page);
+void end_pdf_page(pdf_document& document, int page);
+
+// The page tree of pages pages, each width by height points, with the two
+// fonts as every page's resources.
+void write_pdf_page_tree(pdf_document& document, int pages, int width, int height);
+
+// The cross-reference table and the trailer, naming the catalog and the
+// document information; the document is then complete.
+void finish_pdf_pages(pdf_document& document);
+
 // The name of the one file: "bri" with tables and rounds as two-digit
 // numbers, and ".pdf".
 std::string pdf_file_name(std::int16_t tables, std::int16_t rounds);

@@ -1,10 +1,12 @@
 // pscards: reads a movement file, prints its analysis, and writes a guide card
-// for every pair, nine to a page, as PostScript.
+// for every pair, nine to a page, as PostScript; with -m the director's
+// movement sheet instead.
 #include "chart.h"
 #include "command_line.h"
 #include "fatal.h"
 #include "guide_cards.h"
 #include "postscript_page.h"
+#include "postscript_sheet.h"
 #include "standard_output.h"
 
 int main(int argc, char** argv) {
@@ -17,7 +19,13 @@ int main(int argc, char** argv) {
     // reachable to the very end, so a leak checker does not count it.
     static chart movement = allocate_chart(options.pairs, options.rounds);
     card_deck deck = read_card_deck(options, movement, report_form::pscards);
-    write_card_files(options, deck, postscript_format);
+    // -t and -m write what they name instead of the guide cards.
+    if (!options.table_cards && !options.movement_sheet) {
+        write_card_files(options, deck, postscript_format);
+    }
+    if (options.movement_sheet) {
+        write_sheet_file(options, deck, ".ps", write_postscript_sheet);
+    }
     close_standard_output();
     return 0;
 }

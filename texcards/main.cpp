@@ -1,10 +1,12 @@
 // texcards: reads a movement file, prints its analysis, and writes a LaTeX
-// guide card for every pair, nine to a page.
+// guide card for every pair, nine to a page; with -m the director's movement
+// sheet instead.
 #include "chart.h"
 #include "command_line.h"
 #include "fatal.h"
 #include "guide_cards.h"
 #include "latex_page.h"
+#include "latex_sheet.h"
 #include "standard_output.h"
 
 int main(int argc, char** argv) {
@@ -17,7 +19,13 @@ int main(int argc, char** argv) {
     // reachable to the very end, so a leak checker does not count it.
     static chart movement = allocate_chart(options.pairs, options.rounds);
     card_deck deck = read_card_deck(options, movement, report_form::texcards);
-    write_card_files(options, deck, latex_format);
+    // -t and -m write what they name instead of the guide cards.
+    if (!options.table_cards && !options.movement_sheet) {
+        write_card_files(options, deck, latex_format);
+    }
+    if (options.movement_sheet) {
+        write_sheet_file(options, deck, ".tex", write_latex_sheet);
+    }
     close_standard_output();
     return 0;
 }

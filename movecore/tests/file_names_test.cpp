@@ -23,6 +23,12 @@ TEST(brip_file_name, names_the_single_file_of_either_card_format) {
     EXPECT_EQ(brip_file_name(8, 15, ".tex"), "brip0815.tex");
 }
 
+TEST(sheet_file_name, names_the_movement_sheet_of_every_card_format) {
+    EXPECT_EQ(sheet_file_name(7, 13, ".ps"), "brm0713.ps");
+    EXPECT_EQ(sheet_file_name(8, 15, ".tex"), "brm0815.tex");
+    EXPECT_EQ(sheet_file_name(127, 253, ".pdf"), "brm127253.pdf");
+}
+
 TEST(page_file_stem, gives_tables_and_rounds_two_digits_each) {
     EXPECT_EQ(page_file_stem(7, 13), "bri0713");
     EXPECT_EQ(page_file_stem(1, 1), "bri0101");

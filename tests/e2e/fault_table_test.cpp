@@ -667,6 +667,58 @@ TEST(fault_table, pdfcards_refuses_cleanly) {
     run_faults(program, faults, clean);
 }
 
+// With "-m" each card program writes its movement sheet, one file whatever
+// the other switches, and refuses it as it refuses a card file: a directory
+// of its name stands in the way, it cannot be written whole, or an earlier
+// sheet may not be written.
+TEST(fault_table, card_programs_refuse_a_movement_sheet_they_cannot_write) {
+    std::string movement = fourteen_pairs_91_sets_movement();
+    const std::pair<const char*, std::string> programs[] = {
+        {"pscards", pscards_path()}, {"texcards", texcards_path()}, {"pdfcards", pdfcards_path()}};
+    const char* const extensions[] = {".ps", ".tex", ".pdf"};
+    int i = 0;
+    for (const auto& [name, path] : programs) {
+        program_under_test program = {
+            name,     path,   "brip0713.tue",
+            movement, {"-m"}, std::string(name) + ": 14 pairs with 13 rounds\n\n"};
+        clean_runs clean = {{{}, run_cleanly(program)}};
+        const std::string file = std::string("brm0713") + extensions[i++];
+        ASSERT_EQ(clean[{}].files.count(file), 1u);
+        long half = static_cast<long>(clean[{}].files[file].size() / 2);
+        const std::string cannot_write = "Unable to write to file '" + file + "'\n";
+        fault blocked = {"the sheet cannot be opened",
+                         {"-s"},
+                         [file](auto& w) { make_directory(w, file); },
+                         run_options{},
+                         output_until::everything,
+                         cannot_write,
+                         ""};
+        blocked.left = std::set<std::string>{file};
+        std::vector<fault> faults = {
+            blocked,
+            {"the file-size limit cuts the sheet",
+             {},
+             [file](auto& w) { write_earlier_file(w, file, 0644); },
+             file_size_limit(half),
+             output_until::everything,
+             cannot_write,
+             "",
+             0755,
+             file},
+            {"an earlier sheet is write-protected",
+             {"+3"},
+             [file](auto& w) { write_earlier_file(w, file, 0444); },
+             unprivileged(),
+             output_until::everything,
+             cannot_write,
+             "",
+             0777,
+             file},
+        };
+        run_faults(program, faults, clean);
+    }
+}
+
 // movegen's file for 14 pairs and 13 rounds, 7 x 13 records of 10 bytes, read
 // with counts that need fewer records: refused before any report line or card,
 // whatever else the records would allow. With more rounds it is short.

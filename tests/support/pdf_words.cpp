@@ -68,8 +68,8 @@ std::vector<placed_text> placed_words(const std::vector<pdf_word>& words, double
     return placed;
 }
 
-void expect_pdf_pages_measured(const scratch_directory& work, const std::string& name,
-                               const sweep_case& c, const std::vector<std::string>& known_texts,
+void expect_pdf_pages_measured(const scratch_directory& work, const std::string& name, int pages,
+                               const std::function<page_expectation(int page)>& expected,
                                std::vector<pdf_word> (*adjust)(const std::vector<pdf_word>&)) {
     program_result words =
         run_program("/bin/sh", {"-c", "exec pdftotext -bbox " + name + " words.html"}, work.path());
@@ -85,16 +85,27 @@ void expect_pdf_pages_measured(const scratch_directory& work, const std::string&
     }
     std::vector<std::vector<pdf_word>> page_words =
         pdf_words_of_pages(read_file(work.file("words.html")));
-    const int pages = sweep_pages(c);
     ASSERT_EQ(page_words.size(), static_cast<std::size_t>(pages));
-    page_expectation expected;
-    expected.known_texts = known_texts;
     for (int k = 1; k <= pages; ++k) {
         SCOPED_TRACE("page " + std::to_string(k));
-        expected.cards = std::min(9, sweep_card_places(c) - 9 * (k - 1));
         const std::vector<pdf_word>& found = page_words[k - 1];
-        std::vector<std::string> faults = page_faults(
-            work.path(), k, placed_words(adjust != nullptr ? adjust(found) : found, 300), expected);
+        std::vector<std::string> faults =
+            page_faults(work.path(), k,
+                        placed_words(adjust != nullptr ? adjust(found) : found, 300), expected(k));
         EXPECT_TRUE(faults.empty()) << first_faults(faults);
     }
+}
+
+void expect_pdf_pages_measured(const scratch_directory& work, const std::string& name,
+                               const sweep_case& c, const std::vector<std::string>& known_texts,
+                               std::vector<pdf_word> (*adjust)(const std::vector<pdf_word>&)) {
+    expect_pdf_pages_measured(
+        work, name, sweep_pages(c),
+        [&](int k) {
+            page_expectation expected;
+            expected.known_texts = known_texts;
+            expected.cards = std::min(9, sweep_card_places(c) - 9 * (k - 1));
+            return expected;
+        },
+        adjust);
 }

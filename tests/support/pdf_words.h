@@ -3,6 +3,7 @@
 // rendered_layout.h.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,16 @@ std::vector<std::vector<pdf_word>> pdf_words_of_pages(const std::string& html);
 // The words placed on bitmaps of dots_per_inch: each box a little wider and
 // higher, but cut short of the depth, which no text of a card reaches.
 std::vector<placed_text> placed_words(const std::vector<pdf_word>& words, double dots_per_inch);
+
+// Measures every page of the PDF file name in work: Ghostscript renders each
+// page at 300 dpi with its texts alone and with its rules alone, pdftotext
+// finds the words, which adjust may join where it splits a text, and the PDF
+// must have pages pages, each without a fault (page_faults) against what
+// expected gives for it. Every fault, and a tool that fails, fails the test.
+void expect_pdf_pages_measured(
+    const scratch_directory& work, const std::string& name, int pages,
+    const std::function<page_expectation(int page)>& expected,
+    std::vector<pdf_word> (*adjust)(const std::vector<pdf_word>&) = nullptr);
 
 // Measures every page of the PDF file name in work, the cards of sweep case
 // c: Ghostscript renders each page at 300 dpi with its texts alone and with

@@ -155,7 +155,7 @@ std::vector<std::string> layout_faults(const page_bitmap& text_ink, const page_b
             cards.push_back(piece);
         }
     }
-    if (static_cast<int>(cards.size()) != expected.cards) {
+    if (expected.within_cards && static_cast<int>(cards.size()) != expected.cards) {
         faults.push_back(std::to_string(cards.size()) + " cards drawn, " +
                          std::to_string(expected.cards) + " expected");
     }
@@ -171,7 +171,8 @@ std::vector<std::string> layout_faults(const page_bitmap& text_ink, const page_b
         std::size_t owner = texts.size();
         for (std::size_t i = 0; i < texts.size(); ++i) {
             if (contains_point(texts[i].slot, x, y) &&
-                (owner == texts.size() || height_of(texts[i].slot) < height_of(texts[owner].slot))) {
+                (owner == texts.size() ||
+                 height_of(texts[i].slot) < height_of(texts[owner].slot))) {
                 owner = i;
             }
         }
@@ -188,9 +189,9 @@ std::vector<std::string> layout_faults(const page_bitmap& text_ink, const page_b
         if (text.find_first_not_of(' ') == std::string::npos) {
             continue;
         }
-        bool known = is_number_text(text) || std::find(expected.known_texts.begin(),
-                                                       expected.known_texts.end(),
-                                                       text) != expected.known_texts.end();
+        bool known = is_number_text(text) ||
+                     std::find(expected.known_texts.begin(), expected.known_texts.end(), text) !=
+                         expected.known_texts.end();
         if (!known) {
             faults.push_back("unknown text " + text_at(i) + " at " + where(texts[i].slot) +
                              ": texts run together?");
@@ -201,8 +202,14 @@ std::vector<std::string> layout_faults(const page_bitmap& text_ink, const page_b
         }
         inked.push_back(i);
         const pixel_box& box = ink[i];
-        if (std::none_of(cards.begin(), cards.end(),
-                         [&](const pixel_box& card) { return contains(card, box); })) {
+        const int margin = static_cast<int>(expected.least_page_margin_mm * expected.pixels_per_mm);
+        const pixel_box page_room = {margin, margin, text_ink.width - 1 - margin,
+                                     text_ink.height - 1 - margin};
+        if (!expected.within_cards && !contains(page_room, box)) {
+            faults.push_back(text_at(i) + " leaves the page at " + where(box));
+        } else if (expected.within_cards &&
+                   std::none_of(cards.begin(), cards.end(),
+                                [&](const pixel_box& card) { return contains(card, box); })) {
             faults.push_back(text_at(i) + " leaves its card at " + where(box));
         }
         if (dark_pixels_in(rule_ink, box) > 0) {

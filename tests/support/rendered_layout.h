@@ -40,19 +40,25 @@ struct placed_text {
 
 // What the cards of one page are to hold.
 struct page_expectation {
-    int cards = 0;                         // the card places filled
-    double pixels_per_mm = 300 / 25.4;     // the bitmaps' resolution
-    double least_digit_height_mm = 1.5;    // for a text of digits alone
+    int cards = 0;                       // the card places filled
+    double pixels_per_mm = 300 / 25.4;   // the bitmaps' resolution
+    double least_digit_height_mm = 1.5;  // for a text of digits alone
     // The texts that may stand on a card besides numbers, ranges and counts
     // (digits with nothing but a minus or hyphen, an en dash, a plus or a
     // slash besides them), which must be least_digit_height_mm tall.
     std::vector<std::string> known_texts;
+    // False for a page that is no page of cards, such as the movement sheet:
+    // its rules are not counted as cards, and every text need only stay on
+    // the page, least_page_margin_mm clear of its edges.
+    bool within_cards = true;
+    double least_page_margin_mm = 0;
 };
 
 // The faults of one page, each a line that names the text and says what is
 // wrong, none when every text keeps clear of every other text and of every
-// rule, stays within its card, every text of digits is tall enough, all
-// ink belongs to some text, and the page holds the cards expected.
+// rule, stays within its card (or on the page), every text of digits is tall
+// enough, all ink belongs to some text, and the page holds the cards
+// expected.
 std::vector<std::string> layout_faults(const page_bitmap& text_ink, const page_bitmap& rule_ink,
                                        const std::vector<placed_text>& texts,
                                        const page_expectation& expected);
