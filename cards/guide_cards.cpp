@@ -101,7 +101,8 @@ std::string card_file_name(const card_deck& deck, bool single_file, int page,
                            const char* extension) {
     std::int16_t rounds = deck.movement->rounds;
     return single_file ? brip_file_name(deck.tables, rounds, extension)
-                       : page_file_name(deck.tables, rounds, page, deck.extra_pair != 0, extension);
+                       : page_file_name(deck.tables, rounds, page, page_count(deck),
+                                        deck.extra_pair != 0, extension);
 }
 
 std::int16_t shown_table(const card_deck& deck, int p, int r) {

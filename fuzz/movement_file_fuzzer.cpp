@@ -41,11 +41,11 @@ void expect_card_files(const settings& options) {
         // A card of more than 30 rounds takes two places.
         const std::int16_t pages = page_count(options.pairs, card_parts(options.rounds));
         for (int k = 1; k <= pages; ++k) {
-            expect_card_file(page_file_name(options.tables, options.rounds, k,
+            expect_card_file(page_file_name(options.tables, options.rounds, k, pages,
                                             options.extra_pair != 0, extension));
         }
         // The sit-out pair gets no card, so it never makes a page of its own.
-        std::string beyond = page_file_name(options.tables, options.rounds, pages + 1,
+        std::string beyond = page_file_name(options.tables, options.rounds, pages + 1, pages,
                                             options.extra_pair != 0, extension);
         if (fuzz_file_size(beyond.c_str()) >= 0) {
             std::fprintf(stderr, "card file for a page without pairs: %s\n", beyond.c_str());
