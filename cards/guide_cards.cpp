@@ -88,13 +88,17 @@ bool has_three_digits(int number) {
 double row_text_scale(const card_deck& deck, double standard_digit_height, bool three_digits) {
     double scale = 1;
     if (deck.rows_per_card > most_standard_rows) {
-        scale = std::min(scale, 0.7 * band_height(deck) / standard_digit_height);
+        scale = std::min(scale, row_digit_fill * band_height(deck) / standard_digit_height);
     }
     return three_digits ? std::min(scale, three_digit_scale) : scale;
 }
 
 double header_number_scale(int number) {
     return has_three_digits(number) ? three_digit_scale : 1;
+}
+
+double part_title_scale(const card_deck& deck) {
+    return deck.card_parts >= 10 ? smaller_title_scale : 1;
 }
 
 std::string card_file_name(const card_deck& deck, bool single_file, int page,

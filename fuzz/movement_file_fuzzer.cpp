@@ -1,7 +1,7 @@
 // Fuzzes the card programs from the count check and the movement file to
 // their card files. The input's first four bytes choose the counts (2 to 20
 // pairs, an odd count with its sit-out pair, 1 to 40 rounds, so
-// that cards of more than 30 rounds go on over two places), the switches
+// that cards of more than 23 rounds go on over two places), the switches
 // "-s", "-e" and "-2488", and the extra-table pair (-2 to 21, so none, real
 // ones, the sit-out pair and pairs that do not exist); the rest is the file,
 // of any length. A file whose length is not 10 x tables x rounds must be
@@ -38,7 +38,7 @@ void expect_card_files(const settings& options) {
             expect_card_file(brip_file_name(options.tables, options.rounds, extension));
             continue;
         }
-        // A card of more than 30 rounds takes two places.
+        // A card of more than 23 rounds takes two places.
         const std::int16_t pages = page_count(options.pairs, card_parts(options.rounds));
         for (int k = 1; k <= pages; ++k) {
             expect_card_file(page_file_name(options.tables, options.rounds, k, pages,

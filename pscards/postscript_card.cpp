@@ -11,6 +11,7 @@ namespace {
 constexpr double row_font_size = 4;    // owfont
 constexpr double pair_font_size = 12;  // bigfont
 constexpr double table_font_size = 6;  // normbfont
+constexpr double title_font_size = 5;  // isofont
 constexpr double digit_height = 0.72;
 
 // The left edge of the first column of card places.
@@ -53,7 +54,15 @@ void write_title(text_block& out, const card_deck& deck, card_place card) {
     if (deck.card_parts == 1) {
         append_formatted(out, "(Laufkarte) show\n");
     } else {
+        double scale = part_title_scale(deck);
+        if (scale != 1) {
+            // isofont has made the font Ti.
+            append_formatted(out, "/Ti findfont %.2f scalefont setfont\n", title_font_size * scale);
+        }
         append_formatted(out, "(Karte %d/%d) show\n", card.part, deck.card_parts);
+        if (scale != 1) {
+            append_formatted(out, "isofont\n");
+        }
     }
     append_formatted(out, "%.2f %.2f moveto\n", x_of(9), y_of(235));
     append_formatted(out, "(f\\374r Paar) show\n");

@@ -38,15 +38,17 @@ void write_outline(text_block& out, double x, double y) {
                      up(heading_top), up(card_height - heading_top));
 }
 
-// A card of several parts says on each which of them it is. A pair number
-// of three digits takes the size that "-2488" gives every pair number.
+// A card of several parts says on each which of them it is, a size smaller
+// once the parts run to two digits. A pair number of three digits takes the
+// size that "-2488" gives every pair number.
 void write_title(text_block& out, const card_deck& deck, card_place card) {
     if (deck.card_parts == 1) {
         append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[l]{{\\LARGE\\sf Laufkarte}}}\n",
                          across(9), up(259));
     } else {
-        append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[l]{{\\LARGE\\sf Karte %d/%d}}}\n",
-                         across(9), up(259), card.part, deck.card_parts);
+        append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[l]{{%s\\sf Karte %d/%d}}}\n",
+                         across(9), up(259), part_title_scale(deck) == 1 ? "\\LARGE" : "\\Large",
+                         card.part, deck.card_parts);
     }
     append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[l]{{\\LARGE\\sf f\\\"ur Paar}}}\n",
                      across(9), up(242));

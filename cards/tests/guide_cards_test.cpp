@@ -30,22 +30,33 @@ TEST(guide_cards, count_rows_pages_and_places) {
     EXPECT_EQ(pair_at_position(2, 1, 1), 14);
 }
 
-// A card holds 30 rounds at most; beyond, it goes on over as many places as
-// it needs, the rounds shared evenly, and the pages count the places.
+// A card holds 23 rounds at most, the most whose digits stand 2 mm tall:
+// 0.7 of a band of 215 / 23 design units is 6.54 units, 2.07 mm at
+// PostScript's 0.31705 mm a unit, and 1.99 mm with 24 bands. Beyond, it goes
+// on over as many places as it needs, the rounds shared evenly, and the
+// pages count the places.
 TEST(guide_cards, share_long_cards_over_places_and_count_pages_by_places) {
     EXPECT_EQ(card_parts(17), 1);
-    EXPECT_EQ(card_parts(30), 1);
-    EXPECT_EQ(rows_per_card(30), 30);
+    EXPECT_EQ(card_parts(23), 1);
+    EXPECT_EQ(rows_per_card(23), 23);
+    EXPECT_EQ(card_parts(24), 2);
+    EXPECT_EQ(rows_per_card(24), 13);  // two parts of 12 rounds, at least 13 bands
+    EXPECT_EQ(card_parts(30), 2);
+    EXPECT_EQ(rows_per_card(30), 15);
     EXPECT_EQ(card_parts(31), 2);
     EXPECT_EQ(rows_per_card(31), 16);
     EXPECT_EQ(card_parts(39), 2);
     EXPECT_EQ(rows_per_card(39), 20);
-    EXPECT_EQ(card_parts(127), 5);
-    EXPECT_EQ(rows_per_card(127), 26);
-    EXPECT_EQ(card_parts(255), 9);
-    EXPECT_EQ(rows_per_card(255), 29);
+    EXPECT_EQ(card_parts(46), 2);
+    EXPECT_EQ(rows_per_card(46), 23);
+    EXPECT_EQ(card_parts(47), 3);
+    EXPECT_EQ(rows_per_card(47), 16);
+    EXPECT_EQ(card_parts(127), 6);
+    EXPECT_EQ(rows_per_card(127), 22);
+    EXPECT_EQ(card_parts(255), 12);
+    EXPECT_EQ(rows_per_card(255), 22);
     EXPECT_EQ(page_count(14, 2), 4);
-    EXPECT_EQ(page_count(254, 9), 254);
+    EXPECT_EQ(page_count(254, 12), 339);
 
     chart movement = allocate_chart(14, 39);
     card_deck deck;

@@ -378,7 +378,7 @@ std::vector<std::string> postscript_words() {
                                       "S",
                                       "*",
                                       "+"};
-    for (int n = 2; n <= 9; ++n) {
+    for (int n = 2; n <= 12; ++n) {
         for (int k = 1; k <= n; ++k) {
             words.push_back("Karte " + std::to_string(k) + "/" + std::to_string(n));
         }

@@ -73,6 +73,40 @@ const std::vector<std::string> baselines_of_13 = {"64.04", "58.80", "53.56", "48
                                                   "37.83", "32.58", "27.34", "22.10", "16.85",
                                                   "11.61", "6.37",  "1.12"};
 
+// A card of several parts is headed "Karte k/n" at the place of
+// "Laufkarte": in isofont (5 units) up to nine parts, and from ten on a size
+// smaller, 5 x 14.4 / 17.28 = 4.17 units, with isofont again for the line
+// below.
+TEST_F(card_fixture, heads_each_part_with_its_number_a_size_smaller_from_ten_parts) {
+    make(4, 208);
+    struct title_case {
+        int parts;
+        int part;
+        lines title;  // from isofont to the moveto of the line below
+    };
+    const title_case cases[] = {
+        {2, 1, {"isofont", "3.10 79.58 moveto", "(Karte 1/2) show", "3.10 74.51 moveto"}},
+        {9, 9, {"isofont", "3.10 79.58 moveto", "(Karte 9/9) show", "3.10 74.51 moveto"}},
+        {10,
+         1,
+         {"isofont", "3.10 79.58 moveto", "/Ti findfont 4.17 scalefont setfont",
+          "(Karte 1/10) show", "isofont", "3.10 74.51 moveto"}},
+        {12,
+         10,
+         {"isofont", "3.10 79.58 moveto", "/Ti findfont 4.17 scalefont setfont",
+          "(Karte 10/12) show", "isofont", "3.10 74.51 moveto"}},
+    };
+    for (const title_case& c : cases) {
+        SCOPED_TRACE(c.parts);
+        deck.card_parts = static_cast<std::int16_t>(c.parts);
+        lines card = lines_of(text_appended_by([&](text_block& out) {
+            write_postscript_card_part(out, deck, {3, c.part}, 0, 0);
+        }));
+        ASSERT_GT(card.size(), 11 + c.title.size());
+        EXPECT_EQ(lines(card.begin() + 11, card.begin() + 11 + c.title.size()), c.title);
+    }
+}
+
 // Four pairs, three rounds, two tables, board sets up to 5; pair 1 stays
 // North-South at table 1 and is the Director, and pair 4 is its last
 // opponent.

@@ -40,9 +40,9 @@ struct placed_text {
 
 // What the cards of one page are to hold.
 struct page_expectation {
-    int cards = 0;                         // the card places filled
-    double pixels_per_mm = 300 / 25.4;     // the bitmaps' resolution
-    double least_digit_height_mm = 1.5;    // for a text of digits alone
+    int cards = 0;                       // the card places filled
+    double pixels_per_mm = 300 / 25.4;   // the bitmaps' resolution
+    double least_digit_height_mm = 2.0;  // for a text of digits alone
     // The texts that may stand on a card besides numbers, ranges and counts
     // (digits with nothing but a minus or hyphen, an en dash, a plus or a
     // slash besides them), which must be least_digit_height_mm tall.

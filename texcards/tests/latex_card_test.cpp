@@ -229,6 +229,33 @@ TEST_F(latex_card, leaves_the_rows_after_the_last_round_empty) {
                              }));
 }
 
+// A card of several parts is headed "Karte k/n" at the place of
+// "Laufkarte", in \LARGE up to nine parts and a size smaller, \Large, from
+// ten on.
+TEST_F(latex_card, heads_each_part_with_its_number_a_size_smaller_from_ten_parts) {
+    make_chart(4, 208);
+    deck.tables = 2;
+    struct title_case {
+        int parts;
+        int part;
+        const char* title;
+    };
+    const title_case cases[] = {
+        {2, 1, "\\put(3.10,84.66){\\makebox(0,0)[l]{{\\LARGE\\sf Karte 1/2}}}"},
+        {9, 9, "\\put(3.10,84.66){\\makebox(0,0)[l]{{\\LARGE\\sf Karte 9/9}}}"},
+        {10, 1, "\\put(3.10,84.66){\\makebox(0,0)[l]{{\\Large\\sf Karte 1/10}}}"},
+        {12, 10, "\\put(3.10,84.66){\\makebox(0,0)[l]{{\\Large\\sf Karte 10/12}}}"},
+    };
+    for (const title_case& c : cases) {
+        SCOPED_TRACE(c.title);
+        deck.card_parts = static_cast<std::int16_t>(c.parts);
+        std::vector<std::string> lines = split_lines(text_appended_by([&](text_block& out) {
+            write_latex_card_part(out, deck, {3, c.part}, top_left_x, top_left_y);
+        }));
+        EXPECT_EQ(lines_starting(lines, "\\put(3.10,84.66)"), std::vector<std::string>{c.title});
+    }
+}
+
 struct cell_case {
     const char* row;
     chart_entry cell;

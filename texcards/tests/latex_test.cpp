@@ -291,7 +291,18 @@ std::vector<std::vector<placed_text>> words_of_pages(const std::string& html) {
             slot.right = static_cast<int>(number_attribute(line, "xMax") * to_pixels + margin);
             slot.top = static_cast<int>(top - margin);
             slot.bottom = static_cast<int>(bottom - 2 * margin);
-            pages.back().push_back({text, slot});
+            std::vector<placed_text>& words = pages.back();
+            // The heading "BEI~~2" is one text, as "2 BOARDS" is in PostScript:
+            // its digit is a heading's, not a number of the card.
+            if ((text == "2" || text == "3") && !words.empty() && words.back().text == "BEI") {
+                placed_text& heading = words.back();
+                heading.text += " " + text;
+                heading.slot.right = std::max(heading.slot.right, slot.right);
+                heading.slot.top = std::min(heading.slot.top, slot.top);
+                heading.slot.bottom = std::max(heading.slot.bottom, slot.bottom);
+                continue;
+            }
+            words.push_back({text, slot});
         }
     }
     return pages;
@@ -299,9 +310,10 @@ std::vector<std::vector<placed_text>> words_of_pages(const std::string& html) {
 
 // The words of a LaTeX card besides numbers.
 std::vector<std::string> latex_words() {
-    return {"Laufkarte", "Karte", "f\xc3\xbcr", "fu\xcc\x88r", "Paar", "Tische", "RUN-", "DE",
-            "AM",        "TISCH", "ALS",       "GEG-",         "NER",  "BEI",    "BOARDS", "NS",
-            "OW",        "Pause", "\xc2\xa7", "S",            "\xe2\x8b\x86", "+"};
+    return {"Laufkarte", "Karte", "f\xc3\xbcr", "fu\xcc\x88r", "Paar",         "Tische",
+            "RUN-",      "DE",    "AM",         "TISCH",       "ALS",          "GEG-",
+            "NER",       "BEI",   "BEI 2",      "BEI 3",       "BOARDS",       "NS",
+            "OW",        "Pause", "\xc2\xa7",   "S",           "\xe2\x8b\x86", "+"};
 }
 
 class texcards_rendered : public testing::TestWithParam<sweep_case> {};
@@ -330,20 +342,20 @@ TEST_P(texcards_rendered, keeps_every_text_clear_within_its_card_and_tall_enough
     std::snprintf(name, sizeof name, "brip%02d%02d", (c.pairs + 1) / 2, c.rounds);
     const int pages = sweep_pages(c);
 
-    program_result compiled = run_shell(
-        std::string("pdflatex -interaction=nonstopmode -halt-on-error ") + name + ".tex",
-        work.path());
+    program_result compiled =
+        run_shell(std::string("pdflatex -interaction=nonstopmode -halt-on-error ") + name + ".tex",
+                  work.path());
     ASSERT_EQ(compiled.status, 0) << compiled.out;
     EXPECT_EQ(pages_written(compiled.out), pages);
     program_result words =
         run_shell(std::string("pdftotext -bbox ") + name + ".pdf words.html", work.path());
     ASSERT_EQ(words.status, 0) << words.err;
-    for (const char* only : {"-dFILTERVECTOR -sOutputFile=texts%03d.pgm",
-                             "-dFILTERTEXT -sOutputFile=rules%03d.pgm"}) {
-        program_result drawn = run_shell(
-            std::string("exec gs -q -dSAFER -dBATCH -dNOPAUSE -r300 -sDEVICE=pgmraw ") + only +
-                " " + name + ".pdf",
-            work.path());
+    for (const char* only :
+         {"-dFILTERVECTOR -sOutputFile=texts%03d.pgm", "-dFILTERTEXT -sOutputFile=rules%03d.pgm"}) {
+        program_result drawn =
+            run_shell(std::string("exec gs -q -dSAFER -dBATCH -dNOPAUSE -r300 -sDEVICE=pgmraw ") +
+                          only + " " + name + ".pdf",
+                      work.path());
         ASSERT_EQ(drawn.status, 0) << drawn.out << drawn.err;
     }
     std::vector<std::vector<placed_text>> page_words =
