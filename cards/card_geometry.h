@@ -35,6 +35,16 @@ constexpr double two_boards_column_right = 144;
 // "Pause" stands on a round row in which the pair sits out.
 constexpr double pause_middle = (round_column_right + card_width) / 2;
 
+// The marks of the header stand just left of the title rule, clear of the
+// pair number; a card with several shows them one under the other, each
+// further mark lower than the one before it by the room that one takes: the
+// section sign, 3.75 mm tall in LaTeX, 13 design units (4.25 mm there), the
+// "S" 11 and the star, which sits high in its box, 8. The extra-table mark
+// is always the last.
+constexpr double director_mark_room = 13;
+constexpr double stationary_mark_room = 11;
+constexpr double last_opponent_mark_room = 8;
+
 // The card places of a page and the distance from one to the next.
 constexpr int places_across = 3;
 constexpr int places_down = 3;

@@ -123,6 +123,46 @@ bool is_director_last_opponent(const card_deck& deck, int p) {
            movement.at(deck.director, movement.rounds).versus == p;
 }
 
+namespace {
+
+// The room a mark takes below its place, before the next mark of its card.
+double mark_room(card_mark mark) {
+    switch (mark) {
+        case card_mark::director:
+            return director_mark_room;
+        case card_mark::stationary:
+            return stationary_mark_room;
+        case card_mark::last_opponent:
+            return last_opponent_mark_room;
+        case card_mark::extra_table:
+            break;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::vector<placed_mark> card_marks(const card_deck& deck, int p) {
+    std::vector<card_mark> marks;
+    if (is_stationary_pair(*deck.movement, p)) {
+        marks.push_back(p == deck.director ? card_mark::director : card_mark::stationary);
+    }
+    if (is_director_last_opponent(deck, p)) {
+        marks.push_back(card_mark::last_opponent);
+    }
+    if (p == deck.extra_pair) {
+        marks.push_back(card_mark::extra_table);
+    }
+    std::vector<placed_mark> placed;
+    double drop = 0;
+    for (card_mark mark : marks) {
+        bool small = mark == card_mark::extra_table && (drop > 0 || !keeps_standard_layout(deck));
+        placed.push_back({mark, drop, small});
+        drop += mark_room(mark);
+    }
+    return placed;
+}
+
 std::int16_t tables_in_play(const card_deck& deck) {
     const chart& movement = *deck.movement;
     if (movement.sit_out_pair == 0) {

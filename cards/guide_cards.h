@@ -140,6 +140,30 @@ std::int16_t shown_table(const card_deck& deck, int p, int r);
 // round.
 bool is_director_last_opponent(const card_deck& deck, int p);
 
+// The marks of a card's header, in the order a card draws them.
+enum class card_mark {
+    director,       // the Director, the lowest pair that stays at its table
+    stationary,     // every other pair that stays at its table
+    last_opponent,  // the Director's opponent in the last round
+    extra_table,    // the extra-table pair
+};
+
+// A mark as a card draws it: drop design units below the mark's own place,
+// and, for the extra-table mark, whether it takes its small face.
+struct placed_mark {
+    card_mark mark;
+    double drop;
+    bool small_face;
+};
+
+// The marks of pair p's card in drawing order. The first stands at its own
+// place, each further one below the one before it by the room that one takes
+// (card_geometry.h), so that two marks never stand on each other. The
+// extra-table mark takes its small face, which keeps it clear of the pair
+// number, once the cards adapt (keeps_standard_layout) or when it stands
+// below another mark.
+std::vector<placed_mark> card_marks(const card_deck& deck, int p);
+
 // The number of tables that the header of every card shows: the deck's tables
 // when there is no sit-out pair, else only the tables at which two real pairs
 // play in some round.

@@ -38,6 +38,19 @@ class card_fixture : public testing::Test {
     }
     void TearDown() override { release_chart(movement); }
 
+    // The lines between the header's lower rule and the number of tables.
+    lines marks_of(int p) {
+        lines card = lines_of(card_text(deck, p, 0, 0));
+        std::size_t tische = 0;
+        while (tische < card.size() && card[tische] != "(Tische) show ") {
+            ++tische;
+        }
+        if (tische >= card.size() || tische < 30) {
+            return {"no number of tables where it belongs"};
+        }
+        return lines(card.begin() + 25, card.begin() + (tische - 5));
+    }
+
     chart movement;
     card_deck deck;
 };
@@ -295,19 +308,6 @@ class fourteen_pair_card : public card_fixture {
         deck.director = find_director(movement);
     }
 
-    // The lines between the header's lower rule and the number of tables.
-    lines marks_of(int p) {
-        lines card = lines_of(card_text(deck, p, 0, 0));
-        std::size_t tische = 0;
-        while (tische < card.size() && card[tische] != "(Tische) show ") {
-            ++tische;
-        }
-        if (tische >= card.size() || tische < 30) {
-            return {"no number of tables where it belongs"};
-        }
-        return lines(card.begin() + 25, card.begin() + (tische - 5));
-    }
-
     // The three lines that show the number of tables.
     lines table_count_of(int p) {
         lines card = lines_of(card_text(deck, p, 0, 0));
@@ -337,6 +337,13 @@ const lines last_opponent_mark = {"44.09 79.90  moveto", "normbfont", "(*) show 
 const lines extra_pair_mark = {"43.74 81.80  moveto", "/Helvetica findfont 5 scalefont setfont",
                                "(+) show "};
 
+// The extra-table mark below another mark, in the small face of the "S" at
+// its x, X(129), and y Y(258 - drop): 13 design units below the section
+// sign, 11 below the "S" and 8 below the star.
+lines small_extra_pair_mark(const std::string& y) {
+    return {"44.43 " + y + "  moveto", "normfont", "(+) show "};
+}
+
 lines joined(std::initializer_list<lines> groups) {
     lines all;
     for (const lines& group : groups) {
@@ -361,10 +368,14 @@ TEST_F(fourteen_pair_card,
         {"the Director's first opponent", 0, 1, {}},
         {"a moving pair", 0, 13, {}},
         {"the extra pair", 3, 3, extra_pair_mark},
+        // Two marks, one under the other: Y(250) = 79.26, Y(245) = 77.68,
+        // Y(247) = 78.31.
         {"the extra pair is the last opponent", 5, 5,
-         joined({last_opponent_mark, extra_pair_mark})},
-        {"the extra pair is the Director", 7, 7, joined({section_mark, extra_pair_mark})},
-        {"the extra pair is stationary", 14, 14, joined({stationary_mark, extra_pair_mark})},
+         joined({last_opponent_mark, small_extra_pair_mark("79.26")})},
+        {"the extra pair is the Director", 7, 7,
+         joined({section_mark, small_extra_pair_mark("77.68")})},
+        {"the extra pair is stationary", 14, 14,
+         joined({stationary_mark, small_extra_pair_mark("78.31")})},
         {"not the extra pair", 3, 4, {}},
     };
     for (const mark_case& c : cases) {
@@ -372,6 +383,24 @@ TEST_F(fourteen_pair_card,
         deck.extra_pair = static_cast<std::int16_t>(c.extra_pair);
         EXPECT_EQ(marks_of(c.p), c.marks);
     }
+}
+
+// Two pairs at one table in one round: both stay, pair 1 is the Director
+// and pair 2 its last opponent, so pair 2 carries the "S" and, 11 design
+// units below its own place, the star at Y(252 - 11) = 76.41; as the
+// extra-table pair also the plus, 11 + 8 units below its place, at
+// Y(258 - 19) = 75.78.
+TEST_F(card_fixture, stacks_three_marks_one_under_the_other) {
+    make(2, 1);
+    seat_at_table(movement, 1, 1, 1, 2, 1);
+    deck.director = 1;
+    EXPECT_EQ(marks_of(2),
+              joined({stationary_mark, {"44.09 76.41  moveto", "normbfont", "(*) show "}}));
+    deck.extra_pair = 2;
+    EXPECT_EQ(marks_of(2), joined({stationary_mark,
+                                   {"44.09 76.41  moveto", "normbfont", "(*) show "},
+                                   small_extra_pair_mark("75.78")}));
+    EXPECT_EQ(marks_of(1), section_mark);
 }
 
 TEST_F(fourteen_pair_card, marks_no_card_without_a_stationary_pair) {

@@ -29,8 +29,10 @@ inline void PrintTo(const sweep_case& c, std::ostream* out) {
 // (99, 100, 110, 199, 200, 254) and board sets (49, 50, 100, 255) in a few
 // runs, with odd pairs and their sit-outs, an extra-table pair and the
 // three-board column among them. The Director is the highest pair where the
-// pairs are even; no extra-table pair is it or its last opponent, so no two
-// marks share a card. Then every count of rounds from 23, the most a card
+// pairs are even; no extra-table pair of these runs is it or its last
+// opponent. Then the cards with two marks: the Director or its last
+// opponent at the extra table, with pair numbers of one, two and three
+// digits. Then every count of rounds from 23, the most a card
 // holds, to 40, where the cards go on over two places, with small numbers
 // of pairs; and cards of twelve parts and ten, whose titles "Karte 10/12"
 // stand beside pair numbers of two and three digits.
@@ -46,6 +48,10 @@ inline std::vector<sweep_case> card_sweep() {
         {"p3_r60_b50", 3, 60, 50, {}},
         {"p5_r127_b100", 5, 127, 100, {}},
         {"p4_r255_b11", 4, 255, 11, {}},
+        {"p8_r7_b7_director_extra_table", 8, 7, 7, {"+8"}},
+        {"p16_r15_b15_director_extra_table", 16, 15, 15, {"+16"}},
+        {"p16_r15_b15_last_opponent_extra_table", 16, 15, 15, {"+15"}},
+        {"p100_r18_b50_director_extra_table", 100, 18, 50, {"+100"}},
         {"p12_r23_b11", 12, 23, 11, {}},
         {"p13_r23_b255", 13, 23, 255, {}},
         {"p9_r24_b11", 9, 24, 11, {}},
