@@ -50,7 +50,7 @@ std::string page_file_stem(std::int16_t tables, std::int16_t rounds) {
 std::string page_file_name(std::int16_t tables, std::int16_t rounds, int page, int pages,
                            bool extra_table, const char* extension) {
     // With an extra-table pair page 1 is 'n', keeping 13 pages apart from a run without.
-    const int first = extra_table ? 13 : 0;
+    const int first = extra_table ? 'n' - 'a' : 0;
     const int width = tag_width(first + std::max(page, pages) - 1);
     return page_file_stem(tables, rounds) + page_tag(first + page - 1, width) + extension;
 }
