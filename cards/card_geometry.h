@@ -35,6 +35,16 @@ constexpr double two_boards_column_right = 144;
 // "Pause" stands on a round row in which the pair sits out.
 constexpr double pause_middle = (round_column_right + card_width) / 2;
 
+// The marks of the header stand just left of the title rule, clear of the
+// pair number; a card with several shows them one under the other, each
+// further mark lower than the one before it by the room that one takes: the
+// section sign, 3.75 mm tall in LaTeX, 13 design units (4.25 mm there), the
+// "S" 11 and the star, which sits high in its box, 8. The extra-table mark
+// is always the last.
+constexpr double director_mark_room = 13;
+constexpr double stationary_mark_room = 11;
+constexpr double last_opponent_mark_room = 8;
+
 // The card places of a page and the distance from one to the next.
 constexpr int places_across = 3;
 constexpr int places_down = 3;
@@ -45,12 +55,31 @@ constexpr double place_pitch_y = 272;
 // The foot of the bottom row of places above the page's foot.
 constexpr double places_foot = 20;
 
-// The fewest round bands a card has, the most at which the cards keep their
-// standard layout, and the most a card holds: with 30 bands the digits of a
-// round row are still 1.59 mm tall in PostScript and 1.64 mm in LaTeX.
+// The fewest round bands a card has, and the most at which the cards keep
+// their standard layout.
 constexpr int least_rows_per_card = 13;
 constexpr int most_standard_rows = 17;
-constexpr int most_rows_per_card = 30;
+
+// Beyond most_standard_rows the digits of a round row fill this share of its
+// band.
+constexpr double row_digit_fill = 0.7;
+
+// Cards are read at arm's length: the digits of a round row stand at least
+// this tall on the printed page, in millimetres.
+constexpr double least_row_digit_height_mm = 2.0;
+
+// The lowest of the card formats' vertical scales, in millimetres a design
+// unit: PostScript's 0.9021 x 25.4 / 72.27 (LaTeX's is 0.93 x 25.4 / 72.27).
+constexpr double least_y_scale = 0.9021 * 25.4 / 72.27;
+
+// The most round bands a card holds; a card of more rounds goes on over the
+// next card places. With n bands a row's digits are row_digit_fill x body_top
+// / n design units tall, 0.7 x 215 x 0.31705 / n = 47.72 / n mm in
+// PostScript: 2.07 mm at 23 bands, 1.99 mm at 24 (LaTeX: 49.19 / n mm, 2.14
+// mm at 23). So 23.
+constexpr int most_rows_per_card =
+    static_cast<int>(row_digit_fill * body_top * least_y_scale / least_row_digit_height_mm);
+static_assert(most_rows_per_card == 23);
 
 // The lower-left corner of the card place in row w (0 at the top) and column
 // c (0 at the left), the format's left margin left of the first column.

@@ -88,7 +88,7 @@ bool has_three_digits(int number) {
 double row_text_scale(const card_deck& deck, double standard_digit_height, bool three_digits) {
     double scale = 1;
     if (deck.rows_per_card > most_standard_rows) {
-        scale = std::min(scale, 0.7 * band_height(deck) / standard_digit_height);
+        scale = std::min(scale, row_digit_fill * band_height(deck) / standard_digit_height);
     }
     return three_digits ? std::min(scale, three_digit_scale) : scale;
 }
@@ -97,11 +97,16 @@ double header_number_scale(int number) {
     return has_three_digits(number) ? three_digit_scale : 1;
 }
 
+double part_title_scale(const card_deck& deck) {
+    return deck.card_parts >= 10 ? smaller_title_scale : 1;
+}
+
 std::string card_file_name(const card_deck& deck, bool single_file, int page,
                            const char* extension) {
     std::int16_t rounds = deck.movement->rounds;
     return single_file ? brip_file_name(deck.tables, rounds, extension)
-                       : page_file_name(deck.tables, rounds, page, deck.extra_pair != 0, extension);
+                       : page_file_name(deck.tables, rounds, page, page_count(deck),
+                                        deck.extra_pair != 0, extension);
 }
 
 std::int16_t shown_table(const card_deck& deck, int p, int r) {
@@ -116,6 +121,46 @@ bool is_director_last_opponent(const card_deck& deck, int p) {
     const chart& movement = *deck.movement;
     return deck.director >= 1 && deck.director <= real_pair_count(movement) &&
            movement.at(deck.director, movement.rounds).versus == p;
+}
+
+namespace {
+
+// The room a mark takes below its place, before the next mark of its card.
+double mark_room(card_mark mark) {
+    switch (mark) {
+        case card_mark::director:
+            return director_mark_room;
+        case card_mark::stationary:
+            return stationary_mark_room;
+        case card_mark::last_opponent:
+            return last_opponent_mark_room;
+        case card_mark::extra_table:
+            break;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::vector<placed_mark> card_marks(const card_deck& deck, int p) {
+    std::vector<card_mark> marks;
+    if (is_stationary_pair(*deck.movement, p)) {
+        marks.push_back(p == deck.director ? card_mark::director : card_mark::stationary);
+    }
+    if (is_director_last_opponent(deck, p)) {
+        marks.push_back(card_mark::last_opponent);
+    }
+    if (p == deck.extra_pair) {
+        marks.push_back(card_mark::extra_table);
+    }
+    std::vector<placed_mark> placed;
+    double drop = 0;
+    for (card_mark mark : marks) {
+        bool small = mark == card_mark::extra_table && (drop > 0 || !keeps_standard_layout(deck));
+        placed.push_back({mark, drop, small});
+        drop += mark_room(mark);
+    }
+    return placed;
 }
 
 std::int16_t tables_in_play(const card_deck& deck) {

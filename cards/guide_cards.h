@@ -46,13 +46,13 @@ struct card_place {
 // from. Ends the program when the movement file cannot be read.
 card_deck read_card_deck(const settings& options, chart& movement, report_form form);
 
-// The card places a pair's card takes: 1 up to 30 rounds, else the fewest
-// that hold at most 30 rounds each.
+// The card places a pair's card takes: 1 up to most_rows_per_card (23)
+// rounds, else the fewest that hold at most that many rounds each.
 std::int16_t card_parts(std::int16_t rounds);
 
 // The number of round bands on every card: the larger of 13 and rounds up to
-// 30 rounds; beyond, the rounds shared out evenly over the card's parts (the
-// last part may have empty bands at its foot).
+// most_rows_per_card (23) rounds; beyond, the rounds shared out evenly over
+// the card's parts (the last part may have empty bands at its foot).
 std::int16_t rows_per_card(std::int16_t rounds);
 
 // (pairs + 8) / 9: one page for every nine pairs or part of nine.
@@ -100,15 +100,22 @@ bool has_three_digits(int number);
 
 // The size of a round row's text against the format's standard size for it,
 // whose digits are standard_digit_height design units tall: the standard
-// size (1) up to 17 bands; beyond, the size whose digits fill 7/10 of a band,
-// never larger than the standard. A text that holds a number of three digits
-// takes three_digit_scale where that is smaller.
+// size (1) up to 17 bands; beyond, the size whose digits fill row_digit_fill
+// (7/10) of a band, never larger than the standard. A text that holds a
+// number of three digits takes three_digit_scale where that is smaller.
 double row_text_scale(const card_deck& deck, double standard_digit_height,
                       bool three_digits = false);
 
 // The size of a header number (pair number, table count) against the
 // format's standard for it: three_digit_scale when it has three digits.
 double header_number_scale(int number);
+
+// The title of a card part, "Karte k/n", against the size of "Laufkarte":
+// one LaTeX size step smaller (\Large against \LARGE, 14.4 / 17.28) once the
+// parts run to two digits (more than 9 x most_rows_per_card rounds), so that
+// "Karte 10/12" keeps clear of the pair number; else 1.
+constexpr double smaller_title_scale = 14.4 / 17.28;
+double part_title_scale(const card_deck& deck);
 
 // True up to 17 rounds when no card shows a number of three digits: the
 // cards then look as they always have. Otherwise they adapt, and the
@@ -132,6 +139,30 @@ std::int16_t shown_table(const card_deck& deck, int p, int r);
 // True when the Director is a real pair and plays against p in the last
 // round.
 bool is_director_last_opponent(const card_deck& deck, int p);
+
+// The marks of a card's header, in the order a card draws them.
+enum class card_mark {
+    director,       // the Director, the lowest pair that stays at its table
+    stationary,     // every other pair that stays at its table
+    last_opponent,  // the Director's opponent in the last round
+    extra_table,    // the extra-table pair
+};
+
+// A mark as a card draws it: drop design units below the mark's own place,
+// and, for the extra-table mark, whether it takes its small face.
+struct placed_mark {
+    card_mark mark;
+    double drop;
+    bool small_face;
+};
+
+// The marks of pair p's card in drawing order. The first stands at its own
+// place, each further one below the one before it by the room that one takes
+// (card_geometry.h), so that two marks never stand on each other. The
+// extra-table mark takes its small face, which keeps it clear of the pair
+// number, once the cards adapt (keeps_standard_layout) or when it stands
+// below another mark.
+std::vector<placed_mark> card_marks(const card_deck& deck, int p);
 
 // The number of tables that the header of every card shows: the deck's tables
 // when there is no sit-out pair, else only the tables at which two real pairs

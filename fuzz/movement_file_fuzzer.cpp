@@ -1,8 +1,9 @@
 // Fuzzes the card programs from the count check and the movement file to
 // their card files: PostScript, LaTeX and the one PDF file, whose every
-// cross-reference entry must point at its object. The input's first four bytes choose the counts (2
-// to 20 pairs, an odd count with its sit-out pair, 1 to 40 rounds, so that cards of more than 30
-// rounds go on over two places), the switches
+// cross-reference entry must point at its object. The input's first four
+// bytes choose the counts (2 to 20 pairs, an odd count with its sit-out pair,
+// 1 to 40 rounds, so that cards of more than 23 rounds go on over two
+// places), the switches
 // "-s", "-e" and "-2488", and the extra-table pair (-2 to 21, so none, real
 // ones, the sit-out pair and pairs that do not exist); the rest is the file,
 // of any length. A file whose length is not 10 x tables x rounds must be
@@ -41,14 +42,14 @@ void expect_card_files(const settings& options) {
             expect_card_file(brip_file_name(options.tables, options.rounds, extension));
             continue;
         }
-        // A card of more than 30 rounds takes two places.
+        // A card of more than 23 rounds takes two places.
         const std::int16_t pages = page_count(options.pairs, card_parts(options.rounds));
         for (int k = 1; k <= pages; ++k) {
-            expect_card_file(page_file_name(options.tables, options.rounds, k,
+            expect_card_file(page_file_name(options.tables, options.rounds, k, pages,
                                             options.extra_pair != 0, extension));
         }
         // The sit-out pair gets no card, so it never makes a page of its own.
-        std::string beyond = page_file_name(options.tables, options.rounds, pages + 1,
+        std::string beyond = page_file_name(options.tables, options.rounds, pages + 1, pages,
                                             options.extra_pair != 0, extension);
         if (fuzz_file_size(beyond.c_str()) >= 0) {
             std::fprintf(stderr, "card file for a page without pairs: %s\n", beyond.c_str());

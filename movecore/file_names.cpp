@@ -1,14 +1,30 @@
 #include "file_names.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
-// The tag of zero-based index i: one letter below 26, else the tag of
-// i / 26 - 1 followed by a letter.
-std::string page_tag(int i) {
-    std::string letter(1, static_cast<char>('a' + i % 26));
-    return i < 26 ? letter : page_tag(i / 26 - 1) + letter;
+constexpr int letters = 26;
+
+// Zero-based index i in base 26 with the letters a to z as digits, width
+// letters long (at least tag_width(i)): "a" is 0 at width 1 and "aa" at
+// width 2.
+std::string page_tag(int i, int width) {
+    std::string tag;
+    for (; width > 0; --width, i /= letters) {
+        tag.insert(tag.begin(), static_cast<char>('a' + i % letters));
+    }
+    return tag;
+}
+
+// The letters that index i takes.
+int tag_width(int i) {
+    int width = 1;
+    for (; i >= letters; i /= letters) {
+        ++width;
+    }
+    return width;
 }
 
 }  // namespace
@@ -37,9 +53,10 @@ std::string page_file_stem(std::int16_t tables, std::int16_t rounds) {
     return head;
 }
 
-std::string page_file_name(std::int16_t tables, std::int16_t rounds, int page, bool extra_table,
-                           const char* extension) {
+std::string page_file_name(std::int16_t tables, std::int16_t rounds, int page, int pages,
+                           bool extra_table, const char* extension) {
     // With an extra-table pair page 1 is 'n', keeping 13 pages apart from a run without.
-    int index = extra_table ? page + 12 : page - 1;
-    return page_file_stem(tables, rounds) + page_tag(index) + extension;
+    const int first = extra_table ? 'n' - 'a' : 0;
+    const int width = tag_width(first + std::max(page, pages) - 1);
+    return page_file_stem(tables, rounds) + page_tag(first + page - 1, width) + extension;
 }

@@ -22,10 +22,12 @@ std::string sheet_file_name(std::int16_t tables, std::int16_t rounds, const char
 // file, which the PostScript prolog gives as the run's title.
 std::string page_file_stem(std::int16_t tables, std::int16_t rounds);
 
-// The name of page k's file in per-page mode: page_file_stem, a tag, and the
-// extension (".ps" or ".tex"). The tag is 'a' for page 1, 'b' for page 2, ...
-// without an extra-table pair, and starts at 'n' with one; past 'z' it goes
-// on as spreadsheet columns do ("aa", "ab", ...), so names hold only a-z, 0-9
-// and '.'.
-std::string page_file_name(std::int16_t tables, std::int16_t rounds, int page, bool extra_table,
-                           const char* extension);
+// The name of page k's file in per-page mode of a run of `pages` pages:
+// page_file_stem, a tag, and the extension (".ps" or ".tex"). The tag counts
+// the pages in letters, from 'a' for page 1 without an extra-table pair and
+// from 'n' with one. Every tag of a run has the same width, so that the names
+// sort in page order: one letter as long as the run's last page stays within
+// 'z' (26 pages, 13 with an extra-table pair), else two, from "aa" ("an" with
+// an extra-table pair), and so on. Names hold only a-z, 0-9 and '.'.
+std::string page_file_name(std::int16_t tables, std::int16_t rounds, int page, int pages,
+                           bool extra_table, const char* extension);

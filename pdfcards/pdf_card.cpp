@@ -177,23 +177,29 @@ void write_title(pdf_document& out, const card_deck& deck, card_place card) {
     }
 }
 
-// Once the cards adapt, the extra-table mark takes the face and place of the
-// "S", clear of the pair number.
+// The marks stand just left of the title rule, each further one below the
+// one before it. The extra-table mark's small face is the "S"'s, at its place.
 void write_marks(pdf_document& out, const card_deck& deck, int p) {
-    if (is_stationary_pair(*deck.movement, p)) {
-        if (p == deck.director) {
-            write_text(out, section_face, 129, 260, "\\247");
-        } else {
-            write_text(out, stay_face, 129, 258, "S");
+    for (const placed_mark& placed : card_marks(deck, p)) {
+        const double drop = placed.drop;
+        switch (placed.mark) {
+            case card_mark::director:
+                write_text(out, section_face, 129, 260 - drop, "\\247");
+                break;
+            case card_mark::stationary:
+                write_text(out, stay_face, 129, 258 - drop, "S");
+                break;
+            case card_mark::last_opponent:
+                write_text(out, star_face, 128, 252 - drop, "*");
+                break;
+            case card_mark::extra_table:
+                if (placed.small_face) {
+                    write_text(out, stay_face, 129, 258 - drop, "+");
+                } else {
+                    write_text(out, plus_face, 127, 258 - drop, "+");
+                }
+                break;
         }
-    }
-    if (is_director_last_opponent(deck, p)) {
-        write_text(out, star_face, 128, 252, "*");
-    }
-    if (p == deck.extra_pair && keeps_standard_layout(deck)) {
-        write_text(out, plus_face, 127, 258, "+");
-    } else if (p == deck.extra_pair) {
-        write_text(out, stay_face, 129, 258, "+");
     }
 }
 

@@ -11,6 +11,7 @@ namespace {
 constexpr double row_font_size = 4;    // owfont
 constexpr double pair_font_size = 12;  // bigfont
 constexpr double table_font_size = 6;  // normbfont
+constexpr double title_font_size = 5;  // isofont
 constexpr double digit_height = 0.72;
 
 // The left edge of the first column of card places.
@@ -53,7 +54,15 @@ void write_title(text_block& out, const card_deck& deck, card_place card) {
     if (deck.card_parts == 1) {
         append_formatted(out, "(Laufkarte) show\n");
     } else {
+        double scale = part_title_scale(deck);
+        if (scale != 1) {
+            // isofont has made the font Ti.
+            append_formatted(out, "/Ti findfont %.2f scalefont setfont\n", title_font_size * scale);
+        }
         append_formatted(out, "(Karte %d/%d) show\n", card.part, deck.card_parts);
+        if (scale != 1) {
+            append_formatted(out, "isofont\n");
+        }
     }
     append_formatted(out, "%.2f %.2f moveto\n", x_of(9), y_of(235));
     append_formatted(out, "(f\\374r Paar) show\n");
@@ -82,23 +91,30 @@ void write_text(text_block& out, double x, double y, const char* font, const cha
     append_formatted(out, "%s\n", shown);
 }
 
-// Once the cards adapt, the extra-table mark takes the face and place of the
-// "S", clear of the pair number.
+// The marks stand just left of the title rule. The extra-table mark's small
+// face is the "S"'s, at its place.
 void write_marks(text_block& out, const card_deck& deck, int p) {
-    if (is_stationary_pair(*deck.movement, p)) {
-        if (p == deck.director) {
-            write_text(out, 129, 260, "klisofont", "(\\247) show ");
-        } else {
-            write_text(out, 129, 258, "normfont", "(S) show ");
+    for (const placed_mark& placed : card_marks(deck, p)) {
+        const double drop = placed.drop;
+        switch (placed.mark) {
+            case card_mark::director:
+                write_text(out, 129, 260 - drop, "klisofont", "(\\247) show ");
+                break;
+            case card_mark::stationary:
+                write_text(out, 129, 258 - drop, "normfont", "(S) show ");
+                break;
+            case card_mark::last_opponent:
+                write_text(out, 128, 252 - drop, "normbfont", "(*) show ");
+                break;
+            case card_mark::extra_table:
+                if (placed.small_face) {
+                    write_text(out, 129, 258 - drop, "normfont", "(+) show ");
+                } else {
+                    write_text(out, 127, 258 - drop, "/Helvetica findfont 5 scalefont setfont",
+                               "(+) show ");
+                }
+                break;
         }
-    }
-    if (is_director_last_opponent(deck, p)) {
-        write_text(out, 128, 252, "normbfont", "(*) show ");
-    }
-    if (p == deck.extra_pair && keeps_standard_layout(deck)) {
-        write_text(out, 127, 258, "/Helvetica findfont 5 scalefont setfont", "(+) show ");
-    } else if (p == deck.extra_pair) {
-        write_text(out, 129, 258, "normfont", "(+) show ");
     }
 }
 

@@ -11,6 +11,8 @@
 
 constexpr double x_scale = 0.3444306074443061;  // 0.98 x 25.4 / 72.27
 constexpr double y_scale = 0.3170518887505189;  // 0.9021 x 25.4 / 72.27
+// The card layer's row limit keeps the rows' digits tall enough at this scale.
+static_assert(y_scale >= least_y_scale);
 
 // Writes part card.part of pair card.pair's card at row w (0 at the top) and
 // column c (0 at the left) of the current page, between "gsave" and

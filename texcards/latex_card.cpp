@@ -38,15 +38,17 @@ void write_outline(text_block& out, double x, double y) {
                      up(heading_top), up(card_height - heading_top));
 }
 
-// A card of several parts says on each which of them it is. A pair number
-// of three digits takes the size that "-2488" gives every pair number.
+// A card of several parts says on each which of them it is, a size smaller
+// once the parts run to two digits. A pair number of three digits takes the
+// size that "-2488" gives every pair number.
 void write_title(text_block& out, const card_deck& deck, card_place card) {
     if (deck.card_parts == 1) {
         append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[l]{{\\LARGE\\sf Laufkarte}}}\n",
                          across(9), up(259));
     } else {
-        append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[l]{{\\LARGE\\sf Karte %d/%d}}}\n",
-                         across(9), up(259), card.part, deck.card_parts);
+        append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[l]{{%s\\sf Karte %d/%d}}}\n",
+                         across(9), up(259), part_title_scale(deck) == 1 ? "\\LARGE" : "\\Large",
+                         card.part, deck.card_parts);
     }
     append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[l]{{\\LARGE\\sf f\\\"ur Paar}}}\n",
                      across(9), up(242));
@@ -58,28 +60,28 @@ void write_title(text_block& out, const card_deck& deck, card_place card) {
     }
 }
 
-// The marks share one corner, so a pair that earns several carries them one
-// over the other. Once the cards adapt, the extra-table mark is small enough
-// to keep clear of the pair number.
+// The marks hang from one corner, just left of the title rule, each further
+// mark of a card lower by its drop. The extra-table mark's small face keeps
+// clear of the pair number.
 void write_marks(text_block& out, const card_deck& deck, int p) {
-    double x = across(135);
-    double y = up(268);
-    if (is_stationary_pair(*deck.movement, p)) {
-        if (p == deck.director) {
-            append_formatted(
-                out, "\\put(%.2f,%.2f){\\makebox(0,0)[tr]{{\\large\\sf\\boldmath\\S}}}\n", x, y);
-        } else {
-            append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[tr]{{\\large\\sf S}}}\n", x, y);
+    for (const placed_mark& placed : card_marks(deck, p)) {
+        const char* shown = "";
+        switch (placed.mark) {
+            case card_mark::director:
+                shown = "\\large\\sf\\boldmath\\S";
+                break;
+            case card_mark::stationary:
+                shown = "\\large\\sf S";
+                break;
+            case card_mark::last_opponent:
+                shown = "\\large\\boldmath$\\star$";
+                break;
+            case card_mark::extra_table:
+                shown = placed.small_face ? "\\footnotesize\\sffamily\\bfseries+" : "\\fett+";
+                break;
         }
-    }
-    if (is_director_last_opponent(deck, p)) {
-        append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[tr]{{\\large\\boldmath$\\star$}}}\n",
-                         x, y);
-    }
-    if (p == deck.extra_pair) {
-        append_formatted(
-            out, "\\put(%.2f,%.2f){\\makebox(0,0)[tr]{{%s+}}}\n", x, y,
-            keeps_standard_layout(deck) ? "\\fett" : "\\footnotesize\\sffamily\\bfseries");
+        append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[tr]{{%s}}}\n", across(135),
+                         up(268 - placed.drop), shown);
     }
 }
 

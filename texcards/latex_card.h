@@ -12,6 +12,8 @@
 
 constexpr double x_scale = 0.98 * 25.4 / 72.27;  // 0.3444306074443061
 constexpr double y_scale = 0.93 * 25.4 / 72.27;  // 0.3268576172685762
+// The card layer's row limit keeps the rows' digits tall enough at this scale.
+static_assert(y_scale >= least_y_scale);
 
 // Writes part card.part of pair card.pair's card, with the rounds of that
 // part, its lower-left corner at (x, y) millimetres of the page picture, as a

@@ -30,22 +30,33 @@ TEST(guide_cards, count_rows_pages_and_places) {
     EXPECT_EQ(pair_at_position(2, 1, 1), 14);
 }
 
-// A card holds 30 rounds at most; beyond, it goes on over as many places as
-// it needs, the rounds shared evenly, and the pages count the places.
+// A card holds 23 rounds at most, the most whose digits stand 2 mm tall:
+// 0.7 of a band of 215 / 23 design units is 6.54 units, 2.07 mm at
+// PostScript's 0.31705 mm a unit, and 1.99 mm with 24 bands. Beyond, it goes
+// on over as many places as it needs, the rounds shared evenly, and the
+// pages count the places.
 TEST(guide_cards, share_long_cards_over_places_and_count_pages_by_places) {
     EXPECT_EQ(card_parts(17), 1);
-    EXPECT_EQ(card_parts(30), 1);
-    EXPECT_EQ(rows_per_card(30), 30);
+    EXPECT_EQ(card_parts(23), 1);
+    EXPECT_EQ(rows_per_card(23), 23);
+    EXPECT_EQ(card_parts(24), 2);
+    EXPECT_EQ(rows_per_card(24), 13);  // two parts of 12 rounds, at least 13 bands
+    EXPECT_EQ(card_parts(30), 2);
+    EXPECT_EQ(rows_per_card(30), 15);
     EXPECT_EQ(card_parts(31), 2);
     EXPECT_EQ(rows_per_card(31), 16);
     EXPECT_EQ(card_parts(39), 2);
     EXPECT_EQ(rows_per_card(39), 20);
-    EXPECT_EQ(card_parts(127), 5);
-    EXPECT_EQ(rows_per_card(127), 26);
-    EXPECT_EQ(card_parts(255), 9);
-    EXPECT_EQ(rows_per_card(255), 29);
+    EXPECT_EQ(card_parts(46), 2);
+    EXPECT_EQ(rows_per_card(46), 23);
+    EXPECT_EQ(card_parts(47), 3);
+    EXPECT_EQ(rows_per_card(47), 16);
+    EXPECT_EQ(card_parts(127), 6);
+    EXPECT_EQ(rows_per_card(127), 22);
+    EXPECT_EQ(card_parts(255), 12);
+    EXPECT_EQ(rows_per_card(255), 22);
     EXPECT_EQ(page_count(14, 2), 4);
-    EXPECT_EQ(page_count(254, 9), 254);
+    EXPECT_EQ(page_count(254, 12), 339);
 
     chart movement = allocate_chart(14, 39);
     card_deck deck;
@@ -172,6 +183,65 @@ TEST_F(card_rules, marks_the_directors_last_opponent_only_when_there_is_a_direct
     // Not even the sit-out pair of the three, though it meets pair 3 last.
     movement.at(4, 2).versus = 3;
     EXPECT_FALSE(is_director_last_opponent(deck, 3));
+}
+
+// A mark as "kind drop small", for comparing.
+std::vector<std::string> shown_marks(const card_deck& deck, int p) {
+    const char* const kinds[] = {"director", "stationary", "last_opponent", "extra_table"};
+    std::vector<std::string> shown;
+    for (const placed_mark& mark : card_marks(deck, p)) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%s %g%s", kinds[static_cast<int>(mark.mark)], mark.drop,
+                      mark.small_face ? " small" : "");
+        shown.push_back(text);
+    }
+    return shown;
+}
+
+using mark_list = std::vector<std::string>;
+
+// Each further mark of a card stands below the one before it: 13 design
+// units below the section sign, 11 below the "S", 8 below the star, and the
+// extra-table mark then takes its small face.
+TEST_F(card_rules, stand_a_cards_marks_one_under_the_other) {
+    deck.director = 1;
+    EXPECT_EQ(shown_marks(deck, 1), mark_list{"director 0"});
+    EXPECT_EQ(shown_marks(deck, 3), mark_list{"last_opponent 0"});
+    EXPECT_EQ(shown_marks(deck, 2), mark_list{});
+    deck.extra_pair = 2;
+    EXPECT_EQ(shown_marks(deck, 2), mark_list{"extra_table 0"});
+    deck.extra_pair = 1;
+    EXPECT_EQ(shown_marks(deck, 1), (mark_list{"director 0", "extra_table 13 small"}));
+    deck.extra_pair = 3;
+    EXPECT_EQ(shown_marks(deck, 3), (mark_list{"last_opponent 0", "extra_table 8 small"}));
+
+    // Two pairs that stay at one table: pair 2 is stationary and the
+    // Director's last opponent.
+    chart two = allocate_chart(2, 1);
+    seat_at_table(two, 1, 1, 1, 2, 1);
+    card_deck both;
+    both.movement = &two;
+    both.tables = 1;
+    both.director = 1;
+    EXPECT_EQ(shown_marks(both, 2), (mark_list{"stationary 0", "last_opponent 11"}));
+    both.extra_pair = 2;
+    EXPECT_EQ(shown_marks(both, 2),
+              (mark_list{"stationary 0", "last_opponent 11", "extra_table 19 small"}));
+    release_chart(two);
+}
+
+// Once the cards adapt (here beyond 17 rounds), the extra-table mark takes
+// its small face also on its own.
+TEST(card_marks, give_the_extra_table_mark_its_small_face_on_adapted_cards) {
+    chart movement = allocate_chart(4, 18);
+    seat_at_table(movement, 1, 1, 4, 3, 1);  // pair 4 moves from table 1 to 2
+    seat_at_table(movement, 2, 2, 4, 1, 1);
+    card_deck deck;
+    deck.movement = &movement;
+    deck.tables = 2;
+    deck.extra_pair = 4;
+    EXPECT_EQ(shown_marks(deck, 4), mark_list{"extra_table 0 small"});
+    release_chart(movement);
 }
 
 TEST_F(card_rules, fills_the_three_board_column_up_to_11_board_sets) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(description_file_name, gives_the_tables_two_digits) {
@@ -37,24 +41,61 @@ TEST(page_file_stem, gives_tables_and_rounds_two_digits_each) {
 
 struct name_case {
     int page;
+    int pages;  // of the run
     bool extra_table;
     const char* name;
 };
 
-TEST(page_file_name, keeps_the_letters_and_goes_on_past_z_as_spreadsheet_columns) {
+TEST(page_file_name, gives_every_tag_of_a_run_the_width_of_its_last) {
     const name_case cases[] = {
-        {1, false, "bri0713a.ps"},   {2, false, "bri0713b.ps"},     {26, false, "bri0713z.ps"},
-        {27, false, "bri0713aa.ps"}, {28, false, "bri0713ab.ps"},   {52, false, "bri0713az.ps"},
-        {53, false, "bri0713ba.ps"}, {703, false, "bri0713aaa.ps"}, {1, true, "bri0713n.ps"},
-        {2, true, "bri0713o.ps"},    {13, true, "bri0713z.ps"},     {14, true, "bri0713aa.ps"},
-        {29, true, "bri0713ap.ps"},
+        // One letter as long as the last page stays within z.
+        {1, 1, false, "bri0713a.ps"},
+        {2, 2, false, "bri0713b.ps"},
+        {1, 26, false, "bri0713a.ps"},
+        {26, 26, false, "bri0713z.ps"},
+        {1, 13, true, "bri0713n.ps"},
+        {2, 13, true, "bri0713o.ps"},
+        {13, 13, true, "bri0713z.ps"},
+        // Two letters for every page of a longer run: page k is the k-th
+        // pair of letters from aa (from an with an extra-table pair).
+        {1, 27, false, "bri0713aa.ps"},
+        {2, 27, false, "bri0713ab.ps"},
+        {26, 27, false, "bri0713az.ps"},
+        {27, 27, false, "bri0713ba.ps"},
+        {29, 29, false, "bri0713bc.ps"},
+        {676, 676, false, "bri0713zz.ps"},
+        {1, 14, true, "bri0713an.ps"},
+        {13, 14, true, "bri0713az.ps"},
+        {14, 14, true, "bri0713ba.ps"},
+        {29, 29, true, "bri0713bp.ps"},
+        // Three past 676 pages (663 with an extra-table pair).
+        {1, 677, false, "bri0713aaa.ps"},
+        {677, 677, false, "bri0713baa.ps"},
+        {1, 664, true, "bri0713aan.ps"},
+        // A page beyond the run's last takes the letters it needs.
+        {27, 26, false, "bri0713ba.ps"},
     };
     for (const name_case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(page_file_name(7, 13, c.page, c.extra_table, ".ps"), c.name);
+        EXPECT_EQ(page_file_name(7, 13, c.page, c.pages, c.extra_table, ".ps"), c.name);
     }
-    EXPECT_EQ(page_file_name(128, 255, 1, false, ".tex"), "bri128255a.tex");
-    EXPECT_EQ(page_file_name(1, 1, 3, false, ".tex"), "bri0101c.tex");
+    EXPECT_EQ(page_file_name(128, 255, 1, 1, false, ".tex"), "bri128255a.tex");
+    EXPECT_EQ(page_file_name(1, 1, 3, 3, false, ".tex"), "bri0101c.tex");
+}
+
+TEST(page_file_name, sorts_the_names_of_a_run_in_page_order) {
+    for (int pages : {2, 13, 14, 26, 27, 29, 52, 53, 340}) {
+        for (bool extra_table : {false, true}) {
+            SCOPED_TRACE(std::to_string(pages) + (extra_table ? " pages with +N" : " pages"));
+            std::vector<std::string> names;
+            for (int page = 1; page <= pages; ++page) {
+                names.push_back(page_file_name(7, 13, page, pages, extra_table, ".ps"));
+            }
+            EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+            EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
+            EXPECT_EQ(names.front().size(), names.back().size());
+        }
+    }
 }
 
 }  // namespace

@@ -205,11 +205,13 @@ TEST_F(four_pair_card, writes_every_round_row_at_its_baseline) {
 TEST_F(four_pair_card, marks_the_directors_last_opponent_and_the_extra_pair) {
     deck.extra_pair = 4;
     std::vector<shown_text> texts = texts_of(card_text(deck, {4, 1}, 0, 0));
-    // The star in Helvetica 6 at X(128), Y(252); the plus in Helvetica 5 at
-    // X(127), Y(258); the tables with a plus at X(152).
+    // The star in Helvetica 6 at X(128), Y(252); the plus below it, 8 design
+    // units under its own place, in the small face of the "S": X(129) =
+    // 44.43, Y(258 - 8) = 250 x 0.31705 = 79.26; the tables with a plus at
+    // X(152).
     EXPECT_NE(std::find(texts.begin(), texts.end(), shown_text{"44.09", "79.90", "*"}),
               texts.end());
-    EXPECT_NE(std::find(texts.begin(), texts.end(), shown_text{"43.74", "81.80", "+"}),
+    EXPECT_NE(std::find(texts.begin(), texts.end(), shown_text{"44.43", "79.26", "+"}),
               texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), shown_text{"52.35", "80.21", "2+"}),
               texts.end());

@@ -147,14 +147,10 @@ struct run_case {
     int director;                    // 0: none
 };
 
+// The files of a run of 29 pages: every tag has two letters, aa for page 1.
 std::string page_name(const char* head, int page) {
-    std::string tag;
-    for (int i = page - 1;; i = i / 26 - 1) {
-        tag.insert(tag.begin(), static_cast<char>('a' + i % 26));
-        if (i < 26) {
-            break;
-        }
-    }
+    std::string tag = {static_cast<char>('a' + (page - 1) / 26),
+                       static_cast<char>('a' + (page - 1) % 26)};
     return head + tag + ".ps";
 }
 
@@ -366,10 +362,23 @@ std::vector<placed_text> placed_texts(const page_texts& page) {
 
 // The words of a PostScript card besides numbers.
 std::vector<std::string> postscript_words() {
-    std::vector<std::string> words = {"Laufkarte", "f\xc3\xbcr Paar", "Tische",  "RUNDE",
-                                      "AM TISCH ALS", "GEGNER", "2 BOARDS", "3 BOARDS",
-                                      "NS", "OW", "Pause", "-", "\xc2\xa7", "S", "*", "+"};
-    for (int n = 2; n <= 9; ++n) {
+    std::vector<std::string> words = {"Laufkarte",
+                                      "f\xc3\xbcr Paar",
+                                      "Tische",
+                                      "RUNDE",
+                                      "AM TISCH ALS",
+                                      "GEGNER",
+                                      "2 BOARDS",
+                                      "3 BOARDS",
+                                      "NS",
+                                      "OW",
+                                      "Pause",
+                                      "-",
+                                      "\xc2\xa7",
+                                      "S",
+                                      "*",
+                                      "+"};
+    for (int n = 2; n <= 12; ++n) {
         for (int k = 1; k <= n; ++k) {
             words.push_back("Karte " + std::to_string(k) + "/" + std::to_string(n));
         }
@@ -407,9 +416,10 @@ TEST_P(pscards_rendered, keeps_every_text_clear_within_its_card_and_tall_enough)
     ASSERT_EQ(text.status, 0) << text.out << text.err;
     program_result bbox = ghostscript(work, "-sDEVICE=bbox", name);
     ASSERT_EQ(bbox.status, 0) << bbox.err;
-    for (const char* only : {"-dFILTERVECTOR -sOutputFile=texts%03d.pgm",
-                             "-dFILTERTEXT -sOutputFile=rules%03d.pgm"}) {
-        program_result drawn = ghostscript(work, std::string("-r300 -sDEVICE=pgmraw ") + only, name);
+    for (const char* only :
+         {"-dFILTERVECTOR -sOutputFile=texts%03d.pgm", "-dFILTERTEXT -sOutputFile=rules%03d.pgm"}) {
+        program_result drawn =
+            ghostscript(work, std::string("-r300 -sDEVICE=pgmraw ") + only, name);
         ASSERT_EQ(drawn.status, 0) << drawn.out << drawn.err;
     }
     std::vector<page_texts> page_list = pages_of(read_file(work.file("text.xml")));

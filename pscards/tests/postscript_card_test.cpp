@@ -26,6 +26,23 @@ std::string card_text(const card_deck& deck, int p, int w, int c) {
     });
 }
 
+// The card fixture with the marks of a pair's card as this format draws them.
+class postscript_card_fixture : public card_fixture {
+   protected:
+    // The lines between the header's lower rule and the number of tables.
+    lines marks_of(int p) {
+        lines card = lines_of(card_text(deck, p, 0, 0));
+        std::size_t tische = 0;
+        while (tische < card.size() && card[tische] != "(Tische) show ") {
+            ++tische;
+        }
+        if (tische >= card.size() || tische < 30) {
+            return {"no number of tables where it belongs"};
+        }
+        return lines(card.begin() + 25, card.begin() + (tische - 5));
+    }
+};
+
 // The lines the card of pair 1 of a four-pair movement starts with, at the
 // top left; they are the worked example of the card.
 const lines example_start = {
@@ -56,6 +73,40 @@ const std::vector<std::string> rules_of_13 = {"5.24",  "10.49", "15.73", "20.97"
 const std::vector<std::string> baselines_of_13 = {"64.04", "58.80", "53.56", "48.31", "43.07",
                                                   "37.83", "32.58", "27.34", "22.10", "16.85",
                                                   "11.61", "6.37",  "1.12"};
+
+// A card of several parts is headed "Karte k/n" at the place of
+// "Laufkarte": in isofont (5 units) up to nine parts, and from ten on a size
+// smaller, 5 x 14.4 / 17.28 = 4.17 units, with isofont again for the line
+// below.
+TEST_F(card_fixture, heads_each_part_with_its_number_a_size_smaller_from_ten_parts) {
+    make(4, 208);
+    struct title_case {
+        int parts;
+        int part;
+        lines title;  // from isofont to the moveto of the line below
+    };
+    const title_case cases[] = {
+        {2, 1, {"isofont", "3.10 79.58 moveto", "(Karte 1/2) show", "3.10 74.51 moveto"}},
+        {9, 9, {"isofont", "3.10 79.58 moveto", "(Karte 9/9) show", "3.10 74.51 moveto"}},
+        {10,
+         1,
+         {"isofont", "3.10 79.58 moveto", "/Ti findfont 4.17 scalefont setfont",
+          "(Karte 1/10) show", "isofont", "3.10 74.51 moveto"}},
+        {12,
+         10,
+         {"isofont", "3.10 79.58 moveto", "/Ti findfont 4.17 scalefont setfont",
+          "(Karte 10/12) show", "isofont", "3.10 74.51 moveto"}},
+    };
+    for (const title_case& c : cases) {
+        SCOPED_TRACE(c.parts);
+        deck.card_parts = static_cast<std::int16_t>(c.parts);
+        lines card = lines_of(text_appended_by([&](text_block& out) {
+            write_postscript_card_part(out, deck, {3, c.part}, 0, 0);
+        }));
+        ASSERT_GT(card.size(), 11 + c.title.size());
+        EXPECT_EQ(lines(card.begin() + 11, card.begin() + 11 + c.title.size()), c.title);
+    }
+}
 
 // Four pairs, three rounds, two tables, board sets up to 5; pair 1 stays
 // North-South at table 1 and is the Director, and pair 4 is its last
@@ -226,7 +277,7 @@ TEST_F(card_fixture, divides_the_round_area_into_at_least_13_bands) {
 // 7 is the Director; its last opponent is pair 5.
 //   round 1: 3-4, 5-6, 8-9, 7-1, 10-11, 12-13, 14-2 at tables 1 to 7
 //   round 2: 1-8, 2-9, 3-10, 7-5, 4-12, 11-6, 14-13
-class fourteen_pair_card : public card_fixture {
+class fourteen_pair_card : public postscript_card_fixture {
    protected:
     void SetUp() override {
         make(14, 2);
@@ -238,19 +289,6 @@ class fourteen_pair_card : public card_fixture {
         }
         deck.highest_board_set = 7;
         deck.director = find_director(movement);
-    }
-
-    // The lines between the header's lower rule and the number of tables.
-    lines marks_of(int p) {
-        lines card = lines_of(card_text(deck, p, 0, 0));
-        std::size_t tische = 0;
-        while (tische < card.size() && card[tische] != "(Tische) show ") {
-            ++tische;
-        }
-        if (tische >= card.size() || tische < 30) {
-            return {"no number of tables where it belongs"};
-        }
-        return lines(card.begin() + 25, card.begin() + (tische - 5));
     }
 
     // The three lines that show the number of tables.
@@ -282,6 +320,13 @@ const lines last_opponent_mark = {"44.09 79.90  moveto", "normbfont", "(*) show 
 const lines extra_pair_mark = {"43.74 81.80  moveto", "/Helvetica findfont 5 scalefont setfont",
                                "(+) show "};
 
+// The extra-table mark below another mark, in the small face of the "S" at
+// its x, X(129), and y Y(258 - drop): 13 design units below the section
+// sign, 11 below the "S" and 8 below the star.
+lines small_extra_pair_mark(const std::string& y) {
+    return {"44.43 " + y + "  moveto", "normfont", "(+) show "};
+}
+
 lines joined(std::initializer_list<lines> groups) {
     lines all;
     for (const lines& group : groups) {
@@ -306,10 +351,14 @@ TEST_F(fourteen_pair_card,
         {"the Director's first opponent", 0, 1, {}},
         {"a moving pair", 0, 13, {}},
         {"the extra pair", 3, 3, extra_pair_mark},
+        // Two marks, one under the other: Y(250) = 79.26, Y(245) = 77.68,
+        // Y(247) = 78.31.
         {"the extra pair is the last opponent", 5, 5,
-         joined({last_opponent_mark, extra_pair_mark})},
-        {"the extra pair is the Director", 7, 7, joined({section_mark, extra_pair_mark})},
-        {"the extra pair is stationary", 14, 14, joined({stationary_mark, extra_pair_mark})},
+         joined({last_opponent_mark, small_extra_pair_mark("79.26")})},
+        {"the extra pair is the Director", 7, 7,
+         joined({section_mark, small_extra_pair_mark("77.68")})},
+        {"the extra pair is stationary", 14, 14,
+         joined({stationary_mark, small_extra_pair_mark("78.31")})},
         {"not the extra pair", 3, 4, {}},
     };
     for (const mark_case& c : cases) {
@@ -317,6 +366,24 @@ TEST_F(fourteen_pair_card,
         deck.extra_pair = static_cast<std::int16_t>(c.extra_pair);
         EXPECT_EQ(marks_of(c.p), c.marks);
     }
+}
+
+// Two pairs at one table in one round: both stay, pair 1 is the Director
+// and pair 2 its last opponent, so pair 2 carries the "S" and, 11 design
+// units below its own place, the star at Y(252 - 11) = 76.41; as the
+// extra-table pair also the plus, 11 + 8 units below its place, at
+// Y(258 - 19) = 75.78.
+TEST_F(postscript_card_fixture, stacks_three_marks_one_under_the_other) {
+    make(2, 1);
+    seat_at_table(movement, 1, 1, 1, 2, 1);
+    deck.director = 1;
+    EXPECT_EQ(marks_of(2),
+              joined({stationary_mark, {"44.09 76.41  moveto", "normbfont", "(*) show "}}));
+    deck.extra_pair = 2;
+    EXPECT_EQ(marks_of(2), joined({stationary_mark,
+                                   {"44.09 76.41  moveto", "normbfont", "(*) show "},
+                                   small_extra_pair_mark("75.78")}));
+    EXPECT_EQ(marks_of(1), section_mark);
 }
 
 TEST_F(fourteen_pair_card, marks_no_card_without_a_stationary_pair) {

@@ -248,44 +248,89 @@ TEST(pscards_program, divides_every_card_of_15_rounds_into_15_bands) {
     }
 }
 
-TEST(pscards_program, names_pages_past_z_as_spreadsheet_columns) {
+// 254 pairs make 29 pages: more than one letter holds, so every page's tag
+// has two, aa to az for pages 1 to 26 and ba, bb, bc for pages 27 to 29.
+TEST(pscards_program, names_every_page_with_two_letters_past_26_pages) {
     card_run run(254, 3, {"-p254", "-r3"});
     ASSERT_EQ(run.result.status, 0);
     EXPECT_EQ(run.result.err, "");
     std::vector<std::string> expected;
     for (char tag = 'a'; tag <= 'z'; ++tag) {
-        expected.push_back(std::string("bri12703") + tag + ".ps");
+        expected.push_back(std::string("bri12703a") + tag + ".ps");
     }
-    expected.insert(expected.end(), {"bri12703aa.ps", "bri12703ab.ps", "bri12703ac.ps"});
-    std::sort(expected.begin(), expected.end());
+    expected.insert(expected.end(), {"bri12703ba.ps", "bri12703bb.ps", "bri12703bc.ps"});
     ASSERT_EQ(names_of(run.files), expected);
     for (const auto& [name, content] : run.files) {
         SCOPED_TRACE(name);
         EXPECT_EQ(name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789."),
                   std::string::npos);
+        // The title names the run, without a page's tag.
         EXPECT_TRUE(content.starts_with(expected_prolog("bri12703", 29)));
     }
-    std::string last = run.files["bri12703ac.ps"];
+    std::string last = run.files["bri12703bc.ps"];
     EXPECT_EQ(page_outline(last.substr(expected_prolog("bri12703", 29).size())),
               (std::vector<std::string>{"(253) show at 3.79 178.82 translate",
                                         "(254) show at 68.20 178.82 translate", "showpage"}));
-    std::string page_z = run.files["bri12703z.ps"];
-    EXPECT_NE(page_z.find("\n(226) show\n"), std::string::npos);
+    std::string page_26 = run.files["bri12703az.ps"];
+    EXPECT_NE(page_26.find("\n(226) show\n"), std::string::npos);
 }
 
-TEST(pscards_program, with_an_extra_pair_names_pages_from_n_and_goes_on_past_z) {
+// The names in the order ls and a shell's * give them are the pages in
+// order: page k, the k-th name, holds pairs 9k - 8 to 9k.
+TEST(pscards_program, sorts_its_page_files_in_page_order_past_26_pages) {
+    for (const std::vector<std::string>& switches :
+         {std::vector<std::string>{"-p254", "-r1"},
+          std::vector<std::string>{"-p254", "-r1", "+1"}}) {
+        SCOPED_TRACE(switches.back());
+        card_run run(254, 1, switches);
+        ASSERT_EQ(run.result.status, 0);
+        std::vector<std::string> names = names_of(run.files);
+        ASSERT_EQ(names.size(), 29u);
+        for (int k = 1; k <= 29; ++k) {
+            SCOPED_TRACE(names[k - 1]);
+            const std::string& page = run.files[names[k - 1]];
+            std::vector<std::string> outline =
+                page_outline(page.substr(expected_prolog("bri12701", 29).size()));
+            EXPECT_EQ(outline, cards_at_their_places(9 * k - 8, std::min(9 * k, 254)) + page_end);
+        }
+    }
+}
+
+// With an extra-table pair the tags start at n: n to z hold 13 pages, so
+// 29 pages take two letters each, an to az for pages 1 to 13, then ba to bp.
+TEST(pscards_program, with_an_extra_pair_names_pages_from_n_and_past_13_pages_with_two_letters) {
     card_run run(254, 1, {"-p254", "-r1", "+1"});
     ASSERT_EQ(run.result.status, 0);
     std::vector<std::string> names = names_of(run.files);
     ASSERT_EQ(names.size(), 29u);
-    // Pages 1 to 13 are n to z; pages 14 to 29 are aa to ap.
-    EXPECT_EQ(names.front(), "bri12701aa.ps");
-    EXPECT_EQ(names.back(), "bri12701z.ps");
-    EXPECT_EQ(run.files.count("bri12701n.ps"), 1u);
-    EXPECT_EQ(run.files.count("bri12701ap.ps"), 1u);
-    EXPECT_EQ(run.files.count("bri12701aq.ps"), 0u);
-    EXPECT_EQ(run.files.count("bri12701m.ps"), 0u);
-    EXPECT_NE(run.files["bri12701ap.ps"].find("\n(253) show\n"), std::string::npos);
+    EXPECT_EQ(names.front(), "bri12701an.ps");
+    EXPECT_EQ(names.back(), "bri12701bp.ps");
+    EXPECT_EQ(run.files.count("bri12701az.ps"), 1u);
+    EXPECT_EQ(run.files.count("bri12701ba.ps"), 1u);
+    EXPECT_EQ(run.files.count("bri12701n.ps"), 0u);
+    EXPECT_EQ(run.files.count("bri12701bq.ps"), 0u);
+    EXPECT_EQ(run.files.count("bri12701am.ps"), 0u);
+    EXPECT_NE(run.files["bri12701bp.ps"].find("\n(253) show\n"), std::string::npos);
+}
+
+// Up to 26 pages the tags keep one letter: 234 pairs make 26 pages, a to z,
+// and 117 pairs with an extra-table pair 13 pages, n to z.
+TEST(pscards_program, keeps_one_letter_up_to_26_pages) {
+    card_run run(234, 1, {"-p234", "-r1"});
+    ASSERT_EQ(run.result.status, 0);
+    std::vector<std::string> expected;
+    for (char tag = 'a'; tag <= 'z'; ++tag) {
+        expected.push_back(std::string("bri11701") + tag + ".ps");
+    }
+    EXPECT_EQ(names_of(run.files), expected);
+
+    card_run extra(117, 1, {"-p117", "-r1", "+1"});
+    ASSERT_EQ(extra.result.status, 0);
+    expected.clear();
+    for (char tag = 'n'; tag <= 'z'; ++tag) {
+        expected.push_back(std::string("bri5901") + tag + ".ps");
+    }
+    EXPECT_EQ(names_of(extra.files), expected);
 }
 
 TEST(pscards_program, leaves_earlier_pages_whole_when_a_later_one_fails) {

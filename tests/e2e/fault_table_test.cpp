@@ -813,7 +813,9 @@ TEST(fault_table, card_programs_write_every_card_when_a_long_report_meets_a_clos
         ASSERT_EQ(clean.status, 0) << clean.err;
         ASSERT_GT(clean.out.size(), 4096u);
         std::map<std::string, std::string> clean_files = directory_files(clean_work.path());
-        ASSERT_EQ(clean_files.size(), 5u);  // the movement file and four pages
+        // The movement file and seven pages: each card of 29 rounds takes two
+        // places, 60 in all.
+        ASSERT_EQ(clean_files.size(), 8u);
 
         scratch_directory work;
         write_file(work.file("brip1529.tue"), movement);

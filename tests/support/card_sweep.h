@@ -29,8 +29,13 @@ inline void PrintTo(const sweep_case& c, std::ostream* out) {
 // (99, 100, 110, 199, 200, 254) and board sets (49, 50, 100, 255) in a few
 // runs, with odd pairs and their sit-outs, an extra-table pair and the
 // three-board column among them. The Director is the highest pair where the
-// pairs are even; no extra-table pair is it or its last opponent, so no two
-// marks share a card.
+// pairs are even; no extra-table pair of these runs is it or its last
+// opponent. Then the cards with two marks: the Director or its last
+// opponent at the extra table, with pair numbers of one, two and three
+// digits. Then every count of rounds from 23, the most a card
+// holds, to 40, where the cards go on over two places, with small numbers
+// of pairs; and cards of twelve parts and ten, whose titles "Karte 10/12"
+// stand beside pair numbers of two and three digits.
 inline std::vector<sweep_case> card_sweep() {
     return {
         {"p99_r13_b49", 99, 13, 49, {}},
@@ -43,6 +48,31 @@ inline std::vector<sweep_case> card_sweep() {
         {"p3_r60_b50", 3, 60, 50, {}},
         {"p5_r127_b100", 5, 127, 100, {}},
         {"p4_r255_b11", 4, 255, 11, {}},
+        {"p8_r7_b7_director_extra_table", 8, 7, 7, {"+8"}},
+        {"p16_r15_b15_director_extra_table", 16, 15, 15, {"+16"}},
+        {"p16_r15_b15_last_opponent_extra_table", 16, 15, 15, {"+15"}},
+        {"p100_r18_b50_director_extra_table", 100, 18, 50, {"+100"}},
+        {"p12_r23_b11", 12, 23, 11, {}},
+        {"p13_r23_b255", 13, 23, 255, {}},
+        {"p9_r24_b11", 9, 24, 11, {}},
+        {"p10_r25_b100", 10, 25, 100, {}},
+        {"p4_r26_b11", 4, 26, 11, {}},
+        {"p5_r27_b49", 5, 27, 49, {}},
+        {"p6_r28_b100", 6, 28, 100, {}},
+        {"p7_r29_b255", 7, 29, 255, {}},
+        {"p8_r30_b11", 8, 30, 11, {}},
+        {"p9_r31_b49", 9, 31, 49, {}},
+        {"p4_r32_b100", 4, 32, 100, {}},
+        {"p5_r33_b255", 5, 33, 255, {}},
+        {"p6_r34_b11", 6, 34, 11, {}},
+        {"p7_r35_b49", 7, 35, 49, {}},
+        {"p8_r36_b100", 8, 36, 100, {}},
+        {"p9_r37_b255", 9, 37, 255, {}},
+        {"p4_r38_b11", 4, 38, 11, {}},
+        {"p5_r39_b49", 5, 39, 49, {}},
+        {"p6_r40_b100", 6, 40, 100, {}},
+        {"p12_r255_b11", 12, 255, 11, {}},
+        {"p100_r208_b255", 100, 208, 255, {}},
     };
 }
 

@@ -42,7 +42,7 @@ struct placed_text {
 struct page_expectation {
     int cards = 0;                       // the card places filled
     double pixels_per_mm = 300 / 25.4;   // the bitmaps' resolution
-    double least_digit_height_mm = 1.5;  // for a text of digits alone
+    double least_digit_height_mm = 2.0;  // for a text of digits alone
     // The texts that may stand on a card besides numbers, ranges and counts
     // (digits with nothing but a minus or hyphen, an en dash, a plus or a
     // slash besides them), which must be least_digit_height_mm tall.

@@ -229,6 +229,33 @@ TEST_F(latex_card, leaves_the_rows_after_the_last_round_empty) {
                              }));
 }
 
+// A card of several parts is headed "Karte k/n" at the place of
+// "Laufkarte", in \LARGE up to nine parts and a size smaller, \Large, from
+// ten on.
+TEST_F(latex_card, heads_each_part_with_its_number_a_size_smaller_from_ten_parts) {
+    make_chart(4, 208);
+    deck.tables = 2;
+    struct title_case {
+        int parts;
+        int part;
+        const char* title;
+    };
+    const title_case cases[] = {
+        {2, 1, "\\put(3.10,84.66){\\makebox(0,0)[l]{{\\LARGE\\sf Karte 1/2}}}"},
+        {9, 9, "\\put(3.10,84.66){\\makebox(0,0)[l]{{\\LARGE\\sf Karte 9/9}}}"},
+        {10, 1, "\\put(3.10,84.66){\\makebox(0,0)[l]{{\\Large\\sf Karte 1/10}}}"},
+        {12, 10, "\\put(3.10,84.66){\\makebox(0,0)[l]{{\\Large\\sf Karte 10/12}}}"},
+    };
+    for (const title_case& c : cases) {
+        SCOPED_TRACE(c.title);
+        deck.card_parts = static_cast<std::int16_t>(c.parts);
+        std::vector<std::string> lines = split_lines(text_appended_by([&](text_block& out) {
+            write_latex_card_part(out, deck, {3, c.part}, top_left_x, top_left_y);
+        }));
+        EXPECT_EQ(lines_starting(lines, "\\put(3.10,84.66)"), std::vector<std::string>{c.title});
+    }
+}
+
 struct cell_case {
     const char* row;
     chart_entry cell;
@@ -320,6 +347,14 @@ const std::string last_opponent_mark =
     "\\put(46.50,87.60){\\makebox(0,0)[tr]{{\\large\\boldmath$\\star$}}}";
 const std::string extra_pair_mark = "\\put(46.50,87.60){\\makebox(0,0)[tr]{{\\fett+}}}";
 
+// A mark below another hangs from y 268 - drop: 13 design units below the
+// section sign, 11 below the "S", 8 below the star; the extra-table mark
+// then takes its small face.
+std::string small_extra_pair_mark(const char* y) {
+    return std::string("\\put(46.50,") + y +
+           "){\\makebox(0,0)[tr]{{\\footnotesize\\sffamily\\bfseries+}}}";
+}
+
 struct mark_case {
     const char* row;
     int p;
@@ -334,8 +369,22 @@ TEST_F(latex_card, marks_the_director_the_stationary_pairs_the_last_opponent_and
         {"another stationary pair", 3, 1, 0, {stationary_mark}},
         {"a moving pair", 4, 1, 0, {}},
         {"the Director's last opponent", 2, 1, 0, {last_opponent_mark}},
-        {"the Director at the extra table", 1, 1, 1, {director_mark, extra_pair_mark}},
-        {"the last opponent at the extra table", 2, 1, 2, {last_opponent_mark, extra_pair_mark}},
+        // Y(255) = 83.35, Y(260) = 84.98, Y(257) = 84.00.
+        {"the Director at the extra table",
+         1,
+         1,
+         1,
+         {director_mark, small_extra_pair_mark("83.35")}},
+        {"the last opponent at the extra table",
+         2,
+         1,
+         2,
+         {last_opponent_mark, small_extra_pair_mark("84.98")}},
+        {"another stationary pair at the extra table",
+         3,
+         1,
+         3,
+         {stationary_mark, small_extra_pair_mark("84.00")}},
         {"a moving pair at the extra table", 4, 1, 4, {extra_pair_mark}},
         {"another pair at the extra table", 3, 1, 4, {stationary_mark}},
         {"no Director: a stationary pair", 1, 0, 0, {stationary_mark}},
@@ -350,13 +399,31 @@ TEST_F(latex_card, marks_the_director_the_stationary_pairs_the_last_opponent_and
         deck.director = c.director;
         deck.extra_pair = c.extra_pair;
         std::vector<std::string> lines = card_lines(deck, c.p, top_left_x, top_left_y);
-        EXPECT_EQ(lines_starting(lines, "\\put(46.50,87.60)"), c.marks);
+        EXPECT_EQ(lines_starting(lines, "\\put(46.50,"), c.marks);
         // The marks stand between the foot of the heading band and the count.
         ASSERT_GE(lines.size(), 13u + c.marks.size());
         EXPECT_EQ(lines[11], "\\put(0.00,70.27){\\line(1,0){63.38}}");
         EXPECT_EQ(lines[12 + c.marks.size()].compare(0, 17, "\\put(55.11,84.66)"), 0);
         release_chart(movement);
     }
+}
+
+// Two pairs at one table in one round: both stay, pair 1 is the Director
+// and pair 2 its last opponent and the extra-table pair, so pair 2 carries
+// the "S", the star 11 design units lower, at Y(257) = 84.00, and the plus
+// 8 units below that, at Y(249) = 81.39.
+TEST_F(latex_card, stacks_three_marks_one_under_the_other) {
+    make_chart(2, 1);
+    seat_at_table(movement, 1, 1, 1, 2, 1);
+    deck.tables = 1;
+    deck.director = 1;
+    deck.extra_pair = 2;
+    std::vector<std::string> lines = card_lines(deck, 2, top_left_x, top_left_y);
+    EXPECT_EQ(
+        lines_starting(lines, "\\put(46.50,"),
+        (std::vector<std::string>{
+            stationary_mark, "\\put(46.50,84.00){\\makebox(0,0)[tr]{{\\large\\boldmath$\\star$}}}",
+            small_extra_pair_mark("81.39")}));
 }
 
 struct extra_table_case {

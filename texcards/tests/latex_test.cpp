@@ -250,12 +250,32 @@ TEST(texcards_latex, compiles_the_cards_of_hand_written_movements) {
     }
 }
 
+// The words of a page with LaTeX's headings "BEI 2" and "BEI 3" each one word
+// again, as "2 BOARDS" is one text in PostScript: pdftotext splits them at
+// the blank, and their digit alone is a heading's, no number of the card.
+std::vector<pdf_word> with_headings_whole(const std::vector<pdf_word>& words) {
+    std::vector<pdf_word> joined;
+    for (const pdf_word& word : words) {
+        if ((word.text == "2" || word.text == "3") && !joined.empty() &&
+            joined.back().text == "BEI") {
+            pdf_word& heading = joined.back();
+            heading.text += " " + word.text;
+            heading.x_max = std::max(heading.x_max, word.x_max);
+            heading.y_min = std::min(heading.y_min, word.y_min);
+            heading.y_max = std::max(heading.y_max, word.y_max);
+            continue;
+        }
+        joined.push_back(word);
+    }
+    return joined;
+}
+
 // The words of a LaTeX card besides numbers.
 std::vector<std::string> latex_words() {
-    return {"Laufkarte", "Karte", "f\xc3\xbcr", "fu\xcc\x88r", "Paar",     "Tische", "RUN-",
-            "DE",        "AM",    "TISCH",      "ALS",         "GEG-",     "NER",    "BEI",
-            "BOARDS",    "NS",    "OW",         "Pause",       "\xc2\xa7", "S",      "\xe2\x8b\x86",
-            "+"};
+    return {"Laufkarte", "Karte", "f\xc3\xbcr", "fu\xcc\x88r", "Paar",         "Tische",
+            "RUN-",      "DE",    "AM",         "TISCH",       "ALS",          "GEG-",
+            "NER",       "BEI",   "BEI 2",      "BEI 3",       "BOARDS",       "NS",
+            "OW",        "Pause", "\xc2\xa7",   "S",           "\xe2\x8b\x86", "+"};
 }
 
 class texcards_rendered : public testing::TestWithParam<sweep_case> {};
@@ -289,7 +309,8 @@ TEST_P(texcards_rendered, keeps_every_text_clear_within_its_card_and_tall_enough
                   work.path());
     ASSERT_EQ(compiled.status, 0) << compiled.out;
     EXPECT_EQ(pages_written(compiled.out), pages);
-    expect_pdf_pages_measured(work, std::string(name) + ".pdf", c, latex_words());
+    expect_pdf_pages_measured(work, std::string(name) + ".pdf", c, latex_words(),
+                              with_headings_whole);
 }
 
 INSTANTIATE_TEST_SUITE_P(sweep, texcards_rendered, testing::ValuesIn(card_sweep()),

@@ -229,23 +229,24 @@ TEST(texcards_program, names_the_files_and_lays_out_the_pages) {
     }
 }
 
-TEST(texcards_program, goes_on_past_z_as_spreadsheet_columns) {
-    // 254 pairs make 29 pages: a to z, then aa, ab, ac; with an extra-table
-    // pair n to z, then aa to ap.
+TEST(texcards_program, names_every_page_with_two_letters_past_26_pages) {
+    // 254 pairs make 29 pages, more than one letter holds: aa to az, then
+    // ba, bb, bc; with an extra-table pair, whose tags start at n, an to az,
+    // then ba to bp.
     std::string movement = fixed_seats_movement_file(254, 1);
     std::set<std::string> plain;
     std::set<std::string> extra;
     for (char tag = 'a'; tag <= 'z'; ++tag) {
-        plain.insert(std::string("bri12701") + tag + ".tex");
+        plain.insert(std::string("bri12701a") + tag + ".tex");
     }
-    for (const char* tag : {"aa", "ab", "ac"}) {
+    for (const char* tag : {"ba", "bb", "bc"}) {
         plain.insert(std::string("bri12701") + tag + ".tex");
     }
     for (char tag = 'n'; tag <= 'z'; ++tag) {
-        extra.insert(std::string("bri12701") + tag + ".tex");
+        extra.insert(std::string("bri12701a") + tag + ".tex");
     }
     for (char tag = 'a'; tag <= 'p'; ++tag) {
-        extra.insert(std::string("bri12701a") + tag + ".tex");
+        extra.insert(std::string("bri12701b") + tag + ".tex");
     }
     ASSERT_EQ(plain.size(), 29u);
     ASSERT_EQ(extra.size(), 29u);
@@ -258,13 +259,13 @@ TEST(texcards_program, goes_on_past_z_as_spreadsheet_columns) {
     file_run run = run_texcards({"-p254", "-r1"}, "brip12701.tue", movement);
     EXPECT_EQ(run.result.status, 0);
     EXPECT_EQ(names(run.files), plain);
-    EXPECT_EQ(skeleton(run.files["bri12701ac.tex"]),
+    EXPECT_EQ(skeleton(run.files["bri12701bc.tex"]),
               joined({preamble, page_of(253, 254, 1), end_of_document}));
 
     run = run_texcards({"-p254", "-r1", "+1"}, "brip12701.tue", movement);
     EXPECT_EQ(run.result.status, 0);
     EXPECT_EQ(names(run.files), extra);
-    EXPECT_EQ(skeleton(run.files["bri12701ap.tex"]),
+    EXPECT_EQ(skeleton(run.files["bri12701bp.tex"]),
               joined({preamble, page_of(253, 254, 1), end_of_document}));
 }
 
