@@ -1,28 +1,53 @@
-// movesearch: looks for the fairest description of a movement for the pairs,
-// rounds and board sets given and prints it, ready for movegen.
+// movesearch: looks for the fairest movement for the pairs, rounds and board
+// sets given and prints it in the open text format that movetext reads; with
+// "-d" the fairest description of a ring movement, ready for movegen.
 #include <cstdio>
 
 #include "command_line.h"
 #include "description.h"
 #include "fatal.h"
+#include "room_search.h"
 #include "search.h"
 #include "search_clock.h"
 #include "search_report.h"
+#include "search_switches.h"
 #include "standard_output.h"
+#include "text_output.h"
+
+namespace {
+
+void search_description(const settings& options) {
+    search_request request = request_from(options);
+    catch_interrupt();
+    search_clock clock = start_clock(options.time_limit);
+    search_outcome outcome = run_search(request, clock);
+    tell_outcome(request, outcome, clock);
+    write_description(stdout, outcome.best.description, outcome_comments(request, outcome));
+}
+
+void search_movement(const settings& options, const search_switches& switches) {
+    room_request request = room_request_from(options, switches);
+    catch_interrupt();
+    // Bounded by moves, the search has no time limit.
+    search_clock clock = start_clock(request.iterations > 0 ? 1e9 : request.seconds);
+    room_outcome outcome = run_room_search(request, clock);
+    tell_room_outcome(request, outcome, clock);
+    write_room_movement(stdout, request, outcome);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     guard_standard_output();
     set_program_name(argv[0]);
     settings options = scan_arguments(argc, argv, program_kind::movesearch);
     check_counts(options, program_kind::movesearch);
-    search_request request = request_from(options);
-
-    catch_interrupt();
-    search_clock clock = start_clock(options.time_limit);
-    search_outcome outcome = run_search(request, clock);
-    tell_outcome(request, outcome, clock);
-
-    write_description(stdout, outcome.best.description, outcome_comments(request, outcome));
+    search_switches switches = scan_search_switches(argc, argv);
+    if (switches.description) {
+        search_description(options);
+    } else {
+        search_movement(options, switches);
+    }
     close_standard_output();
     return 0;
 }

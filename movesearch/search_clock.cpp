@@ -61,8 +61,11 @@ bool was_interrupted() {
 
 bool keep_going(search_clock& clock) {
     auto now = std::chrono::steady_clock::now();
-    if (interrupted != 0 || now >= clock.deadline) {
+    if (interrupted != 0 || now >= clock.deadline || clock.calls_left == 0) {
         return false;
+    }
+    if (clock.calls_left > 0) {
+        --clock.calls_left;
     }
     if (clock.live && now >= clock.next_refresh) {
         show_live_line(clock);

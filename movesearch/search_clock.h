@@ -20,6 +20,9 @@ struct search_clock {
     std::string activity;  // what the live line says the search does
     std::string standing;  // the best figures so far, for the live line
     std::chrono::steady_clock::time_point next_refresh;
+    // How many more times keep_going may say yes, for a search bounded by
+    // its steps rather than by time; below 0 for no bound.
+    long calls_left = -1;
 };
 
 // A clock that runs from now for the given seconds; live when the error
@@ -33,8 +36,8 @@ void catch_interrupt();
 // True when an interrupt has come.
 bool was_interrupted();
 
-// False once the deadline has passed or an interrupt has come. Rewrites the
-// live line when its time has come.
+// False once the deadline has passed, an interrupt has come or calls_left
+// has run down to 0. Rewrites the live line when its time has come.
 bool keep_going(search_clock& clock);
 
 double elapsed_seconds(const search_clock& clock);

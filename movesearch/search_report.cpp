@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "comment_lines.h"
+
 namespace {
 
 std::string plural(int count, const char* noun) {
@@ -21,22 +23,6 @@ std::string listed(const std::vector<std::int16_t>& numbers) {
         text += std::to_string(numbers[i]);
     }
     return text;
-}
-
-// Breaks a comment into lines of at most about 100 characters at blanks, so
-// that every line stays well within movegen's 128.
-void add_wrapped(std::vector<std::string>& comments, const std::string& text) {
-    const std::size_t width = 100;
-    std::size_t start = 0;
-    while (text.size() - start > width) {
-        std::size_t cut = text.rfind(' ', start + width);
-        if (cut == std::string::npos || cut <= start) {
-            cut = start + width;
-        }
-        comments.push_back(text.substr(start, cut - start));
-        start = cut + 1;
-    }
-    comments.push_back(text.substr(start));
 }
 
 std::string proof_text(const search_request& request, proof proven) {

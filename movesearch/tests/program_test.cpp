@@ -4,6 +4,8 @@
 // be reached.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -123,7 +125,9 @@ TEST(movesearch_program, prints_a_description_that_movegen_runs_to_the_figures_i
     for (const search_case& c : cases) {
         SCOPED_TRACE(c.row);
         scratch_directory work;
-        program_result result = run_program(movesearch_path(), c.arguments, work.path());
+        std::vector<std::string> arguments = c.arguments;
+        arguments.push_back("-d");
+        program_result result = run_program(movesearch_path(), arguments, work.path());
         ASSERT_EQ(result.status, 0) << result.err;
         for (const std::string& line : lines_of(result.err)) {
             EXPECT_TRUE(line.starts_with("movesearch: ")) << line;
@@ -145,7 +149,7 @@ TEST(movesearch_program, prints_a_description_that_movegen_runs_to_the_figures_i
 TEST(movesearch_program, keeps_the_kept_pairs_at_their_tables) {
     scratch_directory work;
     program_result result =
-        run_program(movesearch_path(), {"-p14", "-k3", "-k5", "-r12", "-t1"}, work.path());
+        run_program(movesearch_path(), {"-d", "-p14", "-k3", "-k5", "-r12", "-t1"}, work.path());
     ASSERT_EQ(result.status, 0) << result.err;
     // A pair that stays has a pair line: its number and a direction.
     for (const char* kept : {"3", "5"}) {
@@ -180,7 +184,8 @@ TEST(movesearch_program, keeps_the_sit_out_pair_at_table_1_through_the_local_sea
     // The local search turns tables round and moves pairs between seats; the
     // pairs that stay must stay where they started.
     scratch_directory work;
-    program_result result = run_program(movesearch_path(), {"-p13", "-r10", "-t1"}, work.path());
+    program_result result =
+        run_program(movesearch_path(), {"-d", "-p13", "-r10", "-t1"}, work.path());
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_TRUE(std::regex_search(result.out, std::regex("\n1 (14 [0-9]+|[0-9]+ 14) [0-9]+\n")))
         << result.out;
@@ -196,10 +201,10 @@ TEST(movesearch_program, writes_the_best_so_far_when_interrupted) {
     // --foreground it would send a second one to its process group, and a
     // second SIGINT ends movesearch as a second Ctrl-C does.
     scratch_directory work;
-    program_result result = run_program(
-        "/usr/bin/timeout",
-        {"--foreground", "--preserve-status", "-s", "INT", "1", movesearch_path(), "-p16", "-r9"},
-        work.path());
+    program_result result = run_program("/usr/bin/timeout",
+                                        {"--foreground", "--preserve-status", "-s", "INT", "1",
+                                         movesearch_path(), "-d", "-p16", "-r9"},
+                                        work.path());
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(last_line(result.err), "movesearch: not proven optimal; interrupted");
     first_line line = read_first_line(result.out);
@@ -239,8 +244,9 @@ TEST(movesearch_program, ignores_what_it_does_not_know_and_takes_the_defaults) {
     // 14 pairs by default, proven at once; unknown switches and names change
     // nothing.
     scratch_directory work;
-    program_result plain = run_program(movesearch_path(), {}, work.path());
-    program_result other = run_program(movesearch_path(), {"-x", "name", "-s", "+3"}, work.path());
+    program_result plain = run_program(movesearch_path(), {"-d"}, work.path());
+    program_result other =
+        run_program(movesearch_path(), {"-x", "name", "-d", "-s", "+3"}, work.path());
     ASSERT_EQ(plain.status, 0);
     EXPECT_EQ(other.status, 0);
     EXPECT_EQ(read_first_line(plain.out).switches, (std::vector<std::string>{"-p14", "-b13"}));
@@ -253,9 +259,236 @@ TEST(movesearch_program, fails_at_the_end_when_standard_output_fails) {
         scratch_directory work;
         run_options options;
         options.standard_output = sink;
-        program_result result = run_program(movesearch_path(), {"-p8"}, work.path(), options);
+        program_result result =
+            run_program(movesearch_path(), {"-p8", "-t2", "-j2"}, work.path(), options);
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(last_line(result.err), "movesearch: Unable to write to standard output");
+    }
+}
+
+// What the comments of a movement in the text format say: "# 8 pairs at 4
+// tables in 5 rounds with 5 board sets: check findings 0, averaged badness
+// 1.07."
+struct stated_figures {
+    int board_sets = -1;
+    int findings = -1;
+    std::string badness;
+};
+
+stated_figures read_stated_figures(const std::string& text) {
+    const std::regex pattern(
+        R"(\n# \d+ pairs at \d+ tables in \d+ rounds with (\d+) board sets: check findings (\d+), )"
+        R"(averaged badness ([0-9.]+)\.\n)");
+    stated_figures stated;
+    std::smatch m;
+    if (std::regex_search(text, m, pattern)) {
+        stated.board_sets = std::stoi(m[1]);
+        stated.findings = std::stoi(m[2]);
+        stated.badness = m[3];
+    }
+    return stated;
+}
+
+// The rounds of a movement in the text format: the numbers of every line
+// that is no comment, after the header.
+struct text_movement {
+    int pairs = 0, tables = 0, rounds = 0, groups = 0;
+    // seats[r - 1][t - 1]: North-South pair, East-West pair, board group.
+    std::vector<std::vector<std::vector<int>>> seats;
+};
+
+text_movement read_text_movement(const std::string& text) {
+    text_movement movement;
+    std::vector<std::vector<int>> lines;
+    for (const std::string& line : lines_of(text)) {
+        std::string numbers = line.substr(0, line.find('#'));
+        std::vector<int> fields;
+        std::string field;
+        for (char c : numbers + " ") {
+            if (c == ' ' || c == '-') {
+                if (!field.empty()) {
+                    fields.push_back(field[0] >= 'A' && field[0] <= 'Z' ? field[0] - 'A' + 1
+                                                                        : std::stoi(field));
+                }
+                field.clear();
+            } else {
+                field += c;
+            }
+        }
+        if (!fields.empty()) {
+            lines.push_back(fields);
+        }
+    }
+    if (lines.empty() || lines[0].size() != 5) {
+        return movement;
+    }
+    movement.pairs = lines[0][0];
+    movement.tables = lines[0][1];
+    movement.rounds = lines[0][2];
+    movement.groups = lines[0][3];
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        std::vector<std::vector<int>> round;
+        for (std::size_t at = 0; at + 2 < lines[i].size(); at += 3) {
+            round.push_back({lines[i][at], lines[i][at + 1], lines[i][at + 2]});
+        }
+        movement.seats.push_back(round);
+    }
+    return movement;
+}
+
+// The lines movegen's checks would write for the movement, counted from the
+// rules: m meetings of two pairs give 2m(m - 1), c plays of a set by one pair
+// c(c - 1), m tables on one set in a round 4m(m - 1). The sit-out pair, 0 in
+// the text, is a pair like the others.
+int findings_of(const text_movement& movement) {
+    const int seated = movement.pairs + movement.pairs % 2;
+    auto number = [&](int p) { return p == 0 ? seated : p; };
+    std::map<std::pair<int, int>, int> meetings;
+    std::map<std::pair<int, int>, int> plays;
+    int lines = 0;
+    for (const auto& round : movement.seats) {
+        std::map<int, int> tables_on;
+        for (const auto& table : round) {
+            int a = number(table[0]);
+            int b = number(table[1]);
+            ++meetings[{std::min(a, b), std::max(a, b)}];
+            ++plays[{a, table[2]}];
+            ++plays[{b, table[2]}];
+            ++tables_on[table[2]];
+        }
+        for (const auto& [set, m] : tables_on) {
+            lines += 4 * m * (m - 1);
+        }
+    }
+    for (const auto& [pair, m] : meetings) {
+        lines += 2 * m * (m - 1);
+    }
+    for (const auto& [pair, c] : plays) {
+        lines += c * (c - 1);
+    }
+    return lines;
+}
+
+// True when every table t plays its round-1 set s_t and then the next set
+// every round, set 1 after board_sets, the start sets all different where
+// there are at least as many sets as tables and ((t - 1) mod board_sets) + 1
+// where there are fewer.
+bool boards_move_as_movegen_moves_them(const text_movement& movement, int board_sets) {
+    std::vector<int> starts;
+    for (int t = 1; t <= movement.tables; ++t) {
+        int start = movement.seats[0][t - 1][2];
+        starts.push_back(start);
+        if (board_sets < movement.tables && start != (t - 1) % board_sets + 1) {
+            return false;
+        }
+        for (int r = 1; r <= movement.rounds; ++r) {
+            if (movement.seats[r - 1][t - 1][2] != (start - 1 + r - 1) % board_sets + 1) {
+                return false;
+            }
+        }
+    }
+    std::sort(starts.begin(), starts.end());
+    return board_sets < movement.tables ||
+           std::adjacent_find(starts.begin(), starts.end()) == starts.end();
+}
+
+// Runs movetext on the movement in a directory of its own and gives the
+// badness its report prints.
+std::string badness_by_movetext(const std::string& text) {
+    scratch_directory work;
+    write_file(work.file("movement.asc"), text);
+    program_result result = run_program(movetext_path(), {"movement.asc"}, work.path());
+    EXPECT_EQ(result.status, 0) << result.err;
+    std::smatch m;
+    std::regex badness_line(R"(the averaged badness is +([0-9.]+)\n)");
+    return std::regex_search(result.out, m, badness_line) ? std::string(m[1]) : "";
+}
+
+struct movement_case {
+    const char* row;
+    std::vector<std::string> arguments;
+    const char* forced;  // a text the comments must hold
+};
+
+// Searches bounded by moves, as short as a test wants them: whatever they
+// reach, movetext must read it and report the badness the comments state,
+// the findings counted from the rounds must be those stated, and the boards
+// must move as movegen moves them. The 14-pair round robin is proven
+// optimal at once: the ring's movement reaches the bound.
+TEST(movesearch_program, prints_a_movement_that_movetext_reads_to_the_figures_it_states) {
+    const movement_case cases[] = {
+        {"8 pairs in 5 rounds", {"-p8", "-r5", "-i30", "-j2"}, "\n# Lower bound for a movement"},
+        {"13 pairs in 8 rounds, a sit-out",
+         {"-p13", "-r8", "-i20", "-j2"},
+         "\n# A pair facing pair 0"},
+        {"10 pairs on 3 board sets", {"-p10", "-r4", "-b3", "-i20", "-j2"}, "-b5 avoids them"},
+        {"8 pairs in 8 rounds", {"-p8", "-r8", "-i20", "-j2"}, "more games than there are other"},
+        {"14 pairs, a round robin", {"-p14", "-t3", "-j2"}, "\n# Proven optimal"},
+    };
+    for (const movement_case& c : cases) {
+        SCOPED_TRACE(c.row);
+        scratch_directory work;
+        program_result result = run_program(movesearch_path(), c.arguments, work.path());
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_NE(result.out.find(c.forced), std::string::npos) << result.out;
+        stated_figures stated = read_stated_figures(result.out);
+        ASSERT_GE(stated.findings, 0) << result.out;
+        EXPECT_EQ(badness_by_movetext(result.out), stated.badness);
+        text_movement movement = read_text_movement(result.out);
+        ASSERT_EQ(static_cast<int>(movement.seats.size()), movement.rounds) << result.out;
+        EXPECT_EQ(findings_of(movement), stated.findings);
+        EXPECT_TRUE(boards_move_as_movegen_moves_them(movement, stated.board_sets)) << result.out;
+    }
+}
+
+TEST(movesearch_program, repeats_a_search_bounded_by_moves) {
+    scratch_directory work;
+    const std::vector<std::string> arguments = {"-p10", "-r6", "-i20", "-j3", "-n5"};
+    program_result first = run_program(movesearch_path(), arguments, work.path());
+    program_result second = run_program(movesearch_path(), arguments, work.path());
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_EQ(last_line(first.err), "movesearch: not proven optimal; ended after its moves");
+}
+
+TEST(movesearch_program, writes_the_best_movement_so_far_when_interrupted) {
+    if (!have_command("timeout")) {
+        GTEST_SKIP() << "timeout is not installed";
+    }
+    scratch_directory work;
+    program_result result = run_program("/usr/bin/timeout",
+                                        {"--foreground", "--preserve-status", "-s", "INT", "1",
+                                         movesearch_path(), "-p16", "-r9", "-j2"},
+                                        work.path());
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(last_line(result.err), "movesearch: not proven optimal; interrupted");
+    stated_figures stated = read_stated_figures(result.out);
+    ASSERT_GE(stated.findings, 0) << result.out;
+    EXPECT_EQ(badness_by_movetext(result.out), stated.badness);
+}
+
+TEST(movesearch_program, refuses_what_the_movement_search_cannot_do_in_one_line) {
+    struct refusal {
+        std::vector<std::string> arguments;
+        const char* err;
+    };
+    const refusal refusals[] = {
+        {{"-p8", "-b0"},
+         "movesearch: Bad number of board sets 0, expected 1 to 255: the tables pass their board "
+         "sets on (movegen's -b0, one set everywhere, takes -d)\n"},
+        {{"-p8", "-j0"}, "movesearch: Bad number of threads 0, expected 1 to 64\n"},
+        {{"-p8", "-j65"}, "movesearch: Bad number of threads 65, expected 1 to 64\n"},
+        {{"-p8", "-i-1"},
+         "movesearch: Bad number of iterations -1, expected 0 to 32767 thousand "
+         "moves\n"},
+    };
+    for (const refusal& r : refusals) {
+        SCOPED_TRACE(r.err);
+        scratch_directory work;
+        program_result result = run_program(movesearch_path(), r.arguments, work.path());
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, r.err);
     }
 }
 

@@ -1,0 +1,364 @@
+#include "room_search.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "chart.h"
+#include "fatal.h"
+#include "plan_annealing.h"
+#include "plan_tally.h"
+
+namespace {
+
+using steady = std::chrono::steady_clock;
+
+// One annealing thread: its run, and the best figures it has told, which the
+// main thread reads.
+struct worker {
+    annealing_run run;
+    bool kicking = false;
+    std::mutex lock;
+    figures told;
+    std::thread thread;
+};
+
+using worker_list = std::vector<std::unique_ptr<worker>>;
+
+// A seed for every worker and phase, spread from the command line's (the
+// mixing of splitmix64).
+std::uint64_t worker_seed(std::int16_t seed, int phase, int index) {
+    std::uint64_t z = static_cast<std::uint64_t>(seed) * 0x9e3779b97f4a7c15ULL +
+                      static_cast<std::uint64_t>(phase) * 0xbf58476d1ce4e5b9ULL +
+                      static_cast<std::uint64_t>(index) * 0x94d049bb133111ebULL;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+bool reaches(const figures& f, const figures& target) {
+    return f.findings < target.findings ||
+           (f.findings == target.findings && f.badness_sum <= target.badness_sum);
+}
+
+// The kept pairs as the plans number them: the real pairs' numbers.
+std::vector<std::int16_t> kept_pairs(const room_request& request) {
+    return request.ring.kept;
+}
+
+// What one phase of the threads is bounded by.
+struct phase_limit {
+    long moves = 0;  // a worker's moves in the phase; 0: by time
+    steady::time_point deadline = steady::time_point::max();
+};
+
+// The progress the main thread tells: the best figures told so far.
+struct progress {
+    search_clock& clock;
+    bool told = false;
+    figures best;
+};
+
+void tell_if_better(progress& shown, const figures& f) {
+    if (shown.told && !is_better(f, shown.best)) {
+        return;
+    }
+    shown.told = true;
+    shown.best = f;
+    tell(shown.clock, "%.2f s: check findings %d, averaged badness %.4f",
+         elapsed_seconds(shown.clock), f.findings, f.badness);
+    char standing[96];
+    std::snprintf(standing, sizeof standing, "best: check findings %d, badness %.4f", f.findings,
+                  f.badness);
+    set_standing(shown.clock, standing);
+}
+
+// The index of the fairest worker, the lowest of equals.
+std::size_t fairest_worker(const worker_list& workers) {
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < workers.size(); ++i) {
+        if (is_better(workers[i]->run.best_figures, workers[best]->run.best_figures)) {
+            best = i;
+        }
+    }
+    return best;
+}
+
+// Runs every worker on a thread of its own through one phase, while the main
+// thread does main_work and then keeps the clock and tells what the workers
+// find. Bounded by time, the workers also stop when main_work is done (and
+// main_work stops at the phase's deadline); bounded by moves, they stop only
+// by themselves or at an interrupt. The target stops a worker that reaches it
+// and, bounded by time, all of them.
+void run_phase(worker_list& workers, const phase_limit& limit, const figures& target,
+               int findings_floor, progress& shown, const std::function<void()>& main_work) {
+    std::atomic<bool> stop{false};
+    std::atomic<int> finished{0};
+    const bool by_time = limit.moves == 0;
+    for (std::unique_ptr<worker>& w : workers) {
+        worker* self = w.get();
+        self->told = self->run.best_figures;
+        annealing_limit bound;
+        bound.moves = by_time ? 0 : self->run.moves_made + limit.moves;
+        bound.deadline = limit.deadline;
+        bound.stop = &stop;
+        bound.improved = [self](const annealing_run& run) {
+            std::lock_guard<std::mutex> guard(self->lock);
+            self->told = run.best_figures;
+        };
+        self->thread = std::thread([self, bound, target, findings_floor, &finished] {
+            if (self->kicking) {
+                kick_and_repair(self->run, bound, target, findings_floor);
+            } else {
+                anneal(self->run, bound, target);
+            }
+            finished.fetch_add(1);
+        });
+    }
+    if (main_work) {
+        main_work();
+        if (by_time) {
+            stop = true;
+        }
+    }
+    const int count = static_cast<int>(workers.size());
+    while (finished.load() < count) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (!keep_going(shown.clock) || (by_time && steady::now() >= limit.deadline)) {
+            stop = true;
+        }
+        for (std::unique_ptr<worker>& w : workers) {
+            figures f;
+            {
+                std::lock_guard<std::mutex> guard(w->lock);
+                f = w->told;
+            }
+            tell_if_better(shown, f);
+            if (by_time && reaches(f, target)) {
+                stop = true;
+            }
+        }
+    }
+    for (std::unique_ptr<worker>& w : workers) {
+        w->thread.join();
+    }
+    tell_if_better(shown, workers[fairest_worker(workers)]->run.best_figures);
+}
+
+worker_list start_workers(const room_request& request, std::int16_t board_sets, int phase) {
+    worker_list workers;
+    for (int i = 0; i < request.threads; ++i) {
+        std::uint64_t seed = worker_seed(request.ring.seed, phase, i);
+        std::mt19937_64 random(seed);
+        seating_plan start = round_robin_plan(request.ring.pairs, request.ring.rounds, board_sets,
+                                              kept_pairs(request), random);
+        auto w = std::make_unique<worker>();
+        w->run = start_annealing(start, kept_pairs(request), seed);
+        w->kicking = i % 2 == 0;
+        workers.push_back(std::move(w));
+    }
+    return workers;
+}
+
+// Restarts every worker for the next phase: those whose index is 0 or 1
+// modulo 4 from the fairest plan so far, the others from their own best.
+void restart_workers(worker_list& workers, const seating_plan& fairest, const room_request& request,
+                     int phase) {
+    for (std::size_t i = 0; i < workers.size(); ++i) {
+        worker& w = *workers[i];
+        const seating_plan start = i % 4 < 2 ? fairest : w.run.best;
+        w.run = start_annealing(start, kept_pairs(request),
+                                worker_seed(request.ring.seed, phase, static_cast<int>(i)));
+    }
+}
+
+// The ring search's best, run for the clock as it is set, and its plan;
+// false when its movement is no plan (its tables do not each seat two
+// pairs that play each other from opposite directions).
+bool search_ring(const room_request& request, search_clock& clock, figures* ring_figures,
+                 seating_plan* plan) {
+    search_outcome outcome = run_search(request.ring, clock);
+    measuring_bench bench = open_measuring_bench(request.ring.pairs, request.ring.rounds);
+    *ring_figures = measure(outcome.best, bench);
+    bool standard = false;
+    bool made = plan_of_chart(bench.movement, request.ring.board_sets, plan, &standard);
+    close_measuring_bench(bench);
+    return made;
+}
+
+figures target_of(const findings_floor& forced, const badness_bound& bound) {
+    figures target;
+    target.findings = static_cast<int>(forced.total());
+    target.badness_sum = bound.square_sum;
+    return target;
+}
+
+bound_counts counts_of(const room_request& request, std::int16_t board_sets) {
+    bound_counts counts;
+    counts.pairs = request.ring.pairs;
+    counts.rounds = request.ring.rounds;
+    counts.board_sets = board_sets;
+    counts.kept = static_cast<std::int16_t>(request.ring.kept.size());
+    return counts;
+}
+
+figures tallied(const seating_plan& plan) {
+    return tally_figures(tally_plan(plan));
+}
+
+// The shorter search with one board set more, from the best plan with the
+// sets of the larger number.
+figures search_one_set_more(const room_request& request, const seating_plan& best,
+                            const phase_limit& limit, search_clock& clock) {
+    const auto sets = static_cast<std::int16_t>(request.ring.board_sets + 1);
+    bound_counts counts = counts_of(request, sets);
+    findings_floor forced = forced_findings(counts);
+    figures target = target_of(forced, badness_floor(counts));
+    worker_list workers = start_workers(request, sets, 3);
+    restart_workers(workers, plan_with_board_sets(best, sets), request, 3);
+    set_activity(clock, "searching with one board set more");
+    // The lines of this search are not the movement's: they are not told.
+    progress quiet{clock, true, figures{-1, 0.0, 0}};
+    run_phase(workers, limit, target, static_cast<int>(forced.total()), quiet, nullptr);
+    const seating_plan& found = workers[fairest_worker(workers)]->run.best;
+    measuring_bench bench = open_measuring_bench(request.ring.pairs, request.ring.rounds);
+    figures f = measure_plan(found, bench);
+    close_measuring_bench(bench);
+    return f;
+}
+
+}  // namespace
+
+room_request room_request_from(const settings& options, const search_switches& switches) {
+    check_search_switches(switches);
+    room_request request;
+    request.ring = request_from(options);
+    request.board_sets_given = options.board_sets_given;
+    if (!options.board_sets_given) {
+        request.ring.board_sets = std::max(options.rounds, table_count(options.pairs));
+    }
+    if (request.ring.board_sets < 1) {
+        fatal(
+            "Bad number of board sets 0, expected 1 to 255: the tables pass their board sets "
+            "on (movegen's -b0, one set everywhere, takes -d)\n");
+    }
+    request.threads = search_threads(switches);
+    request.iterations = switches.iterations;
+    request.seconds = options.time_limit;
+    return request;
+}
+
+room_outcome run_room_search(const room_request& request, search_clock& clock) {
+    room_outcome outcome;
+    const std::int16_t sets = request.ring.board_sets;
+    const bound_counts counts = counts_of(request, sets);
+    outcome.forced = forced_findings(counts);
+    outcome.bound = badness_floor(counts);
+    const figures target = target_of(outcome.forced, outcome.bound);
+    const int floor = static_cast<int>(outcome.forced.total());
+    const bool by_time = request.iterations == 0;
+    const bool more_sets = !request.board_sets_given && sets < 255;
+    const long thousand_moves = 1000L * request.iterations;
+
+    // The shares of the time: the ring search a quarter of the main search,
+    // the search with one set more the last sixth of the whole.
+    const steady::time_point start = clock.start;
+    const double whole = request.seconds;
+    const double main_span = more_sets ? whole * 5 / 6 : whole;
+    auto at = [&](double seconds) {
+        return start +
+               std::chrono::duration_cast<steady::duration>(std::chrono::duration<double>(seconds));
+    };
+    phase_limit ring_phase;
+    phase_limit main_phase;
+    phase_limit extra_phase;
+    if (by_time) {
+        ring_phase.deadline = at(main_span / 4);
+        main_phase.deadline = at(main_span);
+        extra_phase.deadline = at(whole);
+    } else {
+        ring_phase.moves = thousand_moves / 4;
+        main_phase.moves = thousand_moves;
+        extra_phase.moves = thousand_moves / 4;
+    }
+
+    progress shown{clock, false, figures{}};
+    worker_list workers = start_workers(request, sets, 1);
+    seating_plan ring_plan;
+    bool have_ring_plan = false;
+    set_activity(clock, "searching the ring movements");
+    run_phase(workers, ring_phase, target, floor, shown, [&] {
+        const steady::time_point deadline = clock.deadline;
+        if (by_time) {
+            clock.deadline = std::min(clock.deadline, ring_phase.deadline);
+        } else {
+            // The ring search's steps, about as many as its share of the time
+            // would give it.
+            clock.calls_left = 50L * request.iterations;
+        }
+        have_ring_plan = search_ring(request, clock, &outcome.ring_figures, &ring_plan);
+        clock.deadline = deadline;
+        clock.calls_left = -1;
+        // The ring search has told its best already.
+        shown.told = true;
+        shown.best = outcome.ring_figures;
+    });
+
+    // The fairest so far: the ring's plan first among equals.
+    seating_plan fairest = workers[fairest_worker(workers)]->run.best;
+    figures fairest_figures = workers[fairest_worker(workers)]->run.best_figures;
+    if (have_ring_plan && !is_better(fairest_figures, tallied(ring_plan))) {
+        fairest = ring_plan;
+        fairest_figures = tallied(ring_plan);
+    }
+    if (!reaches(fairest_figures, target) && keep_going(clock)) {
+        restart_workers(workers, fairest, request, 2);
+        set_activity(clock, "annealing the seats");
+        run_phase(workers, main_phase, target, floor, shown, nullptr);
+        const worker& best = *workers[fairest_worker(workers)];
+        if (is_better(best.run.best_figures, fairest_figures)) {
+            fairest = best.run.best;
+            fairest_figures = best.run.best_figures;
+        }
+    }
+
+    measuring_bench bench = open_measuring_bench(request.ring.pairs, request.ring.rounds);
+    outcome.best = fairest;
+    outcome.best_figures = measure_plan(fairest, bench);
+    close_measuring_bench(bench);
+    outcome.proven = reaches(outcome.best_figures, target);
+    if (more_sets && keep_going(clock)) {
+        // A search that ended early leaves the one with one set more no more
+        // than its share of the time.
+        if (by_time) {
+            extra_phase.deadline =
+                std::min(extra_phase.deadline, steady::now() + (at(whole) - at(main_span)));
+        }
+        outcome.more_sets_searched = true;
+        outcome.more_sets_figures = search_one_set_more(request, fairest, extra_phase, clock);
+    }
+    return outcome;
+}
+
+void tell_room_outcome(const room_request& request, const room_outcome& outcome,
+                       search_clock& clock) {
+    std::string text =
+        outcome.proven ? "optimal: the fewest findings there can be" : "not proven optimal";
+    if (outcome.proven && outcome.bound.square_sum > 0) {
+        text += " and the least badness by " + outcome.bound.argument;
+    } else if (outcome.proven) {
+        text += " and no badness";
+    }
+    if (!outcome.proven) {
+        text += was_interrupted()        ? "; interrupted"
+                : request.iterations > 0 ? "; ended after its moves"
+                                         : "; stopped at the time limit";
+    }
+    tell(clock, "%s", text.c_str());
+    end_live_line(clock);
+}

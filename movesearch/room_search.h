@@ -1,0 +1,61 @@
+// The search for the fairest movement a director can run: any two pairs at
+// any table in every round, the board sets moving from table to table as
+// movegen moves them (seating_plan.h).
+//
+// For a share of the time the ring search (search.h) looks for the fairest
+// movegen description, while annealing threads start from shuffled round
+// robins; the ring's best, turned into a plan, then joins them, so the
+// result is never less fair than the ring's. Every thread anneals its own
+// plan from its own seed, drawn from the seed of the command line (half of
+// them by plain annealing, half by kicks and repairs; plan_annealing.h), and
+// the fairest plan of all wins, measured at the end by movegen's checks and
+// report. Without "-b" a shorter search with one board set more follows.
+//
+// Bounded by time, the threads stop at the limit, wherever they are; bounded
+// by moves ("-i"), each makes its moves and the ring search its steps, so
+// that the same seed and threads give the same movement.
+#pragma once
+
+#include <cstdint>
+
+#include "candidate.h"
+#include "command_line.h"
+#include "lower_bound.h"
+#include "search.h"
+#include "search_clock.h"
+#include "search_switches.h"
+#include "seating_plan.h"
+
+struct room_request {
+    search_request ring;  // the counts, the board sets (1 or more), the kept pairs, the seed
+    bool board_sets_given = false;
+    int threads = 1;
+    std::int16_t iterations = 0;  // thousands of moves a thread; 0 to search by time
+    double seconds = 60;
+};
+
+// The request of a command line whose counts check_counts has let through.
+// Without "-b" the board sets are the rounds, or the tables where there are
+// more tables. Ends the program with one line for bad iterations or threads,
+// for no board sets ("-b0") and for more kept pairs than tables.
+room_request room_request_from(const settings& options, const search_switches& switches);
+
+struct room_outcome {
+    seating_plan best;
+    figures best_figures;  // as movegen's checks and report measure the best
+    figures ring_figures;  // the ring search's best
+    findings_floor forced;
+    badness_bound bound;
+    bool proven = false;  // the best has the forced findings and the bound's badness
+    bool more_sets_searched = false;
+    figures more_sets_figures;  // the best found with one board set more
+};
+
+// Searches until the limit, an interrupt, or a movement that reaches both
+// floors; tells every better movement on the error stream.
+room_outcome run_room_search(const room_request& request, search_clock& clock);
+
+// The last line on the error stream: what is proven, and why the search
+// ended when it is not.
+void tell_room_outcome(const room_request& request, const room_outcome& outcome,
+                       search_clock& clock);
