@@ -192,32 +192,52 @@ TEST(movesearch_program, keeps_the_sit_out_pair_at_table_1_through_the_local_sea
     EXPECT_TRUE(std::regex_search(result.out, std::regex("\n14 (NS|EW)[ 0-9]*\n"))) << result.out;
 }
 
+// Runs movesearch with the arguments, interrupted after a second. timeout
+// sends SIGINT to a search that would go on for a minute, and ends with the
+// status of the program it ran. Without --foreground it would send a second
+// one to its process group, and a second SIGINT ends movesearch as a second
+// Ctrl-C does.
+program_result interrupted_run(const std::vector<std::string>& arguments) {
+    scratch_directory work;
+    std::vector<std::string> timed = {"--foreground",   "--preserve-status", "-s", "INT", "1",
+                                      movesearch_path()};
+    timed.insert(timed.end(), arguments.begin(), arguments.end());
+    program_result result = run_program("/usr/bin/timeout", timed, work.path());
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(last_line(result.err), "movesearch: not proven optimal; interrupted");
+    return result;
+}
+
 TEST(movesearch_program, writes_the_best_so_far_when_interrupted) {
     if (!have_command("timeout")) {
         GTEST_SKIP() << "timeout is not installed";
     }
-    // timeout sends SIGINT after a second to a search that would go on for a
-    // minute, and ends with the status of the program it ran. Without
-    // --foreground it would send a second one to its process group, and a
-    // second SIGINT ends movesearch as a second Ctrl-C does.
-    scratch_directory work;
-    program_result result = run_program("/usr/bin/timeout",
-                                        {"--foreground", "--preserve-status", "-s", "INT", "1",
-                                         movesearch_path(), "-d", "-p16", "-r9"},
-                                        work.path());
-    ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(last_line(result.err), "movesearch: not proven optimal; interrupted");
+    program_result result = interrupted_run({"-d", "-p16", "-r9"});
     first_line line = read_first_line(result.out);
     ASSERT_GE(line.findings, 0) << result.out;
     expect_movegen_agrees(result.out, line);
 }
 
+struct refusal {
+    std::vector<std::string> arguments;
+    const char* err;
+};
+
+// Each set of arguments ends movesearch with status 1, nothing on standard
+// output and the one line on the error stream.
+void expect_refused(const std::vector<refusal>& refusals) {
+    for (const refusal& r : refusals) {
+        SCOPED_TRACE(r.err);
+        scratch_directory work;
+        program_result result = run_program(movesearch_path(), r.arguments, work.path());
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, r.err);
+    }
+}
+
 TEST(movesearch_program, refuses_counts_it_cannot_search_in_one_line) {
-    struct refusal {
-        std::vector<std::string> arguments;
-        const char* err;
-    };
-    const refusal refusals[] = {
+    expect_refused({
         {{"-p1"}, "movesearch: Bad number of pairs 1, expected 2 to 255\n"},
         {{"-p255"},
          "movesearch: Bad number of pairs 255, expected at most 253 when odd: the sit-out pair "
@@ -229,15 +249,7 @@ TEST(movesearch_program, refuses_counts_it_cannot_search_in_one_line) {
         {{"-p13", "-k14"}, "movesearch: Bad kept pair 14, expected 1 to 13\n"},
         {{"-p4", "-k1", "-k2", "-k3"},
          "movesearch: Bad kept pairs: 3 kept, expected at most 2, one a table\n"},
-    };
-    for (const refusal& r : refusals) {
-        SCOPED_TRACE(r.err);
-        scratch_directory work;
-        program_result result = run_program(movesearch_path(), r.arguments, work.path());
-        EXPECT_EQ(result.status, 1);
-        EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err, r.err);
-    }
+    });
 }
 
 TEST(movesearch_program, ignores_what_it_does_not_know_and_takes_the_defaults) {
@@ -455,24 +467,14 @@ TEST(movesearch_program, writes_the_best_movement_so_far_when_interrupted) {
     if (!have_command("timeout")) {
         GTEST_SKIP() << "timeout is not installed";
     }
-    scratch_directory work;
-    program_result result = run_program("/usr/bin/timeout",
-                                        {"--foreground", "--preserve-status", "-s", "INT", "1",
-                                         movesearch_path(), "-p16", "-r9", "-j2"},
-                                        work.path());
-    ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(last_line(result.err), "movesearch: not proven optimal; interrupted");
+    program_result result = interrupted_run({"-p16", "-r9", "-j2"});
     stated_figures stated = read_stated_figures(result.out);
     ASSERT_GE(stated.findings, 0) << result.out;
     EXPECT_EQ(badness_by_movetext(result.out), stated.badness);
 }
 
 TEST(movesearch_program, refuses_what_the_movement_search_cannot_do_in_one_line) {
-    struct refusal {
-        std::vector<std::string> arguments;
-        const char* err;
-    };
-    const refusal refusals[] = {
+    expect_refused({
         {{"-p8", "-b0"},
          "movesearch: Bad number of board sets 0, expected 1 to 255: the tables pass their board "
          "sets on (movegen's -b0, one set everywhere, takes -d)\n"},
@@ -481,15 +483,7 @@ TEST(movesearch_program, refuses_what_the_movement_search_cannot_do_in_one_line)
         {{"-p8", "-i-1"},
          "movesearch: Bad number of iterations -1, expected 0 to 32767 thousand "
          "moves\n"},
-    };
-    for (const refusal& r : refusals) {
-        SCOPED_TRACE(r.err);
-        scratch_directory work;
-        program_result result = run_program(movesearch_path(), r.arguments, work.path());
-        EXPECT_EQ(result.status, 1);
-        EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err, r.err);
-    }
+    });
 }
 
 }  // namespace
