@@ -275,36 +275,64 @@ void kick_and_repair(annealing_run& run, const annealing_limit& limit, const fig
     turns.move_mix[1] = turns.move_mix[2] = turns.move_mix[3] = 100;
     const long repair_moves = static_cast<long>(repair.length * cooling_run_length(run.plan));
     const long turn_moves = static_cast<long>(2.5 * turns.length * cooling_run_length(run.plan));
-
-    seating_plan best = run.best;
-    figures best_figures = run.best_figures;
+    const figures repaired{findings_floor, 0.0, INT64_MAX};
     annealing_limit inner = limit;
     inner.improved = nullptr;
+    auto anneal_with = [&](const annealing_schedule& schedule, long moves, const figures& goal) {
+        run.schedule = schedule;
+        inner.moves = limit.moves > 0 ? std::min(limit.moves, run.moves_made + moves)
+                                      : run.moves_made + moves;
+        anneal(run, inner, goal);
+    };
+
+    // A start with more findings than the floor is brought down first by
+    // annealing the findings alone, from two lines to a fiftieth of one.
+    if (run.best_figures.findings > findings_floor) {
+        annealing_schedule skeleton = repair;
+        skeleton.hot = 200;
+        skeleton.cold = 2;
+        skeleton.length = 1;
+        anneal_with(skeleton, 200 * repair_moves, repaired);
+        anneal_with(turns, turn_moves, target);
+        if (limit.improved) {
+            limit.improved(run);
+        }
+    }
+    // The kicks start from the current plan, which may be a little less fair
+    // than the best: a plan within a fiftieth of a point of the best's
+    // badness is taken as the next current one, so that the kicks wander
+    // among plans of nearly the best badness instead of coming back to one.
+    const auto slack = static_cast<std::int64_t>(0.02 * run.plan.pairs * (run.plan.pairs - 1));
+    seating_plan best = run.best;
+    figures best_figures = run.best_figures;
+    seating_plan current = best;
+    figures current_figures = best_figures;
     std::vector<table_change> undo;
     while (!limit_reached(run, limit) && !reaches(best_figures, target)) {
-        run.plan = best;
+        run.plan = current;
         run.tally = tally_plan(run.plan);
         for (int tries = 0; tries < 100 && !make_random_change(run, undo); ++tries) {
         }
         run.best = run.plan;
         run.best_figures = tally_figures(run.tally);
-        run.schedule = repair;
-        inner.moves = limit.moves > 0 ? std::min(limit.moves, run.moves_made + repair_moves)
-                                      : run.moves_made + repair_moves;
-        anneal(run, inner, figures{findings_floor, 0.0, INT64_MAX});
-        if (run.best_figures.findings > std::max(findings_floor, best_figures.findings)) {
+        anneal_with(repair, repair_moves, repaired);
+        if (run.best_figures.findings > std::max(findings_floor, current_figures.findings)) {
             continue;
         }
-        run.schedule = turns;
-        inner.moves = limit.moves > 0 ? std::min(limit.moves, run.moves_made + turn_moves)
-                                      : run.moves_made + turn_moves;
-        anneal(run, inner, target);
-        if (is_better(run.best_figures, best_figures)) {
+        anneal_with(turns, turn_moves, target);
+        const figures& f = run.best_figures;
+        if (is_better(f, best_figures)) {
             best = run.best;
-            best_figures = run.best_figures;
+            best_figures = f;
             if (limit.improved) {
                 limit.improved(run);
             }
+        }
+        if (f.findings < current_figures.findings ||
+            (f.findings == current_figures.findings &&
+             f.badness_sum <= best_figures.badness_sum + slack)) {
+            current = run.best;
+            current_figures = f;
         }
     }
     run.best = best;
