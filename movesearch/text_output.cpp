@@ -23,6 +23,11 @@ std::string printed(const char* format, ...) {
     return text;
 }
 
+// "1 table", "7 tables".
+std::string counted(int count, const char* noun) {
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
 double point_of(const room_request& request) {
     return static_cast<double>(request.ring.pairs) * (request.ring.pairs - 1);
 }
@@ -172,11 +177,11 @@ std::vector<std::string> room_comments(const room_request& request, const room_o
     const seating_plan& plan = outcome.best;
     const figures& f = outcome.best_figures;
     std::vector<std::string> comments;
-    add_wrapped(
-        comments,
-        printed("%d pairs at %d tables in %d rounds with %d board sets: check findings %d, "
-                "averaged badness %.2f.",
-                plan.pairs, plan.tables, plan.rounds, plan.board_sets, f.findings, f.badness));
+    add_wrapped(comments,
+                counted(plan.pairs, "pair") + " at " + counted(plan.tables, "table") + " in " +
+                    counted(plan.rounds, "round") + " with " +
+                    counted(plan.board_sets, "board set") +
+                    printed(": check findings %d, averaged badness %.2f.", f.findings, f.badness));
     add_wrapped(comments, forced_text(request, outcome));
     add_wrapped(comments, bound_text(request, outcome));
     add_wrapped(comments, proof_text(request, outcome));

@@ -289,7 +289,8 @@ struct stated_figures {
 
 stated_figures read_stated_figures(const std::string& text) {
     const std::regex pattern(
-        R"(\n# \d+ pairs at \d+ tables in \d+ rounds with (\d+) board sets: check findings (\d+), )"
+        R"(\n# \d+ pairs? at \d+ tables? in \d+ rounds? with (\d+) board sets?: check findings )"
+        R"((\d+), )"
         R"(averaged badness ([0-9.]+)\.\n)");
     stated_figures stated;
     std::smatch m;
