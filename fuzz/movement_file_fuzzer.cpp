@@ -1,7 +1,8 @@
 // Fuzzes the card programs from the count check and the movement file to
-// their card files. The input's first four bytes choose the counts (2 to 20
-// pairs, an odd count with its sit-out pair, 1 to 40 rounds, so
-// that cards of more than 30 rounds go on over two places), the switches
+// their card files: PostScript, LaTeX and the one PDF file, whose every
+// cross-reference entry must point at its object. The input's first four bytes choose the counts (2
+// to 20 pairs, an odd count with its sit-out pair, 1 to 40 rounds, so that cards of more than 30
+// rounds go on over two places), the switches
 // "-s", "-e" and "-2488", and the extra-table pair (-2 to 21, so none, real
 // ones, the sit-out pair and pairs that do not exist); the rest is the file,
 // of any length. A file whose length is not 10 x tables x rounds must be
@@ -9,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "chart.h"
@@ -19,6 +21,7 @@
 #include "guide_cards.h"
 #include "latex_page.h"
 #include "movement_file.h"
+#include "pdf_page.h"
 #include "postscript_page.h"
 
 namespace {
@@ -51,6 +54,35 @@ void expect_card_files(const settings& options) {
             std::fprintf(stderr, "card file for a page without pairs: %s\n", beyond.c_str());
             __builtin_trap();
         }
+    }
+}
+
+// Aborts unless the named PDF file ends with a cross-reference table that
+// startxref points at and whose every entry points at its object.
+void expect_pdf_file(const std::string& name) {
+    std::string file;
+    if (std::FILE* in = std::fopen(name.c_str(), "rb")) {
+        char block[65536];
+        for (std::size_t got; (got = std::fread(block, 1, sizeof block, in)) > 0;) {
+            file.append(block, got);
+        }
+        std::fclose(in);
+    }
+    std::size_t start = file.rfind("startxref\n");
+    long table = start == std::string::npos ? -1 : std::atol(file.c_str() + start + 10);
+    bool whole = file.starts_with("%PDF-1.4\n") && file.ends_with("%%EOF\n") && table > 0 &&
+                 file.compare(static_cast<std::size_t>(table), 7, "xref\n0 ") == 0;
+    int objects = whole ? std::atoi(file.c_str() + table + 7) : 0;
+    std::size_t entries = file.find('\n', static_cast<std::size_t>(table) + 5) + 1;
+    for (int n = 1; whole && n < objects; ++n) {
+        long offset = std::atol(file.c_str() + entries + 20 * static_cast<std::size_t>(n));
+        std::string head = std::to_string(n) + " 0 obj\n";
+        whole =
+            offset > 0 && file.compare(static_cast<std::size_t>(offset), head.size(), head) == 0;
+    }
+    if (!whole || objects < 6) {
+        std::fprintf(stderr, "PDF file without its objects in place: %s\n", name.c_str());
+        __builtin_trap();
     }
 }
 
@@ -100,6 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         read = true;
         write_card_files(options, deck, postscript_format);
         write_card_files(options, deck, latex_format);
+        write_pdf_cards(deck);
         written = true;
     } catch (const fatal_error&) {
     }
@@ -112,6 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     release_chart(movement);
     if (written) {
         expect_card_files(options);
+        expect_pdf_file(pdf_file_name(options.tables, options.rounds));
     }
     return 0;
 }

@@ -15,7 +15,8 @@ bool starts_with(const char* argument, const char* prefix) {
 }
 
 bool is_card_program(program_kind program) {
-    return program == program_kind::pscards || program == program_kind::texcards;
+    return program == program_kind::pscards || program == program_kind::texcards ||
+           program == program_kind::pdfcards;
 }
 
 bool takes_board_sets(program_kind program) {
@@ -59,6 +60,10 @@ settings scan_arguments(int argc, const char* const* argv, program_kind program)
             read_number(argument + 2, &s.rounds);
         } else if (is_card_program(program) && starts_with(argument, "-s")) {
             s.single_file = true;
+        } else if (is_card_program(program) && starts_with(argument, "-t")) {
+            s.table_cards = true;
+        } else if (is_card_program(program) && starts_with(argument, "-m")) {
+            s.movement_sheet = true;
         } else if (is_card_program(program) && starts_with(argument, "+")) {
             read_number(argument + 1, &s.extra_pair);
         } else if (takes_board_sets(program) && starts_with(argument, "-b")) {

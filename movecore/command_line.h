@@ -5,7 +5,7 @@
 #include <cstdint>
 
 // Which program is scanning: each knows only its own switches.
-enum class program_kind { movegen, pscards, texcards, movetext, movesearch };
+enum class program_kind { movegen, pscards, texcards, pdfcards, movetext, movesearch };
 
 // Everything the command line can set. Defaults are those of a run without
 // arguments: 14 pairs, 13 rounds, 7 tables.
@@ -18,6 +18,8 @@ struct settings {
     std::int16_t extra_pair = 0;       // "+N", card programs; 0 means none
     bool article_class = false;        // "-e", texcards
     bool font_2488 = false;            // "-2488", texcards
+    bool table_cards = false;          // "-t", card programs: a card for every table
+    bool movement_sheet = false;       // "-m", card programs: the whole movement on a sheet
     std::int16_t board_sets = 0;       // "-bN", movegen and movesearch
 
     // "-cN", movetext: CSV instead of the text format, with N boards to a

@@ -10,6 +10,7 @@
 #include "fatal.h"
 #include "file_names.h"
 #include "input_file.h"
+#include "printable_text.h"
 #include "replacement_file.h"
 #include "standard_output.h"
 
@@ -113,26 +114,28 @@ std::int16_t read_movement_file(const char* name, chart& movement) {
         name = default_name.c_str();
     }
     input_file file{std::fopen(name, "rb")};
+    // The name may come from the command line: the messages show it printable.
+    std::string shown = printable(name);
     if (file.stream == nullptr) {
-        fatal("Unable to open file '%s' for read\n", name);
+        fatal("Unable to open file '%s' for read\n", shown.c_str());
     }
     int expected = record_size * movement.tables * movement.rounds;
     std::string records;
     long length = read_records(file.stream, static_cast<std::size_t>(expected), records);
     if (std::ferror(file.stream) || length < expected) {
-        fatal("Unable to read correctly from file '%s'\n", name);
+        fatal("Unable to read correctly from file '%s'\n", shown.c_str());
     }
     if (length > expected) {
         // The end of a pipe or a device may never come: say what is known.
         struct stat status;
         if (fstat(fileno(file.stream), &status) == 0 && S_ISREG(status.st_mode)) {
             fatal("Bad size of file '%s': %lld bytes, expected %d for %d tables and %d rounds\n",
-                  name, static_cast<long long>(status.st_size), expected, movement.tables,
+                  shown.c_str(), static_cast<long long>(status.st_size), expected, movement.tables,
                   movement.rounds);
         }
         fatal(
             "Bad size of file '%s': more than %d bytes, expected %d for %d tables and %d rounds\n",
-            name, expected, expected, movement.tables, movement.rounds);
+            shown.c_str(), expected, expected, movement.tables, movement.rounds);
     }
     std::int16_t highest_board_set = 0;
     seats_read seats{
@@ -148,12 +151,12 @@ std::int16_t read_movement_file(const char* name, chart& movement) {
             int e = byte(record_east_west);
             auto b = static_cast<std::int16_t>(byte(record_board_set));
             if (!is_pair(movement, n)) {
-                fatal("Bad pair in file '%s' t=%d r=%d p=%d\n", name, t, r, n);
+                fatal("Bad pair in file '%s' t=%d r=%d p=%d\n", shown.c_str(), t, r, n);
             }
             if (!is_pair(movement, e)) {
-                fatal("Bad versus in file '%s' t=%d r=%d p=%d\n", name, t, r, n);
+                fatal("Bad versus in file '%s' t=%d r=%d p=%d\n", shown.c_str(), t, r, n);
             }
-            refuse_unplayable_table(movement, seats, name, t, r, n, e, b);
+            refuse_unplayable_table(movement, seats, shown.c_str(), t, r, n, e, b);
             seat_at_table(movement, r, t, n, e, b);
             if (b > highest_board_set) {
                 highest_board_set = b;

@@ -42,5 +42,5 @@ void write_movement_file(const chart& movement);
 // cleared chart, and returns the highest board set it holds. Ends the program
 // when the file cannot be opened or read, when its length is not exactly that
 // of the chart's records (checked before any record is looked at), or when it
-// names a pair outside 1..pairs.
+// names a pair outside 1..pairs; the messages show the name printable.
 std::int16_t read_movement_file(const char* name, chart& movement);

@@ -10,19 +10,46 @@
 #include "fatal.h"
 #include "file_names.h"
 #include "input_file.h"
+#include "line_limit.h"
 #include "number.h"
+#include "printable_text.h"
 
 namespace {
 
-// Reads the next line whole, however long it is, without its newline; a NUL
-// byte in it is just another character. False at the end of the file, when
-// nothing could be read; a read error counts as the end.
-bool read_line(std::FILE* stream, std::string& line) {
+// The description being read: its stream, its name as messages show it, and
+// how far the reading has come.
+struct description_source {
+    std::FILE* stream;
+    const char* shown_name;
+    int line_number = 0;
+    std::size_t bytes = 0;
+};
+
+// Ends the program with a message about the line being read: what it passed
+// and the limit.
+[[noreturn]] void refuse_line(const description_source& source, const char* what,
+                              std::size_t limit) {
+    fatal("File '%s' line %d: %s %zu bytes, the longest movegen reads\n", source.shown_name,
+          source.line_number, what, limit);
+}
+
+// Reads the next line without its newline; a NUL byte in it is just another
+// character. False at the end of the file, when nothing could be read; a read
+// error counts as the end. A line past longest_line bytes, or a file past
+// longest_text, ends the program: an endless input is never kept.
+bool read_line(description_source& source, std::string& line) {
     line.clear();
+    ++source.line_number;
     int c;
-    while ((c = std::getc(stream)) != EOF) {
+    while ((c = std::getc(source.stream)) != EOF) {
+        if (++source.bytes > longest_text) {
+            refuse_line(source, "the file goes on past", longest_text);
+        }
         if (c == '\n') {
             return true;
+        }
+        if (line.size() == longest_line) {
+            refuse_line(source, "the line is longer than", longest_line);
         }
         line.push_back(static_cast<char>(c));
     }
@@ -70,11 +97,6 @@ bool next_field(field_cursor& cursor, std::string_view& field) {
     }
     field = std::string_view(line).substr(start, cursor.at - start);
     return true;
-}
-
-// A field as a C string for the messages; it shows up to a NUL byte in it.
-std::string printable(std::string_view field) {
-    return std::string(field);
 }
 
 bool is_direction(std::string_view field) {
@@ -186,18 +208,20 @@ movement_description read_description(const char* description_name, std::int16_t
         default_name = description_file_name(static_cast<std::int16_t>(tables));
         description_name = default_name.c_str();
     }
+    const std::string shown_name = printable(description_name);
     input_file file{std::fopen(description_name, "rb")};
     if (file.stream == nullptr) {
-        fatal("Unable to open file '%s' for read\n", description_name);
+        fatal("Unable to open file '%s' for read\n", shown_name.c_str());
     }
-    inform("Reading from file '%s'\n\n", description_name);
+    inform("Reading from file '%s'\n\n", shown_name.c_str());
 
+    description_source source{file.stream, shown_name.c_str()};
     std::string line;
     bool first_line = true;
     int t = 1;
     while (t <= tables) {
-        if (!read_line(file.stream, line)) {
-            fatal("Unable to read correctly from file '%s'\n", description_name);
+        if (!read_line(source, line)) {
+            fatal("Unable to read correctly from file '%s'\n", shown_name.c_str());
         }
         if (first_line) {
             skip_byte_order_mark(line);
@@ -206,12 +230,12 @@ movement_description read_description(const char* description_name, std::int16_t
         if (is_comment(line)) {
             continue;
         }
-        read_table_line(line, t, description_name, description);
+        read_table_line(line, t, shown_name.c_str(), description);
         ++t;
     }
-    while (read_line(file.stream, line)) {
+    while (read_line(source, line)) {
         if (!is_comment(line)) {
-            read_pair_line(line, description_name, description);
+            read_pair_line(line, shown_name.c_str(), description);
         }
     }
     return description;

@@ -47,8 +47,6 @@ void write_movement_as_text(const settings& options) {
 void write_text_as_movement(const char* name) {
     table_movement by_table = read_text_format(name);
     static chart movement = chart_of_tables(by_table);
-    inform("%d pairs with %d rounds %d tables\n\n", by_table.pairs, by_table.rounds,
-           by_table.tables);
     check_movement(movement, stderr);
     print_analysis_report(movement, by_table.board_sets, report_form::movegen);
     write_movement_file(movement);

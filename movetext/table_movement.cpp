@@ -1,9 +1,11 @@
 #include "table_movement.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "fatal.h"
+#include "printable_text.h"
 
 namespace {
 
@@ -43,6 +45,7 @@ table_movement tables_of_chart(const chart& movement, std::int16_t highest_board
     by_table.board_sets = highest_board_set;
     by_table.sets.reserve(static_cast<std::size_t>(movement.tables) * movement.rounds);
     std::vector<table_holders> holders(static_cast<std::size_t>(movement.tables) + 1);
+    std::string shown = printable(name);
     for (int r = 1; r <= movement.rounds; ++r) {
         holders.assign(holders.size(), table_holders{});
         for (int p = 1; p <= movement.seated_pairs; ++p) {
@@ -62,7 +65,7 @@ table_movement tables_of_chart(const chart& movement, std::int16_t highest_board
                 fatal(
                     "Table %d in round %d of file '%s' does not hold two pairs that play each "
                     "other: the file seats a pair twice in that round\n",
-                    t, r, name);
+                    t, r, shown.c_str());
             }
             const chart_entry& first = movement.at(at_table.first, r);
             bool first_north = first.north_south == 1;
@@ -74,7 +77,7 @@ table_movement tables_of_chart(const chart& movement, std::int16_t highest_board
                 fatal(
                     "Board set 0 at table %d in round %d of file '%s': the text formats number "
                     "board sets from 1\n",
-                    t, r, name);
+                    t, r, shown.c_str());
             }
             by_table.sets.push_back(set);
         }

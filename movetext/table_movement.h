@@ -37,7 +37,8 @@ struct table_movement {
 // highest board set the reader found; the sit-out pair becomes 0. Ends the
 // program, naming the file, when a table in some round does not hold two
 // pairs that play each other (the file seats a pair twice in that round), or
-// when two real pairs play board set 0, which the text formats cannot write.
+// when two real pairs play board set 0, which the text formats cannot write;
+// the messages show the name printable.
 table_movement tables_of_chart(const chart& movement, std::int16_t highest_board_set,
                                const char* name);
 

@@ -16,7 +16,8 @@
 // there may be 0). Every other table seats two pairs. "#" starts a comment, which runs to the end
 // of the line; an empty line is a comment too, but nothing may come before the header. A Ctrl-Z
 // (the old end-of-file mark) ends the file, and a UTF-8 byte-order mark before the header is passed
-// over.
+// over. A file name or a field that a message shows is shown printable
+// (printable_text.h).
 //
 // A board group is the board set of the movement file.
 #pragma once
@@ -29,15 +30,17 @@
 // True when name ends with ".asc", in any mix of capital and small letters.
 bool is_text_format_name(const char* name);
 
-// Reads the movement from the text file called name, after printing the
-// "Reading from file" line, and gives it table by table, every round checked.
-// Ends the program when the file cannot be opened or read, and with one line
-// naming the file, the line and what is wrong when the text is no movement
-// the movement file can hold.
+// Reads the movement from the text file called name and gives it table by
+// table, every round checked. Once the header is read it prints the count
+// line and the "Reading from file" line, in movegen's order. Ends the program
+// when the file cannot be opened or read, and with one line naming the file,
+// the line and what is wrong when the text is no movement the movement file
+// can hold, or a line or the file is longer than the limits of line_limit.h.
+// The file is read a line at a time, so an endless input ends there too.
 table_movement read_text_format(const char* name);
 
 // The checks and the reading of read_text_format on the text of the file
-// called name, for a caller that has the text at hand.
+// called name, for a caller that has the text at hand; it prints nothing.
 table_movement parse_text_format(const std::string& text, const char* name);
 
 // Writes the movement in the text format: the header, then a line a round,

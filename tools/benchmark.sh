@@ -17,7 +17,8 @@
 # Every row says which target it is held to and whether it met it: a ratio
 # to write-only (with the streams to files for the four million findings),
 # a time, a peak memory under 4 MB, and with COMPARE_BUILD at 14 pairs no
-# slower than the other build (5 % for the noise of the machine). The last
+# slower than the other build (5 % for the noise of the machine), and
+# pdfcards at most so many times pscards on the same input. The last
 # line says whether every target was met; when one was missed the script
 # ends with status 1.
 set -euo pipefail
@@ -28,7 +29,8 @@ command -v hyperfine > /dev/null || { echo "benchmark: hyperfine is not installe
 
 build=$top/build/release
 (cd "$top" && cmake --preset release > /dev/null &&
-    cmake --build --preset release --target movegen pscards texcards write_only > /dev/null)
+    cmake --build --preset release --target movegen pscards texcards pdfcards write_only \
+        > /dev/null)
 baseline=$build/tools/write_only
 compare=${COMPARE_BUILD:-}
 
@@ -70,7 +72,9 @@ peak_memory() {
 # case NAME INPUT PROGRAM ARGUMENTS...: a fresh folder holding the input.
 # With output=files the streams go to two files rather than to /dev/null.
 # The targets: ratio=N (at most N times write-only), ms=N (a median of at
-# most N ms), as_fast=1 (with COMPARE_BUILD, no slower than the other build).
+# most N ms), as_fast=1 (with COMPARE_BUILD, no slower than the other build),
+# beside=PROGRAM:N (at most N times PROGRAM with the same arguments, timed in
+# the same run).
 rows=()
 missed=()
 run_case() {
@@ -96,6 +100,11 @@ run_case() {
         commands+=("$compare/$program/$program $*")
         compare_peak=$(peak_memory "$dir" "$compare/$program/$program" "$@")
     fi
+    local beside_spec=${beside:-}
+    local beside_program=${beside_spec%%:*} beside_factor=${beside_spec#*:}
+    if [ -n "${beside:-}" ]; then
+        commands+=("$build/$beside_program/$beside_program $*")
+    fi
     local shell=none
     if [ "${output:-}" = files ]; then
         # Through a shell for the redirections, each command alike.
@@ -109,8 +118,17 @@ run_case() {
         --export-csv "$work/times.csv" "${commands[@]}" > /dev/null 2>&1)
     # Rows of command,mean,stddev,median,...: the medians in seconds.
     local medians
-    medians=$(awk -F, 'NR > 1 { print $4 }' "$work/times.csv" | tr '\n' ' ')
-    read -r program_median baseline_median compare_median <<< "$medians"
+    mapfile -t medians < <(awk -F, 'NR > 1 { print $4 }' "$work/times.csv")
+    local program_median=${medians[0]} baseline_median=${medians[1]}
+    local compare_median="" beside_median=""
+    local next=2
+    if [ -n "$compare" ]; then
+        compare_median=${medians[next]}
+        next=$((next + 1))
+    fi
+    if [ -n "${beside:-}" ]; then
+        beside_median=${medians[next]}
+    fi
     local row
     local shown="\`$program $*\`"
     if [ "${output:-}" = files ]; then
@@ -118,11 +136,13 @@ run_case() {
     fi
     row=$(awk -v p="$program_median" -v b="$baseline_median" -v c="$compare_median" \
         -v k="$peak" -v ck="$compare_peak" -v f="$findings" -v name="$shown" \
-        -v compared="$compare" -v ratio="${ratio:-}" -v ms="${ms:-}" \
-        -v as_fast="${as_fast:-}" 'BEGIN {
+        -v compared="$compare" -v columns="${COMPARE_BUILD:-}" -v ratio="${ratio:-}" -v ms="${ms:-}" \
+        -v as_fast="${as_fast:-}" -v beside="${beside:-}" -v bp="$beside_program" \
+        -v bf="$beside_factor" -v bm="$beside_median" 'BEGIN {
         line = sprintf("| %s | %.2f ms | %.2f ms | %.1f× | %.2f MiB | %d |", name,
                        1000 * p, 1000 * b, p / b, k / 1024, f)
         if (compared != "") line = line sprintf(" %.2f ms | %.2f MiB |", 1000 * c, ck / 1024)
+        else if (columns != "") line = line " – | – |"
         # The peak memory in decimal megabytes, as the target gives it.
         target = "peak < 4 MB"
         met = k * 1024 < 4000000
@@ -138,6 +158,10 @@ run_case() {
             target = target ", ≤ other build"
             met = met && p <= 1.05 * c
         }
+        if (beside != "") {
+            target = target sprintf(", ≤ %s× %s (%.2f ms)", bf, bp, 1000 * bm)
+            met = met && p <= bf * bm
+        }
         print line sprintf(" %s | %s |", target, met ? "met" : "MISSED")
     }')
     rows+=("$row")
@@ -152,6 +176,11 @@ ratio=2 as_fast=1 run_case default-texcards "$default_stem.tue" texcards "${defa
 ratio=15 ms=40 run_case large-movegen fair127.txt movegen -p254 -b253
 ratio=3.5 run_case large-pscards brip127253.tue pscards -p254
 ratio=3.5 run_case large-texcards brip127253.tue texcards -p254
+# An older build to compare with may have no pdfcards.
+pdf_compare=$([ -n "$compare" ] && [ -x "$compare/pdfcards/pdfcards" ] && echo "$compare" || true)
+compare=$pdf_compare ratio=2 beside=pscards:1.5 run_case default-pdfcards "$default_stem.tue" \
+    pdfcards "${default_card_switches[@]}"
+compare=$pdf_compare ratio=3 beside=pscards:1.5 run_case large-pdfcards brip127253.tue pdfcards -p254
 # Written to /dev/null the findings cost nothing to write: the row below,
 # where they go to a file, is the one held to a ratio.
 run_case broken-movegen broken127.txt movegen -p254 -b253 broken127.txt

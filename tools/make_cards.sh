@@ -6,8 +6,10 @@
 # output folder runs movegen on the description (examples/fair07.txt, the
 # 14-pair movement, by default), copies its movement file to the name the
 # card programs read, writes the PostScript and the LaTeX cards, and, where
-# Ghostscript and LaTeX are installed, a PDF of each. When a step fails it
-# shows why and names the folder that holds what was written so far.
+# Ghostscript and LaTeX are installed, a PDF of each. When a step fails, or
+# movegen's generation reports a broken movement, it shows why and names the
+# folder that holds what was written so far. Its last line counts the check
+# findings by kind.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 description=$(realpath "${1:-$top/examples/fair07.txt}")
@@ -69,6 +71,40 @@ stop() {
     exit 1
 }
 
+# Counts the lines of movegen's error stream that match the pattern, kind by
+# kind in the order of movegen's messages: "12 (6 playing again board set, 6
+# playing multiple times versus)", or "0".
+count_by_kind() { # pattern < lines
+    awk -v wanted="$1" '
+        BEGIN {
+            n = split("bad oldv|bad p|bad v|playing versus ourself|missing versus|bad versus|" \
+                      "playing NS/NS|playing EW/EW|playing different boards|" \
+                      "playing multiple times versus|missing board set|playing again board set|" \
+                      "playing board set same round|missing table|other", kind, "|")
+            split(": bad oldv=|: bad p=|: bad v=|: playing versus ourself$|: missing versus for |" \
+                  ": bad versus$|, playing NS/NS at table |, playing EW/EW at table |" \
+                  ", playing different boards at table |, playing multiple times versus |" \
+                  ": missing board set for |, playing again board set |" \
+                  ", playing board set [0-9]+ same round$|: missing table for ", pattern, "|")
+        }
+        $0 ~ wanted {
+            k = n
+            for (i = 1; i < n; i++) {
+                if ($0 ~ pattern[i]) { k = i; break }
+            }
+            count[k]++
+            total++
+        }
+        END {
+            printf "%d", total
+            separator = " ("
+            for (i = 1; i <= n; i++) {
+                if (count[i] > 0) { printf "%s%d %s", separator, count[i], kind[i]; separator = ", " }
+            }
+            if (total > 0) printf ")"
+        }'
+}
+
 cp "$description" "$(printf 'fair%02d.txt' "$tables")"
 
 echo "== movegen ${movegen_switches[*]}"
@@ -85,6 +121,23 @@ if [ "$status" -ne 0 ]; then
     fi
     tail -n "$shown" movegen-findings.txt >&2
     stop "movegen ended with status $status"
+fi
+# The generation's diagnostics (bad oldv, bad p, bad v) mean that the
+# description left a pair on no table line or a table without pairs: movegen
+# goes on and ends with status 0, but its movement file is garbage, and so
+# would be the cards.
+generation_failed=': bad (oldv|p|v)='
+diagnostics=$(awk -v failed="$generation_failed" '$0 ~ failed { n++ } END { print n + 0 }' \
+    movegen-findings.txt)
+if [ "$diagnostics" -gt 0 ]; then
+    shown=5
+    awk -v failed="$generation_failed" -v shown="$shown" '$0 ~ failed && ++n <= shown' \
+        movegen-findings.txt >&2
+    if [ "$diagnostics" -gt "$shown" ]; then
+        echo "make_cards: movegen-findings.txt holds $((diagnostics - shown)) more of these lines" >&2
+    fi
+    stop "the movement is broken, movegen's generation diagnostics: $(count_by_kind \
+        "$generation_failed" < movegen-findings.txt); no cards made"
 fi
 cp "$stem.fr" "$stem.tue" || stop "movegen wrote no $stem.fr"
 echo "== pscards ${card_switches[*]} and texcards ${card_switches[*]}"
@@ -122,7 +175,7 @@ echo
 echo "Written to $output:"
 echo "  $(printf 'fair%02d.txt' "$tables"): the movement description"
 echo "  movegen-report.txt: movegen's analysis report"
-echo "  movegen-findings.txt: its check findings, $(wc -l < movegen-findings.txt) lines"
+echo "  movegen-findings.txt: its check findings, a line each"
 echo "  $stem.fr and $stem.tue: the movement file, under movegen's name and the card programs'"
 echo "  pscards-report.txt, texcards-report.txt: the card programs' reports"
 postscript_pages=(bri*.ps)
@@ -132,3 +185,5 @@ echo "  ${latex_pages[*]}: the LaTeX cards, a file a page"
 for pdf in "${pdfs[@]}"; do
     echo "  $pdf: all cards in one PDF"
 done
+# Not fatal, as some movements cannot avoid them, but worth seeing.
+echo "check findings: $(count_by_kind '.' < movegen-findings.txt)"

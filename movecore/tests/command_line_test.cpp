@@ -92,6 +92,26 @@ TEST(scan_arguments, knows_each_programs_own_switches_only) {
     EXPECT_EQ(name_of(gen), "+3");
 }
 
+// "-t" is movesearch's time limit; in a card program it asks for table cards.
+TEST(scan_arguments, knows_the_table_cards_and_the_sheet_only_in_the_card_programs) {
+    for (program_kind cards :
+         {program_kind::pscards, program_kind::texcards, program_kind::pdfcards}) {
+        settings both = scan(cards, {"-t", "-m"});
+        EXPECT_TRUE(both.table_cards);
+        EXPECT_TRUE(both.movement_sheet);
+        settings neither = scan(cards, {"-s"});
+        EXPECT_FALSE(neither.table_cards);
+        EXPECT_FALSE(neither.movement_sheet);
+    }
+    for (program_kind other :
+         {program_kind::movegen, program_kind::movetext, program_kind::movesearch}) {
+        settings s = scan(other, {"-t5", "-m"});
+        EXPECT_FALSE(s.table_cards);
+        EXPECT_FALSE(s.movement_sheet);
+    }
+    EXPECT_EQ(scan(program_kind::movesearch, {"-t5"}).time_limit, 5);
+}
+
 TEST(scan_arguments, knows_movetexts_csv_switch_only_in_movetext) {
     settings text = scan(program_kind::movetext, {"+3", "-b9", "-s"});
     EXPECT_FALSE(text.csv);

@@ -162,6 +162,13 @@ TEST_F(replacement, an_interruption_removes_the_temporary_file_and_still_ends_th
     const int signals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGUSR1,  SIGUSR2,
                            SIGALRM, SIGXCPU, SIGABRT, SIGSEGV, SIGRTMIN, SIGRTMAX};
     for (int signal_number : signals) {
+#if defined(__SANITIZE_ADDRESS__)
+        // AddressSanitizer takes a fault for its own and ends the program
+        // with its report and status 1 before any handler of the program.
+        if (signal_number == SIGSEGV) {
+            continue;
+        }
+#endif
         SCOPED_TRACE(signal_number);
         write_file(name, "earlier");
         int status = status_of_child_ended_while_open(

@@ -238,6 +238,10 @@ TEST(movegen_program, builds_the_count_line_and_the_description_name_from_the_ar
          "14 pairs with 13 rounds 7 tables",
          "b.txt"},
         {"+3 is a name", {"+3"}, "14 pairs with 13 rounds 7 tables", "+3"},
+        {"a name that would set the terminal's title is shown escaped",
+         {"\x1b]0;owned\x07.txt"},
+         "14 pairs with 13 rounds 7 tables",
+         "\\x1b]0;owned\\x07.txt"},
     };
     for (const row& each : rows) {
         SCOPED_TRACE(each.row);
@@ -377,11 +381,11 @@ TEST(movegen_program, refuses_bad_pair_lines) {
         {"pair is no number", tables + "x NS 3\n", "movegen: bad sscanf for p 'x'\n"},
         {"a blank before #", tables + "  # pair 8\n", "movegen: bad sscanf for p '#'\n"},
         {"a byte-order mark on a pair line is no blank", tables + byte_order_mark + "8 NS 3\n",
-         "movegen: bad sscanf for p '" + byte_order_mark + "8'\n"},
+         "movegen: bad sscanf for p '\\xef\\xbb\\xbf8'\n"},
         {"an end-of-file byte after the last line", tables + "8 NS 3 5 7\n\x1a",
-         "movegen: bad sscanf for p '\x1a'\n"},
-        {"a NUL byte as the pair, shown up to the NUL", tables + "\0x NS\n"s,
-         "movegen: bad sscanf for p ''\n"},
+         "movegen: bad sscanf for p '\\x1a'\n"},
+        {"a NUL byte as the pair, shown escaped", tables + "\0x NS\n"s,
+         "movegen: bad sscanf for p '\\x00x'\n"},
         {"a long pair line is read to its end", tables + "8 NS 3" + std::string(122, ' ') + "5 x\n",
          "reading 'x'\nmovegen: bad sscanf for r 'x'\n"},
         {"pair above the pairs", tables + "9 NS 3\n",
@@ -414,11 +418,14 @@ TEST(movegen_program, refuses_bad_pair_lines) {
     for (const bad_description& each : rows) {
         expect_refused(each);
     }
-    for (const char* direction : {"N", "E", "S", "W", "SN", "WE", "XX", "NW", "N\vS"}) {
-        std::string shown = direction;
-        expect_refused(
-            {direction, tables + "8 " + shown + " 3\n",
-             "movegen: Bad '" + shown + "' in file 'fair04.txt', expected 'NS' or 'EW'\n"});
+    const std::pair<const char*, const char*> directions[] = {
+        {"N", "N"},   {"E", "E"},   {"S", "S"},   {"W", "W"},          {"SN", "SN"},
+        {"WE", "WE"}, {"XX", "XX"}, {"NW", "NW"}, {"N\vS", "N\\x0bS"},
+    };
+    for (const auto& [direction, shown] : directions) {
+        expect_refused({direction, tables + "8 " + direction + " 3\n",
+                        "movegen: Bad '" + std::string(shown) +
+                            "' in file 'fair04.txt', expected 'NS' or 'EW'\n"});
     }
     expect_refused({"a tab splits the direction", tables + "8 N\tS 3\n",
                     "movegen: Bad 'N' in file 'fair04.txt', expected 'NS' or 'EW'\n"});

@@ -2,10 +2,17 @@
 // format and to CSV, the movements written by hand to movement files with
 // their reports and the checks' findings, every refusal of a text file, and
 // the card programs reading what it wrote.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,6 +34,15 @@ std::set<std::string> file_names(const std::string& directory) {
         names.insert(name);
     }
     return names;
+}
+
+// The text taken count times.
+std::string repeated(const std::string& text, int count) {
+    std::string all;
+    for (int i = 0; i < count; ++i) {
+        all += text;
+    }
+    return all;
 }
 
 // The lines of a text-format file that the reader takes: the header and the
@@ -192,8 +208,8 @@ TEST(movetext_program, turns_a_text_file_into_the_movement_file_with_its_report)
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, four_pairs_findings);
     EXPECT_EQ(result.out,
-              "movetext: Reading from file 'four.asc'\n\n"
-              "movetext: 4 pairs with 3 rounds 2 tables\n\n" +
+              "movetext: 4 pairs with 3 rounds 2 tables\n\n"
+              "movetext: Reading from file 'four.asc'\n\n" +
                   four_pairs_report + "movetext: Writing to file 'brip0203.fr'\n\n");
     EXPECT_EQ(file_names(work.path()), (std::set<std::string>{"four.asc", "brip0203.fr"}));
     EXPECT_TRUE(read_file(work.file("brip0203.fr")) == four_pairs_file);
@@ -245,8 +261,8 @@ TEST(movetext_program, writes_the_sit_out_of_an_odd_number_of_pairs_as_0_and_rea
     EXPECT_EQ(converted.status, 0);
     EXPECT_EQ(converted.err, three_pairs_findings);
     EXPECT_EQ(converted.out,
-              "movetext: Reading from file 'three.asc'\n\n"
               "movetext: 3 pairs with 3 rounds 2 tables\n\n"
+              "movetext: Reading from file 'three.asc'\n\n"
               "P.    01    02    03\n"
               "01        --/-- --/--\n"
               "02  --/--       --/--\n"
@@ -276,45 +292,54 @@ TEST(movetext_program, refuses_a_text_file_that_is_no_movement) {
     // Three pairs and their sit-out: round r, pair r sits out at table 1.
     const std::string odd_header = "3 2 3 3 0\n";
     const std::string odd_rounds = "0-1 A 2-3 B\n0-2 B 3-1 C\n0-3 C 1-2 A\n";
+    const std::string three_counts = "3 pairs with 3 rounds 2 tables";
     struct refusal {
         const char* row;
         std::string text;
         std::string err;  // after "movetext: File 'bad.asc' "
+        // The count line of the header, printed before the "Reading from
+        // file" line once the header is read; empty when it is refused.
+        std::string counts = "4 pairs with 3 rounds 2 tables";
     };
     const refusal refusals[] = {
-        {"an empty file", "", "line 1: no header, the file is empty"},
+        {"an empty file", "", "line 1: no header, the file is empty", ""},
         {"a comment before the header", "# 4 pairs\n" + header + good_rounds,
-         "line 1: a comment or an empty line before the header, which must come first"},
+         "line 1: a comment or an empty line before the header, which must come first", ""},
         {"an empty line before the header", "\n" + header + good_rounds,
-         "line 1: a comment or an empty line before the header, which must come first"},
+         "line 1: a comment or an empty line before the header, which must come first", ""},
         {"a header of four numbers", "4 2 3 3\n" + good_rounds,
          "line 1: the header has 4 fields, expected 5: pairs, tables, rounds, board groups and 0 "
-         "for a pairs movement"},
+         "for a pairs movement",
+         ""},
         {"a header of six numbers", "4 2 3 3 0 0\n" + good_rounds,
          "line 1: the header has 6 fields, expected 5: pairs, tables, rounds, board groups and 0 "
-         "for a pairs movement"},
+         "for a pairs movement",
+         ""},
         {"a letter in the header", "4 2 3 C 0\n" + good_rounds,
-         "line 1: the header holds 'C', expected five numbers"},
+         "line 1: the header holds 'C', expected five numbers", ""},
         {"an individual movement", "4 2 3 3 1\n" + good_rounds,
          "line 1: an individual movement (type 1 in the header); only pairs movements (type 0) "
-         "can be converted"},
+         "can be converted",
+         ""},
         {"another movement type", "4 2 3 3 2\n" + good_rounds,
-         "line 1: movement type 2 in the header, expected 0 for a pairs movement"},
+         "line 1: movement type 2 in the header, expected 0 for a pairs movement", ""},
         {"one pair", "1 1 3 3 0\n" + good_rounds,
-         "line 1: the number of pairs in the header is 1, expected 2 to 255"},
+         "line 1: the number of pairs in the header is 1, expected 2 to 255", ""},
         {"256 pairs", "256 128 3 3 0\n" + good_rounds,
-         "line 1: the number of pairs in the header is 256, expected 2 to 255"},
+         "line 1: the number of pairs in the header is 256, expected 2 to 255", ""},
         {"an odd number above 253", "255 128 3 3 0\n" + good_rounds,
          "line 1: the number of pairs in the header is 255, expected at most 253 when odd: the "
-         "sit-out pair would be pair 256"},
+         "sit-out pair would be pair 256",
+         ""},
         {"tables that disagree with the pairs", "4 3 3 3 0\n" + good_rounds,
-         "line 1: the number of tables in the header is 3, but 4 pairs play at 2"},
+         "line 1: the number of tables in the header is 3, but 4 pairs play at 2",
+         "4 pairs with 3 rounds 3 tables"},
         {"no rounds", "4 2 0 3 0\n" + good_rounds,
-         "line 1: the number of rounds in the header is 0, expected 1 to 255"},
+         "line 1: the number of rounds in the header is 0, expected 1 to 255", ""},
         {"256 rounds", "4 2 256 3 0\n" + good_rounds,
-         "line 1: the number of rounds in the header is 256, expected 1 to 255"},
+         "line 1: the number of rounds in the header is 256, expected 1 to 255", ""},
         {"no board groups", "4 2 3 0 0\n" + good_rounds,
-         "line 1: the number of board groups in the header is 0, expected 1 to 255"},
+         "line 1: the number of board groups in the header is 0, expected 1 to 255", ""},
         {"more board groups than the rounds use", "4 2 3 4 0\n" + good_rounds,
          "line 1: the number of board groups in the header is 4, but the highest in the rounds is "
          "C"},
@@ -322,9 +347,11 @@ TEST(movetext_program, refuses_a_text_file_that_is_no_movement) {
          "line 1: the number of board groups in the header is 4, but the highest in the rounds is "
          "3"},
         {"fewer rounds than the header gives", "4 2 4 3 0\n" + good_rounds + "# no round 4\n",
-         "line 5: the file ends after 3 of the 4 rounds the header gives"},
+         "line 5: the file ends after 3 of the 4 rounds the header gives",
+         "4 pairs with 4 rounds 2 tables"},
         {"more rounds than the header gives", "4 2 2 3 0\n" + good_rounds,
-         "line 4: more round lines than the number of rounds in the header, 2"},
+         "line 4: more round lines than the number of rounds in the header, 2",
+         "4 pairs with 2 rounds 2 tables"},
         {"a short round line", header + "1-2 A 3-4\n" + good_rounds,
          "line 2: round 1 has only 5 fields, expected 6: a North-South pair, an East-West pair "
          "and a board group for every table"},
@@ -340,15 +367,16 @@ TEST(movetext_program, refuses_a_text_file_that_is_no_movement) {
         {"a pair alone with an even number of pairs", header + "1-2 A 3-0 B\n" + good_rounds,
          "line 2: table 2 seats pair 3 alone; with an even number of pairs nobody sits out"},
         {"two pairs alone in one round", odd_header + "0-1 A 2-0 B\n" + odd_rounds,
-         "line 2: tables 1 and 2 each seat one pair; one pair sits out a round"},
+         "line 2: tables 1 and 2 each seat one pair; one pair sits out a round", three_counts},
         {"no sit-out with an odd number of pairs",
          odd_header + odd_rounds.substr(0, 24) + "1-2 C 3-1 A\n",
-         "line 4: pair 1 is seated twice in round 3, at tables 1 and 2"},
+         "line 4: pair 1 is seated twice in round 3, at tables 1 and 2", three_counts},
         {"an unused table with an odd number of pairs", odd_header + "0-0 A 2-3 B\n" + odd_rounds,
          "line 2: table 1 is unused in round 1 (0 0 0); the binary movement file cannot hold an "
-         "unused table"},
+         "unused table",
+         three_counts},
         {"the sit-out's group out of range", odd_header + "0-1 D 2-3 B\n" + odd_rounds,
-         "line 2: board group D at table 1 is out of range, expected A to C"},
+         "line 2: board group D at table 1 is out of range, expected A to C", three_counts},
         {"a pair seated twice", header + "1-2 A 1-4 B\n" + good_rounds,
          "line 2: pair 1 is seated twice in round 1, at tables 1 and 2"},
         {"a pair against itself", header + "3-3 A 1-4 B\n" + good_rounds,
@@ -373,6 +401,73 @@ TEST(movetext_program, refuses_a_text_file_that_is_no_movement) {
         {"a letter among numbers", header + "1 2 1 3 4 2\n1 3 B 4 2 3\n1 4 3 2 3 1\n",
          "line 3: board group 'B' at table 1 is a letter, but line 2 writes board groups as "
          "numbers"},
+        // Tables beyond those the pairs need are read on, and an unused one
+        // is named where it stands.
+        {"an unused table beyond those the pairs need",
+         "4 3 3 3 0\n1-2 A 3-4 B 0 0 0\n1-3 B 4-2 C 0 0 0\n1-4 C 2-3 A 0 0 0\n",
+         "line 2: table 3 is unused in round 1 (0 0 0); the binary movement file cannot hold an "
+         "unused table",
+         "4 pairs with 3 rounds 3 tables"},
+        {"an unused table before the others",
+         "4 3 3 3 0\n0 0 0 1-2 A 3-4 B\n1-3 B 0 0 0 4-2 C\n1-4 C 2-3 A 0 0 0\n",
+         "line 2: table 1 is unused in round 1 (0 0 0); the binary movement file cannot hold an "
+         "unused table",
+         "4 pairs with 3 rounds 3 tables"},
+        {"14 pairs at 8 tables, one of them empty",
+         "14 8 7 7 0\n 1- 8 A  2- 9 B  3-10 C  4-11 D  5-12 E  6-13 F  7-14 G  0 0 0\n",
+         "line 2: table 8 is unused in round 1 (0 0 0); the binary movement file cannot hold an "
+         "unused table",
+         "14 pairs with 7 rounds 8 tables"},
+        {"one table too few for an even number of pairs", "4 1 3 3 0\n1-2 A\n1-3 B\n1-4 C\n",
+         "line 1: the number of tables in the header is 1, but 4 pairs play at 2", ""},
+        // A separator the format does not take makes one field of two
+        // numbers; that field is named, not the count it spoils.
+        {"semicolons between the pairs", header + "1;2 A 3;4 B\n" + good_rounds,
+         "line 2: field 1 of round 1, '1;2', is neither a number nor a board group letter: "
+         "blanks, tabs, commas and hyphens separate the fields"},
+        {"a colon in the second table", header + "1-2 A 3:4 B\n" + good_rounds,
+         "line 2: field 4 of round 1, '3:4', is neither a number nor a board group letter: "
+         "blanks, tabs, commas and hyphens separate the fields"},
+        {"semicolons in the header", "4;2;3;3;0\n" + good_rounds,
+         "line 1: field 1 of the header, '4;2;3;3;0', is no number: blanks, tabs, commas and "
+         "hyphens separate the numbers",
+         ""},
+        // A half table, where a pair sits out, left out of the text.
+        {"an odd number of pairs without the sit-out's table in the header",
+         "3 1 3 3 0\n2-3 B\n3-1 C\n1-2 A\n",
+         "line 1: the number of tables in the header is 1, but 3 pairs play at 2; with an odd "
+         "number of pairs the table at which a pair sits out counts: add it to every round, with "
+         "that pair and a 0 as its pairs and a board group (0 for none), and count it here",
+         ""},
+        {"an odd number of pairs without the sit-out's table in the rounds",
+         odd_header + "2-3 B\n3-1 C\n1-2 A\n",
+         "line 2: round 1 has only 3 fields, expected 6: a North-South pair, an East-West pair "
+         "and a board group for every table; with an odd number of pairs that includes the table "
+         "at which a pair sits out: add it, with that pair and a 0 as its pairs and a board group "
+         "(0 for none)",
+         three_counts},
+        // What the input holds reaches the terminal printable.
+        {"a title sequence in the header", "4 2 3 \x1b]0;owned\x07 0\n" + good_rounds,
+         "line 1: the header holds '\\x1b]0;owned\\x07', expected five numbers", ""},
+        {"a screen clear where a pair belongs", header + "1-\x1b[2J\x1b[H A 3-4 B\n" + good_rounds,
+         "line 2: table 1 holds '\\x1b[2J\\x1b[H' where a pair number belongs"},
+        {"a C1 control and UTF-8 for a board group",
+         header + "1-2 \x9b\xc3\xa4 3-4 B\n" + good_rounds,
+         "line 2: board group '\\x9b\\xc3\\xa4' at table 1 is neither a number nor a capital "
+         "letter"},
+        {"NUL bytes for a board group",
+         header + "1-2 A 3-4 B\n1-3 B 4-2 " + std::string(2, '\0') + "\n1-4 C 2-3 A\n",
+         "line 3: board group '\\x00\\x00' at table 2 is neither a number nor a capital letter"},
+        {"at most 20 bytes of a field", header + "1-2 A 3-4 " + std::string(25, '\x1b') + "\n",
+         "line 2: board group '" + repeated("\\x1b", 20) +
+             "' at table 2 is neither a number nor a capital letter"},
+        // The longest line is 1 MiB; the comment of a line counts.
+        {"a round line one byte longer than 1 MiB",
+         header + "1-2 A 3-4 B\n1-3 B 4-2 C #" + std::string(1048576 - 12, 'x') + "\n",
+         "line 3: the line is longer than 1048576 bytes, the longest movetext reads"},
+        {"a header one byte longer than 1 MiB",
+         "4 2 3 3 0" + std::string(1048576 - 8, ' ') + "\n" + good_rounds,
+         "line 1: the line is longer than 1048576 bytes, the longest movetext reads", ""},
     };
     const std::string earlier = "an earlier movement file, to be kept byte for byte\n";
     for (const refusal& each : refusals) {
@@ -382,7 +477,10 @@ TEST(movetext_program, refuses_a_text_file_that_is_no_movement) {
         write_file(work.file("brip0203.fr"), earlier);
         program_result result = run_movetext({"bad.asc"}, work.path());
         EXPECT_EQ(result.status, 1);
-        EXPECT_EQ(result.out, "movetext: Reading from file 'bad.asc'\n\n");
+        EXPECT_EQ(result.out, each.counts.empty()
+                                  ? ""
+                                  : "movetext: " + each.counts +
+                                        "\n\nmovetext: Reading from file 'bad.asc'\n\n");
         EXPECT_EQ(result.err, "movetext: File 'bad.asc' " + each.err + "\n");
         EXPECT_EQ(file_names(work.path()), (std::set<std::string>{"bad.asc", "brip0203.fr"}));
         EXPECT_EQ(read_file(work.file("brip0203.fr")), earlier);
@@ -396,6 +494,79 @@ TEST(movetext_program, refuses_a_text_file_it_cannot_open) {
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "movetext: Unable to open file 'none.asc' for read\n");
     EXPECT_TRUE(file_names(work.path()).empty());
+}
+
+// A name of the command line is shown printable in every message, as the
+// fields of a text file are.
+TEST(movetext_program, shows_the_names_it_was_given_printable) {
+    struct named {
+        const char* row;
+        std::vector<std::string> arguments;
+        std::string content;  // of the last argument, which is missing when empty
+        std::string out;
+        std::string err;
+    };
+    const named runs[] = {
+        {"a text file whose name sets the terminal's title",
+         {"\x1b]0;owned\x07.asc"},
+         "4 2 3 3 0\n",
+         "movetext: 4 pairs with 3 rounds 2 tables\n\n"
+         "movetext: Reading from file '\\x1b]0;owned\\x07.asc'\n\n",
+         "movetext: File '\\x1b]0;owned\\x07.asc' line 1: the file ends after 0 of the 3 rounds "
+         "the header gives\n"},
+        {"a missing text file whose name clears the screen",
+         {"\x1b[2J.asc"},
+         "",
+         "",
+         "movetext: Unable to open file '\\x1b[2J.asc' for read\n"},
+        {"a missing movement file",
+         {"-p4", "-r3", "\x1b[2J.fr"},
+         "",
+         "",
+         "movetext: Unable to open file '\\x1b[2J.fr' for read\n"},
+        {"a movement file too short",
+         {"-p4", "-r3", "\x1b[2J.fr"},
+         four_pairs_file.substr(0, 50),
+         "",
+         "movetext: Unable to read correctly from file '\\x1b[2J.fr'\n"},
+        {"a movement file too long",
+         {"-p4", "-r3", "\x1b[2J.fr"},
+         four_pairs_file + four_pairs_file.substr(0, 20),
+         "",
+         "movetext: Bad size of file '\\x1b[2J.fr': 80 bytes, expected 60 for 2 tables and 3 "
+         "rounds\n"},
+        {"a movement file with an empty table",
+         {"-p4", "-r3", "\x1b[2J.fr"},
+         four_pairs_file.substr(0, 30) + std::string(10, '\0') + four_pairs_file.substr(40),
+         "",
+         "movetext: Bad pair in file '\\x1b[2J.fr' t=2 r=1 p=0\n"},
+        {"a movement file seating a pair twice",
+         {"-p4", "-r3", "\x1b[2J.fr"},
+         four_pairs_file.substr(0, 40) + table_record(3, 1, 2) + four_pairs_file.substr(50),
+         "",
+         "movetext: Pair 1 is seated twice in round 2 of file '\\x1b[2J.fr', at tables 1 and 2\n"},
+        {"a UTF-8 name, byte by byte",
+         {"M\xc3\xbcller.asc"},
+         "",
+         "",
+         "movetext: Unable to open file 'M\\xc3\\xbcller.asc' for read\n"},
+        {"a backslash as it is",
+         {"a\\b.asc"},
+         "",
+         "",
+         "movetext: Unable to open file 'a\\b.asc' for read\n"},
+    };
+    for (const named& each : runs) {
+        SCOPED_TRACE(each.row);
+        scratch_directory work;
+        if (!each.content.empty()) {
+            write_file(work.file(each.arguments.back()), each.content);
+        }
+        program_result result = run_movetext(each.arguments, work.path());
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, each.out);
+        EXPECT_EQ(result.err, each.err);
+    }
 }
 
 // The movement file of the Mitchell movements, worked out from their rule:
@@ -476,9 +647,9 @@ TEST(movetext_program, measures_the_hand_written_mitchell_movements) {
         program_result result = run_movetext({c.file}, work.path());
         EXPECT_EQ(result.status, 0);
         EXPECT_EQ(result.err, "");
-        EXPECT_EQ(result.out, "movetext: Reading from file '" + std::string(c.file) +
-                                  "'\n\nmovetext: " + std::to_string(c.figures.pairs) +
-                                  " pairs with 7 rounds 7 tables\n\n" + mitchell_report(c.figures) +
+        EXPECT_EQ(result.out, "movetext: " + std::to_string(c.figures.pairs) +
+                                  " pairs with 7 rounds 7 tables\n\nmovetext: Reading from file '" +
+                                  std::string(c.file) + "'\n\n" + mitchell_report(c.figures) +
                                   "movetext: Writing to file 'brip0707.fr'\n\n");
         EXPECT_TRUE(read_file(work.file("brip0707.fr")) == mitchell_movement_file());
 
@@ -623,7 +794,7 @@ TEST(movetext_program, warns_of_what_the_checks_find_and_still_writes_the_moveme
         EXPECT_EQ(result.status, 0);
         EXPECT_EQ(result.err, each.findings);
         const std::string first_lines =
-            "movetext: Reading from file 'warned.asc'\n\nmovetext: " + each.count_line + "\n\n";
+            "movetext: " + each.count_line + "\n\nmovetext: Reading from file 'warned.asc'\n\n";
         EXPECT_TRUE(result.out.starts_with(first_lines)) << result.out;
         EXPECT_TRUE(
             result.out.ends_with("movetext: Writing to file '" + each.movement_name + "'\n\n"))

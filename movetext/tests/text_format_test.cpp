@@ -60,6 +60,11 @@ TEST_F(text_format, reads_every_way_of_writing_the_same_movement) {
         {"anything after the end-of-file mark",
          "4 2 3 3 0\n1-2 A 3-4 B\n1-3 B 4-2 C\n1-4 C 2-3 A\n\x1a"
          "5-6 D\n"},
+        {"lines of 1 MiB, the longest a line may be",
+         "4 2 3 3 0" + std::string(1048576 - 9, ' ') + "\n#" + std::string(1048575, 'x') +
+             "\n1-2 A 3-4 B\n1-3 B 4-2 C\n1-4 C 2-3 A #" + std::string(1048576 - 13, '-') + "\n"},
+        {"an endless input cut short by the end-of-file mark",
+         "4 2 3 3 0\n1-2 A 3-4 B\n1-3 B 4-2 C\n1-4 C 2-3 A\n\x1a" + std::string(20 << 20, '\0')},
     };
     for (const way& w : ways) {
         SCOPED_TRACE(w.row);

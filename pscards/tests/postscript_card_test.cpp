@@ -12,6 +12,7 @@
 
 #include "analysis_report.h"
 #include "captured_output.h"
+#include "card_fixture.h"
 #include "movement_fixtures.h"
 #include "postscript_reading.h"
 
@@ -24,23 +25,6 @@ std::string card_text(const card_deck& deck, int p, int w, int c) {
         write_postscript_card_part(out, deck, {p, 1}, w, c);
     });
 }
-
-// A chart made in memory and the deck that draws from it.
-class card_fixture : public testing::Test {
-   protected:
-    void make(int pairs, int rounds) {
-        release_chart(movement);
-        movement =
-            allocate_chart(static_cast<std::int16_t>(pairs), static_cast<std::int16_t>(rounds));
-        deck.movement = &movement;
-        deck.tables = movement.tables;
-        deck.rows_per_card = rows_per_card(movement.rounds);
-    }
-    void TearDown() override { release_chart(movement); }
-
-    chart movement;
-    card_deck deck;
-};
 
 // The lines the card of pair 1 of a four-pair movement starts with, at the
 // top left; they are the worked example of the card.
@@ -80,12 +64,7 @@ class four_pair_card : public card_fixture {
    protected:
     void SetUp() override {
         make(4, 3);
-        seat_at_table(movement, 1, 1, 1, 2, 1);
-        seat_at_table(movement, 1, 2, 3, 4, 2);
-        seat_at_table(movement, 2, 1, 1, 3, 5);
-        seat_at_table(movement, 2, 2, 4, 2, 3);
-        seat_at_table(movement, 3, 1, 1, 4, 3);
-        seat_at_table(movement, 3, 2, 2, 3, 1);
+        seat_four_pairs_for_the_cards(movement);
         deck.highest_board_set = 5;
         deck.director = 1;
     }

@@ -37,6 +37,9 @@ std::vector<card_program> card_programs() {
         {"texcards", texcards_path(),
          "\n\nFor 04 pairs and 03 rounds the averaged badness is      0.50\n\n",
          "\n\nFor 03 pairs and 03 rounds the averaged badness is      0.67\n\n"},
+        // pdfcards prints pscards' report.
+        {"pdfcards", pdfcards_path(), "\n\nAveraged badness=      0.5000\n\n",
+         "\n\nAveraged badness=      0.6667\n\n"},
     };
 }
 

@@ -132,6 +132,9 @@ struct program_under_test {
     // It writes brip0713.fr, after a "Reading from file" line once the input
     // is open: movegen, and movetext from a text file.
     bool makes_movement_file = false;
+    // Its count line comes from the input, before the "Reading from file"
+    // line: movetext from a text file prints neither before the header is read.
+    bool counts_from_input = false;
 };
 
 // What a run that ends cleanly printed and left, the input among its files.
@@ -285,8 +288,9 @@ std::vector<fault> input_faults(const program_under_test& program, const std::st
     std::string input = program.input;
     std::string cannot_open = "Unable to open file '" + input + "' for read\n";
     std::string cannot_read = "Unable to read correctly from file '" + input + "'\n";
-    output_until opened =
-        program.makes_movement_file ? output_until::reading_line : output_until::count_line;
+    output_until opened = program.makes_movement_file && !program.counts_from_input
+                              ? output_until::reading_line
+                              : output_until::count_line;
     return {
         {"the input is missing",
          {},
@@ -416,7 +420,8 @@ std::string fourteen_pair_text() {
 
 TEST(fault_table, movetext_refuses_a_text_file_cleanly_and_keeps_the_earlier_movement_file) {
     program_under_test movetext = {
-        "movetext", movetext_path(), "fair07.asc", fourteen_pair_text(), {"fair07.asc"}, "", true};
+        "movetext", movetext_path(), "fair07.asc", fourteen_pair_text(), {"fair07.asc"}, "", true,
+        true};
     movement_file_program_faults(movetext,
                                  "File 'fair07.asc' line 1: no header, the file is empty\n");
 }
@@ -590,6 +595,78 @@ TEST(fault_table, texcards_refuses_cleanly) {
     card_program_faults("texcards", texcards_path(), ".tex");
 }
 
+// pdfcards writes its one file whatever the switches: a directory of its
+// name stands in the way, it cannot be written whole, or an earlier file of
+// its name may not be written.
+TEST(fault_table, pdfcards_refuses_cleanly) {
+    std::string movement = fourteen_pairs_91_sets_movement();
+    program_under_test program = {"pdfcards",
+                                  pdfcards_path(),
+                                  "brip0713.tue",
+                                  movement,
+                                  {},
+                                  "pdfcards: 14 pairs with 13 rounds\n\n"};
+    clean_runs clean = {{{}, run_cleanly(program)}};
+    ASSERT_EQ(clean[{}].result.status, 0) << clean[{}].result.err;
+    const std::string file = "bri0713.pdf";
+    ASSERT_EQ(clean[{}].files.count(file), 1u);
+    long half = static_cast<long>(clean[{}].files[file].size() / 2);
+    const std::string cannot_write = "Unable to write to file '" + file + "'\n";
+    std::vector<fault> faults = input_faults(program, cannot_write, output_until::everything);
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{}, std::vector<std::string>{"-s"}, {"+1"}}) {
+        fault blocked = {"the file cannot be opened",
+                         arguments,
+                         [file](auto& w) { make_directory(w, file); },
+                         run_options{},
+                         output_until::everything,
+                         cannot_write,
+                         ""};
+        blocked.left = std::set<std::string>{file};
+        faults.push_back(blocked);
+        fault cut = {"the file-size limit cuts the file",
+                     arguments,
+                     [file](auto& w) { write_earlier_file(w, file, 0644); },
+                     file_size_limit(half),
+                     output_until::everything,
+                     cannot_write,
+                     "",
+                     0755,
+                     file};
+        faults.push_back(cut);
+    }
+    std::vector<fault> own_faults = {
+        {"the file-size limit's signal is not ignored",
+         {},
+         [](auto&) {},
+         signalled_file_size_limit(half),
+         output_until::everything,
+         cannot_write,
+         ""},
+        {"an earlier file is write-protected",
+         {},
+         [file](auto& w) { write_earlier_file(w, file, 0444); },
+         unprivileged(),
+         output_until::everything,
+         cannot_write,
+         "",
+         0777,
+         file},
+        // A fatal error after standard output failed tells only itself.
+        {"standard output a closed pipe, then the file fails",
+         {},
+         [file](auto& w) { make_directory(w, file); },
+         output_to(output_sink::closed_pipe),
+         output_until::not_read,
+         cannot_write,
+         ""},
+    };
+    faults.insert(faults.end(), own_faults.begin(), own_faults.end());
+    std::vector<fault> output_faults = standard_output_faults();
+    faults.insert(faults.end(), output_faults.begin(), output_faults.end());
+    run_faults(program, faults, clean);
+}
+
 // movegen's file for 14 pairs and 13 rounds, 7 x 13 records of 10 bytes, read
 // with counts that need fewer records: refused before any report line or card,
 // whatever else the records would allow. With more rounds it is short.
@@ -616,7 +693,8 @@ TEST(fault_table, card_programs_refuse_a_movement_file_made_for_other_counts) {
          "Unable to read correctly from file 'brip0713.fr'\n"},
     };
     for (const auto& [name, path] : {std::pair<std::string, std::string>{"pscards", pscards_path()},
-                                     {"texcards", texcards_path()}}) {
+                                     {"texcards", texcards_path()},
+                                     {"pdfcards", pdfcards_path()}}) {
         for (const row& each : rows) {
             SCOPED_TRACE(name + " " + each.count_line);
             scratch_directory work;

@@ -12,8 +12,9 @@
 namespace {
 
 // A round robin of 254 pairs: pair 254 stays at table 1 against pair 1, and
-// table t seats t against 255 - t, starting with board set 2t - 1.
-std::string round_robin_of_254_pairs() {
+// table t seats t against 255 - t, starting with board set 2t - 1. Unused
+// where the test is skipped for AddressSanitizer.
+[[maybe_unused]] std::string round_robin_of_254_pairs() {
     std::string description = "1 254 1 1\n";
     for (int t = 2; t <= 127; ++t) {
         description += std::to_string(t) + " " + std::to_string(t) + " " + std::to_string(255 - t) +

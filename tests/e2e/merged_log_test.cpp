@@ -103,6 +103,15 @@ std::vector<merged_case> merged_cases() {
          },
          after_everything,
          {"Unable to write to file 'bri0713b.ps'\n"}},
+        {"pdfcards' file refused after the report",
+         pdfcards_path(),
+         {},
+         [card_movement](const scratch_directory& work) {
+             card_movement(work);
+             std::filesystem::create_directory(work.file("bri0713.pdf"));
+         },
+         after_everything,
+         {"Unable to write to file 'bri0713.pdf'\n"}},
         {"a short movement file after the count line",
          texcards_path(),
          {},

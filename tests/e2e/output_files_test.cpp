@@ -85,6 +85,7 @@ TEST(output_files, a_full_disk_leaves_no_partial_card_file_and_keeps_the_earlier
         {"pscards, the single file", pscards_path(), {"-s"}, "brip0713.ps"},
         {"texcards, page 1", texcards_path(), {}, "bri0713a.tex"},
         {"texcards, the single file", texcards_path(), {"-s"}, "brip0713.tex"},
+        {"pdfcards, its one file", pdfcards_path(), {}, "bri0713.pdf"},
     };
     const std::string movement = fourteen_pairs_91_sets_movement();
     for (const disk_case& c : cases) {

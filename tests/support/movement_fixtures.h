@@ -20,6 +20,21 @@ inline void seat_round_robin(chart& movement) {
     seat_at_table(movement, 3, 2, 2, 3, 1);
 }
 
+// Four pairs, three rounds, two tables, board sets up to 5, for the cards:
+// pair 1 stays North-South at table 1, meets pair 4 last, and plays board
+// set 5 in round 2:
+//   round 1: 1-2 set 1, 3-4 set 2
+//   round 2: 1-3 set 5, 4-2 set 3
+//   round 3: 1-4 set 3, 2-3 set 1
+inline void seat_four_pairs_for_the_cards(chart& movement) {
+    seat_at_table(movement, 1, 1, 1, 2, 1);
+    seat_at_table(movement, 1, 2, 3, 4, 2);
+    seat_at_table(movement, 2, 1, 1, 3, 5);
+    seat_at_table(movement, 2, 2, 4, 2, 3);
+    seat_at_table(movement, 3, 1, 1, 4, 3);
+    seat_at_table(movement, 3, 2, 2, 3, 1);
+}
+
 // Three pairs in three rounds at two tables, for a chart allocated for three
 // pairs (and so with pair 4 as their sit-out pair), which stays North-South
 // at table 1:

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,20 +39,37 @@ scratch_directory::~scratch_directory() {
 namespace {
 
 // Reads both pipes to their ends, whichever has something, so that neither
-// can fill up and stall the program.
-void drain(int out, int err, program_result& result) {
+// can fill up and stall the program. With a time limit the child is killed
+// once it has passed, which closes its pipes.
+void drain(int out, int err, program_result& result, pid_t child, std::optional<int> time_limit) {
     pollfd streams[2] = {{out, POLLIN, 0}, {err, POLLIN, 0}};
     std::string* texts[2] = {&result.out, &result.err};
     int open_streams = 0;
     for (const pollfd& stream : streams) {
         open_streams += stream.fd >= 0 ? 1 : 0;
     }
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(time_limit.value_or(0));
+    bool killed = false;
     while (open_streams > 0) {
-        if (poll(streams, 2, -1) < 0) {
+        int wait = -1;
+        if (time_limit && !killed) {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            wait = left.count() > 0 ? static_cast<int>(left.count()) : 0;
+        }
+        int ready = poll(streams, 2, wait);
+        if (ready < 0) {
             if (errno == EINTR) {
                 continue;
             }
             break;
+        }
+        if (ready == 0) {
+            kill(child, SIGKILL);
+            killed = true;
+            ADD_FAILURE() << "the program ran past its time limit of " << *time_limit
+                          << " s and was killed";
+            continue;
         }
         for (int i = 0; i < 2; ++i) {
             if (streams[i].fd >= 0 && streams[i].revents != 0) {
@@ -204,7 +222,7 @@ program_result run_program(const std::string& program, const std::vector<std::st
         ADD_FAILURE() << "cannot run " << program;
         return result;
     }
-    drain(out[0], err[0], result);
+    drain(out[0], err[0], result, child, options.time_limit);
     int status = 0;
     if (waitpid(child, &status, 0) != child) {
         close(report[0]);
@@ -308,6 +326,10 @@ std::string movegen_path() {
 }
 std::string pscards_path() {
     return PSCARDS_PATH;
+}
+
+std::string pdfcards_path() {
+    return PDFCARDS_PATH;
 }
 std::string texcards_path() {
     return TEXCARDS_PATH;

@@ -64,6 +64,9 @@ struct run_options {
     // program_result::out holds both in the order they were written, and
     // program_result::err stays empty.
     bool error_stream_merged = false;
+    // A watchdog for a program that might never end: after this many seconds
+    // it is killed (status 128 + 9) and the test fails.
+    std::optional<int> time_limit;
 };
 
 // Runs program with the arguments in directory and waits for it to end.
@@ -106,6 +109,7 @@ bool real_clients_required();
 // Where the built programs are.
 std::string movegen_path();
 std::string pscards_path();
+std::string pdfcards_path();
 std::string texcards_path();
 std::string movetext_path();
 std::string movesearch_path();

@@ -13,6 +13,7 @@
 #include "card_sweep.h"
 #include "hand_written_movements.h"
 #include "movement_records.h"
+#include "pdf_words.h"
 #include "program_run.h"
 #include "rendered_layout.h"
 
@@ -249,59 +250,12 @@ TEST(texcards_latex, compiles_the_cards_of_hand_written_movements) {
     }
 }
 
-// The value of attribute name in an XML element line, as a number.
-double number_attribute(const std::string& line, const std::string& name) {
-    std::string head = " " + name + "=\"";
-    std::string::size_type start = line.find(head);
-    return start == std::string::npos ? 0 : std::stod(line.substr(start + head.size()));
-}
-
-// A word's text as pdftotext writes it, XML references undone.
-std::string unescaped(std::string text) {
-    const std::pair<const char*, const char*> references[] = {
-        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
-    for (const auto& [reference, character] : references) {
-        for (std::string::size_type at = text.find(reference); at != std::string::npos;
-             at = text.find(reference, at + 1)) {
-            text.replace(at, std::string(reference).size(), character);
-        }
-    }
-    return text;
-}
-
-// The words of every page of pdftotext's -bbox output, placed on bitmaps of
-// 300 dpi: each word's box, which runs from the font's height above the
-// baseline to its depth below, a little wider and higher, but cut short of
-// the depth, which no text of a card reaches.
-std::vector<std::vector<placed_text>> words_of_pages(const std::string& html) {
-    std::vector<std::vector<placed_text>> pages;
-    const double to_pixels = 300.0 / 72;
-    for (const std::string& line : lines_of(html)) {
-        std::string::size_type word = line.find("<word ");
-        if (line.find("<page ") != std::string::npos) {
-            pages.emplace_back();
-        } else if (word != std::string::npos && !pages.empty()) {
-            std::string::size_type start = line.find('>', word) + 1;
-            std::string text = unescaped(line.substr(start, line.find("</word>") - start));
-            double top = number_attribute(line, "yMin") * to_pixels;
-            double bottom = number_attribute(line, "yMax") * to_pixels;
-            double margin = 0.1 * (bottom - top);
-            pixel_box slot;
-            slot.left = static_cast<int>(number_attribute(line, "xMin") * to_pixels - margin);
-            slot.right = static_cast<int>(number_attribute(line, "xMax") * to_pixels + margin);
-            slot.top = static_cast<int>(top - margin);
-            slot.bottom = static_cast<int>(bottom - 2 * margin);
-            pages.back().push_back({text, slot});
-        }
-    }
-    return pages;
-}
-
 // The words of a LaTeX card besides numbers.
 std::vector<std::string> latex_words() {
-    return {"Laufkarte", "Karte", "f\xc3\xbcr", "fu\xcc\x88r", "Paar", "Tische", "RUN-", "DE",
-            "AM",        "TISCH", "ALS",       "GEG-",         "NER",  "BEI",    "BOARDS", "NS",
-            "OW",        "Pause", "\xc2\xa7", "S",            "\xe2\x8b\x86", "+"};
+    return {"Laufkarte", "Karte", "f\xc3\xbcr", "fu\xcc\x88r", "Paar",     "Tische", "RUN-",
+            "DE",        "AM",    "TISCH",      "ALS",         "GEG-",     "NER",    "BEI",
+            "BOARDS",    "NS",    "OW",         "Pause",       "\xc2\xa7", "S",      "\xe2\x8b\x86",
+            "+"};
 }
 
 class texcards_rendered : public testing::TestWithParam<sweep_case> {};
@@ -330,34 +284,12 @@ TEST_P(texcards_rendered, keeps_every_text_clear_within_its_card_and_tall_enough
     std::snprintf(name, sizeof name, "brip%02d%02d", (c.pairs + 1) / 2, c.rounds);
     const int pages = sweep_pages(c);
 
-    program_result compiled = run_shell(
-        std::string("pdflatex -interaction=nonstopmode -halt-on-error ") + name + ".tex",
-        work.path());
+    program_result compiled =
+        run_shell(std::string("pdflatex -interaction=nonstopmode -halt-on-error ") + name + ".tex",
+                  work.path());
     ASSERT_EQ(compiled.status, 0) << compiled.out;
     EXPECT_EQ(pages_written(compiled.out), pages);
-    program_result words =
-        run_shell(std::string("pdftotext -bbox ") + name + ".pdf words.html", work.path());
-    ASSERT_EQ(words.status, 0) << words.err;
-    for (const char* only : {"-dFILTERVECTOR -sOutputFile=texts%03d.pgm",
-                             "-dFILTERTEXT -sOutputFile=rules%03d.pgm"}) {
-        program_result drawn = run_shell(
-            std::string("exec gs -q -dSAFER -dBATCH -dNOPAUSE -r300 -sDEVICE=pgmraw ") + only +
-                " " + name + ".pdf",
-            work.path());
-        ASSERT_EQ(drawn.status, 0) << drawn.out << drawn.err;
-    }
-    std::vector<std::vector<placed_text>> page_words =
-        words_of_pages(read_file(work.file("words.html")));
-    ASSERT_EQ(page_words.size(), static_cast<std::size_t>(pages));
-
-    page_expectation expected;
-    expected.known_texts = latex_words();
-    for (int k = 1; k <= pages; ++k) {
-        SCOPED_TRACE("page " + std::to_string(k));
-        expected.cards = std::min(9, sweep_card_places(c) - 9 * (k - 1));
-        std::vector<std::string> faults = page_faults(work.path(), k, page_words[k - 1], expected);
-        EXPECT_TRUE(faults.empty()) << first_faults(faults);
-    }
+    expect_pdf_pages_measured(work, std::string(name) + ".pdf", c, latex_words());
 }
 
 INSTANTIATE_TEST_SUITE_P(sweep, texcards_rendered, testing::ValuesIn(card_sweep()),

@@ -88,17 +88,18 @@ else
     pdf_notes="$pdf_notes(pdflatex is not installed: no PDF of the LaTeX cards)
 "
 fi
-listing() { # folder tables stem
+listing() { # folder tables stem [check-findings]
     printf '%s\nWritten to %s:\n' "$pdf_notes" "$1"
     printf '  fair%s.txt: the movement description\n' "$2"
     printf "  movegen-report.txt: movegen's analysis report\n"
-    printf '  movegen-findings.txt: its check findings, 0 lines\n'
+    printf '  movegen-findings.txt: its check findings, a line each\n'
     printf "  %s.fr and %s.tue: the movement file, under movegen's name and the card programs'\n" \
         "$3" "$3"
     printf "  pscards-report.txt, texcards-report.txt: the card programs' reports\n"
     printf '  bri%sa.ps: the PostScript cards, a file a page\n' "${3#brip}"
     printf '  bri%sa.tex: the LaTeX cards, a file a page\n' "${3#brip}"
     printf '%s' "$pdf_lines"
+    printf 'check findings: %s\n' "${4:-0}"
 }
 # The files of such a run, as "LC_ALL=C ls" lists them.
 written_files() { # stem
@@ -193,6 +194,101 @@ done << 'EOF'
 round-beyond-rounds|# movegen -p8 -r5 -b7|8 EW 2 3 5 7|movegen: Bad round in file 'fair04.txt' '7'
 round-no-number|# movegen -p8 -r5 -b7|8 EW 2 3 x|reading 'x'\nmovegen: bad sscanf for r 'x'
 EOF
+
+# -- A description that movegen cannot generate from: pair 7 is on no table
+# line (pair 5 stands there twice), so its round-1 cell is empty, and in each
+# of rounds 2 to 7 the pair that takes over the empty seat finds no opponent
+# there, which movegen says as "bad oldv= 0". It goes on and ends with
+# status 0, but the main command stops: the first five lines shown, the rest
+# counted, the folder named, status 1, and no cards.
+folder=$work/broken-movement
+mkdir "$folder"
+cat > "$folder/description.txt" << 'EOF'
+# movegen -p8 -b7
+1 1 8 6
+2 2 6 5
+3 3 4 4
+4 5 5 2
+8 EW 2 3 5 7
+EOF
+run_main "$folder" "$build"
+expect_status "$folder" 1
+expect_file "$folder" said "== movegen -p8 -r7 -b7
+"
+expect_file "$folder" complained "movegen: bad oldv= 0
+movegen: bad oldv= 0
+movegen: bad oldv= 0
+movegen: bad oldv= 0
+movegen: bad oldv= 0
+make_cards: movegen-findings.txt holds 1 more of these lines
+make_cards: the movement is broken, movegen's generation diagnostics: 6 (6 bad oldv); no cards made
+make_cards: the partial output is in cards
+"
+list_files "$folder"
+expect_file "$folder" files "brip0407.fr fair04.txt movegen-findings.txt movegen-report.txt "
+
+# A movegen that runs the real one and then reports lines of its own, exactly
+# as movegen words them, and ends with status 0 as movegen does.
+make_reporting_movegen() { # folder lines
+    mkdir -p "$1/bin"
+    make_bin "$1/bin"
+    rm "$1/bin/movegen/movegen"
+    printf '%s' "$2" > "$1/bin/reported"
+    printf '#!/bin/sh\n"%s" "$@" 2> /dev/null || exit $?\ncat "%s" >&2\n' \
+        "$build/movegen/movegen" "$1/bin/reported" > "$1/bin/movegen/movegen"
+    chmod +x "$1/bin/movegen/movegen"
+}
+
+# -- Every kind of diagnostic among check findings: only the diagnostics are
+# shown, each kind counted.
+folder=$work/every-diagnostic
+make_reporting_movegen "$folder" "movegen: pair 01/02, playing again board set 03 i= 5
+movegen: bad p= 9
+movegen: missing versus for pair 03 round 02
+movegen: bad v= 0
+movegen: bad versus
+movegen: bad oldv= 0
+"
+write_description "$folder/description.txt" "# movegen -p8 -b7" "8 EW 2 3 5 7"
+run_main "$folder" "$folder/bin"
+expect_status "$folder" 1
+expect_file "$folder" complained "movegen: bad p= 9
+movegen: bad v= 0
+movegen: bad oldv= 0
+make_cards: the movement is broken, movegen's generation diagnostics: 3 (1 bad oldv, 1 bad p, 1 bad v); no cards made
+make_cards: the partial output is in cards
+"
+list_files "$folder"
+expect_file "$folder" files "brip0407.fr fair04.txt movegen-findings.txt movegen-report.txt "
+
+# -- Check findings of every kind are no reason to stop: the cards are made,
+# and the last line counts the findings kind by kind, in the order of
+# movegen's checks, a line it does not know as "other".
+folder=$work/every-finding
+make_reporting_movegen "$folder" "movegen: playing versus ourself
+movegen: missing versus for pair 03 round 02
+movegen: bad versus
+movegen: pair 01/02, playing NS/NS at table 03
+movegen: pair 02/02, playing NS/NS at table 03
+movegen: pair 01/03, playing EW/EW at table 03
+movegen: pair 01/02, playing different boards at table 03  4  5
+movegen: pair 01/02, playing multiple times versus 04
+movegen: missing board set for pair 01 round 02
+movegen: pair 01/02, playing again board set 03 i= 5
+movegen: pair 01/05, playing again board set 03 i= 2
+movegen: pair 02/02, playing again board set 04 i= 6
+movegen: pair 01/02, playing board set 03 same round
+movegen: missing table for pair 01 round 02
+movegen: a line of another kind
+"
+write_description "$folder/description.txt" "# movegen -p8 -b7" "8 EW 2 3 5 7"
+run_main "$folder" "$folder/bin"
+expect_status "$folder" 0
+expect_file "$folder" said "== movegen -p8 -r7 -b7
+== pscards -p8 -r7 and texcards -p8 -r7
+$(listing cards 04 brip0407 '15 (1 playing versus ourself, 1 missing versus, 1 bad versus, 2 playing NS/NS, 1 playing EW/EW, 1 playing different boards, 1 playing multiple times versus, 1 missing board set, 3 playing again board set, 1 playing board set same round, 1 missing table, 1 other)')
+"
+expect_file "$folder" complained ''
 
 # -- A movegen that fails after many lines: the last five are shown, and the
 # rest counted.

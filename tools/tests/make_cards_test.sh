@@ -17,6 +17,8 @@ done
 cmp -s brip0713.fr brip0713.tue || { echo "brip0713.tue is not a copy of brip0713.fr"; exit 1; }
 test "$(stat -c %s brip0713.fr)" -eq 910 || { echo "brip0713.fr is not 910 bytes"; exit 1; }
 test ! -s movegen-findings.txt || { echo "the example gave check findings"; exit 1; }
+test "$(tail -n 1 "$work/said")" = 'check findings: 0' ||
+    { echo "the last line does not count the check findings"; exit 1; }
 if command -v ps2pdf > /dev/null || [ "${REQUIRE_REAL_CLIENTS:-}" = 1 ]; then
     test "$(pdfinfo cards-postscript.pdf | sed -n 's/^Pages: *//p')" = 2 ||
         { echo "cards-postscript.pdf does not hold 2 pages"; exit 1; }
@@ -39,6 +41,8 @@ grep -qx -- '== pscards -p13 -r13 and texcards -p13 -r13' "$work/said-13" ||
     { echo "the card programs did not run with -p13 -r13"; exit 1; }
 test "$(stat -c %s brip0713.fr)" -eq 910 || { echo "brip0713.fr of 13 pairs is not 910 bytes"; exit 1; }
 test ! -s movegen-findings.txt || { echo "the 13-pair example gave check findings"; exit 1; }
+test "$(tail -n 1 "$work/said-13")" = 'check findings: 0' ||
+    { echo "the last line does not count the 13-pair example's check findings"; exit 1; }
 for report in pscards-report.txt texcards-report.txt; do
     head -1 "$report" | grep -q ': 13 pairs with 13 rounds$' ||
         { echo "$report is not of 13 pairs with 13 rounds"; exit 1; }
