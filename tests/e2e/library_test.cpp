@@ -39,8 +39,8 @@ struct library_row {
 
 // The rows of the index's tables, e.g.
 // | 16 | 8 | 9 | 9 | 4 | 3.53 | 1.30 | 18, 3.32 | `examples/club-16-pairs-09-rounds.asc` |
-std::vector<library_row> index_rows() {
-    std::istringstream index(read_file(index_path));
+std::vector<library_row> rows_of(const std::string& text) {
+    std::istringstream index(text);
     const std::regex row(
         R"(^\| (\d+) \| (\d+) \| (\d+) \| (\d+) \| (\d+) \| (\d+\.\d\d) \| (\d+\.\d\d|none|–) \| (\d+, \d+\.\d\d|–) \| `(examples/[^`]+)` \|$)");
     std::vector<library_row> rows;
@@ -53,6 +53,8 @@ std::vector<library_row> index_rows() {
     }
     return rows;
 }
+
+std::vector<library_row> index_rows() { return rows_of(read_file(index_path)); }
 
 struct readme_row {
     int pairs = 0;
@@ -136,6 +138,18 @@ TEST(library, the_index_says_which_command_time_limit_and_seed_made_it) {
     made_by command = index_command();
     EXPECT_GT(command.seconds, 0) << "the index's first lines name the command";
     EXPECT_GE(command.seed, 0);
+}
+
+TEST(library, the_readmes_rows_of_the_library_are_the_indexs) {
+    std::vector<library_row> readme = rows_of(read_file(README_PATH));
+    std::vector<library_row> rows = index_rows();
+    EXPECT_FALSE(readme.empty());
+    for (const library_row& shown : readme) {
+        SCOPED_TRACE(shown.line);
+        const library_row* row = row_of(rows, shown.file);
+        ASSERT_NE(row, nullptr) << "no row of the index names the file";
+        EXPECT_EQ(shown.line, row->line);
+    }
 }
 
 TEST(library, every_club_format_has_a_row_with_the_searchs_default_board_sets) {
