@@ -155,12 +155,6 @@ bool swap_two_rounds(annealing_run& run, change_list& list) {
     return true;
 }
 
-// Fewer findings first, then the smaller sum of squares.
-bool reaches(const figures& f, const figures& target) {
-    return f.findings < target.findings ||
-           (f.findings == target.findings && f.badness_sum <= target.badness_sum);
-}
-
 }  // namespace
 
 annealing_run start_annealing(const seating_plan& start, const std::vector<std::int16_t>& kept,
@@ -201,6 +195,11 @@ long cooling_run_length(const seating_plan& plan) {
     return 4000L * plan.seated_pairs;
 }
 
+bool reaches_target(const figures& f, const figures& target) {
+    return f.findings < target.findings ||
+           (f.findings == target.findings && f.badness_sum <= target.badness_sum);
+}
+
 bool limit_reached(const annealing_run& run, const annealing_limit& limit) {
     return (limit.moves > 0 && run.moves_made >= limit.moves) ||
            (limit.stop != nullptr && limit.stop->load(std::memory_order_relaxed)) ||
@@ -219,7 +218,7 @@ void anneal(annealing_run& run, const annealing_limit& limit, const figures& tar
     auto cost_of = [&](const figures& f) {
         return finding_weight * f.findings + static_cast<double>(f.badness_sum);
     };
-    while (!reaches(run.best_figures, target)) {
+    while (!reaches_target(run.best_figures, target)) {
         run.plan = run.best;
         run.tally = tally_plan(run.plan);
         double current = cost_of(run.best_figures);
@@ -247,7 +246,7 @@ void anneal(annealing_run& run, const annealing_limit& limit, const figures& tar
                     if (limit.improved) {
                         limit.improved(run);
                     }
-                    if (reaches(f, target)) {
+                    if (reaches_target(f, target)) {
                         return;
                     }
                 }
@@ -308,7 +307,7 @@ void kick_and_repair(annealing_run& run, const annealing_limit& limit, const fig
     seating_plan current = best;
     figures current_figures = best_figures;
     std::vector<table_change> undo;
-    while (!limit_reached(run, limit) && !reaches(best_figures, target)) {
+    while (!limit_reached(run, limit) && !reaches_target(best_figures, target)) {
         run.plan = current;
         run.tally = tally_plan(run.plan);
         for (int tries = 0; tries < 100 && !make_random_change(run, undo); ++tries) {

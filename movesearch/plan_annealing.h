@@ -9,6 +9,11 @@
 // rounds along an alternating cycle of their meetings change rounds (every
 // pair keeps its opponents, but meets some of them on other sets); two rounds
 // swap all their seats. A kept pair never leaves its table.
+//
+// Where the plans without findings lie far apart (with as many board sets as
+// rounds every pair must play every set once), a search by kicks does
+// better: a change of the best plan, a repair that brings the findings back
+// down, and an annealing of the directions alone.
 #pragma once
 
 #include <atomic>
@@ -61,6 +66,10 @@ struct annealing_limit {
     const std::atomic<bool>* stop = nullptr;
     std::function<void(const annealing_run&)> improved;  // may be empty
 };
+
+// True when f is at least as fair as target: fewer findings, or as many and
+// a sum of squares no larger.
+bool reaches_target(const figures& f, const figures& target);
 
 // True when the limit has come.
 bool limit_reached(const annealing_run& run, const annealing_limit& limit);

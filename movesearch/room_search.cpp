@@ -41,16 +41,6 @@ std::uint64_t worker_seed(std::int16_t seed, int phase, int index) {
     return z ^ (z >> 31);
 }
 
-bool reaches(const figures& f, const figures& target) {
-    return f.findings < target.findings ||
-           (f.findings == target.findings && f.badness_sum <= target.badness_sum);
-}
-
-// The kept pairs as the plans number them: the real pairs' numbers.
-std::vector<std::int16_t> kept_pairs(const room_request& request) {
-    return request.ring.kept;
-}
-
 // What one phase of the threads is bounded by.
 struct phase_limit {
     long moves = 0;  // a worker's moves in the phase; 0: by time
@@ -139,7 +129,7 @@ void run_phase(worker_list& workers, const phase_limit& limit, const figures& ta
                 f = w->told;
             }
             tell_if_better(shown, f);
-            if (by_time && reaches(f, target)) {
+            if (by_time && reaches_target(f, target)) {
                 stop = true;
             }
         }
@@ -156,9 +146,9 @@ worker_list start_workers(const room_request& request, std::int16_t board_sets, 
         std::uint64_t seed = worker_seed(request.ring.seed, phase, i);
         std::mt19937_64 random(seed);
         seating_plan start = round_robin_plan(request.ring.pairs, request.ring.rounds, board_sets,
-                                              kept_pairs(request), random);
+                                              request.ring.kept, random);
         auto w = std::make_unique<worker>();
-        w->run = start_annealing(start, kept_pairs(request), seed);
+        w->run = start_annealing(start, request.ring.kept, seed);
         w->kicking = i % 2 == 0;
         workers.push_back(std::move(w));
     }
@@ -172,7 +162,7 @@ void restart_workers(worker_list& workers, const seating_plan& fairest, const ro
     for (std::size_t i = 0; i < workers.size(); ++i) {
         worker& w = *workers[i];
         const seating_plan start = i % 4 < 2 ? fairest : w.run.best;
-        w.run = start_annealing(start, kept_pairs(request),
+        w.run = start_annealing(start, request.ring.kept,
                                 worker_seed(request.ring.seed, phase, static_cast<int>(i)));
     }
 }
@@ -316,7 +306,7 @@ room_outcome run_room_search(const room_request& request, search_clock& clock) {
         fairest = ring_plan;
         fairest_figures = tallied(ring_plan);
     }
-    if (!reaches(fairest_figures, target) && keep_going(clock)) {
+    if (!reaches_target(fairest_figures, target) && keep_going(clock)) {
         restart_workers(workers, fairest, request, 2);
         set_activity(clock, "annealing the seats");
         run_phase(workers, main_phase, target, floor, shown, nullptr);
@@ -331,7 +321,7 @@ room_outcome run_room_search(const room_request& request, search_clock& clock) {
     outcome.best = fairest;
     outcome.best_figures = measure_plan(fairest, bench);
     close_measuring_bench(bench);
-    outcome.proven = reaches(outcome.best_figures, target);
+    outcome.proven = reaches_target(outcome.best_figures, target);
     if (more_sets && keep_going(clock)) {
         // A search that ended early leaves the one with one set more no more
         // than its share of the time.

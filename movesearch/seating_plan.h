@@ -5,10 +5,12 @@
 // Table t starts on its own board set s_t and plays the next one every round:
 // set ((s_t - 1) + (r - 1)) mod B + 1 in round r, B being the board sets.
 // Where there are at least as many sets as tables the start sets are all
-// different, s_t = t in the plans the search makes, so every table passes
-// its boards to the next lower one and table 1 to the stand, where the sets
-// beyond the tables wait; with fewer sets than tables, s_t = ((t - 1) mod B)
-// + 1 and tables B apart share their sets. The seats hold seated pairs: with
+// different, s_t = t in the plans the search starts from, so every table
+// passes its boards to the next lower one and table 1 to the stand, where
+// the sets beyond the tables wait (a plan taken from a ring movement keeps
+// the ring's start sets, rising from table to table, with stands between
+// tables where sets are left out); with fewer sets than tables, s_t =
+// ((t - 1) mod B) + 1 and tables B apart share their sets. The seats hold seated pairs: with
 // an odd number of pairs the sit-out pair, one above the real pairs, sits
 // wherever the plan puts it, and the pair facing it sits the round out.
 #pragma once

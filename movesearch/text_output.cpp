@@ -186,8 +186,9 @@ std::vector<std::string> room_comments(const room_request& request, const room_o
     add_wrapped(comments, bound_text(request, outcome));
     add_wrapped(comments, proof_text(request, outcome));
     add_wrapped(comments,
-                printed("The fairest ring movement that movegen makes of these counts found: check "
-                        "findings %d, averaged badness %.2f (movesearch -d).",
+                printed("The ring search of movesearch -d, in its share of this search, found the "
+                        "fairest ring movement movegen makes of these counts at check findings "
+                        "%d, averaged badness %.2f.",
                         outcome.ring_figures.findings, outcome.ring_figures.badness));
     add_wrapped(comments, board_text(plan));
     if (plan.pairs % 2 != 0) {

@@ -22,7 +22,8 @@ search=$build/movesearch/movesearch
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# movesearch writes a description, whose first line gives the figures.
+# movesearch -d (the ring search) writes a description, whose first line gives
+# the figures.
 # shellcheck source=SCRIPTDIR/example_switches.sh
 . "$(dirname "$0")/example_switches.sh"
 
@@ -41,7 +42,7 @@ proven_of() {
 echo "| Pairs | Check findings, badness | Proven | Best found after | Whole run |"
 echo "|---|---|---|---|---|"
 for pairs in $(seq 3 30); do
-    "$search" "-p$pairs" "-t$limit" > "$work/out" 2> "$work/err"
+    "$search" -d "-p$pairs" "-t$limit" > "$work/out" 2> "$work/err"
     example_read "$work/out" || true
     figures="$example_findings, $example_badness"
     last=$(tail -1 "$work/err")
@@ -51,7 +52,7 @@ for pairs in $(seq 3 30); do
     else
         # hyperfine's advice about noisy machines would break the table.
         hyperfine --warmup 1 --runs "$runs" --shell=none --style none \
-            --export-csv "$work/times.csv" "$search -p$pairs -t$limit" > /dev/null 2> "$work/warnings" ||
+            --export-csv "$work/times.csv" "$search -d -p$pairs -t$limit" > /dev/null 2> "$work/warnings" ||
             { cat "$work/warnings" >&2; exit 1; }
         # command,mean,stddev,median,user,system,min,max in seconds
         whole=$(awk -F, 'NR == 2 { printf "%.1f ms ± %.1f ms", $2 * 1000, $3 * 1000 }' \

@@ -11,6 +11,9 @@
 # movegen takes them: a later one overrides an earlier one, and -p also sets
 # the rounds. Every other word there is ignored.
 #
+# example_read_header reads instead the header of a movement in the text
+# format (a file NAME.asc, which movetext runs) into the same variables.
+#
 # The example_ variables set here are for the scripts that source this file.
 # shellcheck shell=bash disable=SC2034
 
@@ -89,4 +92,43 @@ example_read() { # file
     if [ -n "$example_board_sets" ]; then
         example_movegen_switches+=("-b$example_board_sets")
     fi
+}
+
+# example_read_header FILE: reads the header of FILE, a movement in the open
+# text format that movetext reads (mitchell.asc): five numbers on the first
+# line, the pairs, the tables, the rounds, the board groups and the movement
+# type, separated by any number of blanks, tabs, commas and hyphens, and maybe
+# a comment after a '#'; a byte-order mark before it is passed over. Sets
+#   example_pairs, example_rounds and example_board_sets (the header's board
+#     groups);
+#   example_tables and example_stem as example_read does, from the pairs and
+#     the rounds (brip0707), the movement file movetext writes;
+#   example_card_switches: -pN -rN, for the card programs; example_switches
+#     and example_written_card_switches the same, example_movegen_switches
+#     empty, and example_findings and example_badness empty.
+# Whether the numbers make a movement movetext takes is for movetext to say.
+# Returns 1, with example_pairs empty, when the first line is no five numbers.
+example_read_header() { # file
+    local header='' field
+    local -a fields=()
+    IFS= read -r header < "$1" || true
+    header=${header#$'\xef\xbb\xbf'}
+    header=${header%%[#$'\x1a']*}
+    header=${header//[$'\t\r\v\f',-]/ }
+    read -r -a fields <<< "$header" || true
+    example_pairs='' example_rounds='' example_board_sets='' example_tables='' example_stem=''
+    example_switches=() example_written_card_switches=() example_card_switches=()
+    example_movegen_switches=() example_findings='' example_badness=''
+    [ "${#fields[@]}" -eq 5 ] || return 1
+    for field in "${fields[@]}"; do
+        case $field in *[!0-9]*) return 1 ;; esac
+    done
+    example_pairs=$(example_switch_number "${fields[0]}")
+    example_rounds=$(example_switch_number "${fields[2]}")
+    example_board_sets=$(example_switch_number "${fields[3]}")
+    example_tables=$(((example_pairs + 1) / 2))
+    example_stem=$(printf 'brip%02d%02d' "$example_tables" "$example_rounds")
+    example_card_switches=("-p$example_pairs" "-r$example_rounds")
+    example_switches=("${example_card_switches[@]}")
+    example_written_card_switches=("${example_card_switches[@]}")
 }

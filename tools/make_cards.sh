@@ -1,22 +1,32 @@
 #!/usr/bin/env bash
-# From a movement description to printable guide cards in one go:
-#   tools/make_cards.sh [description] [output folder]
-# Builds the three programs in build/cards where they are not built yet (the
-# preset "cards", see below; MOVEMENTS_BIN names another build), then in a fresh
-# output folder runs movegen on the description (examples/fair07.txt, the
-# 14-pair movement, by default), copies its movement file to the name the
-# card programs read, writes the PostScript and the LaTeX cards, and, where
-# Ghostscript and LaTeX are installed, a PDF of each. When a step fails, or
-# movegen's generation reports a broken movement, it shows why and names the
-# folder that holds what was written so far. Its last line counts the check
-# findings by kind.
+# From a movement to printable guide cards in one go:
+#   tools/make_cards.sh [movement] [output folder]
+# The movement is a description for movegen (examples/fair07.txt, the 14-pair
+# movement, by default) or, in a file whose name ends in .asc, a movement in
+# the text format that movetext reads. Builds the programs in build/cards
+# where they are not built yet (the preset "cards", see below; MOVEMENTS_BIN
+# names another build), then in a fresh output folder runs movegen on the
+# description, or movetext on the text, copies the movement file to the name
+# the card programs read, and writes the cards: cards.pdf, the PDF to print,
+# with pdfcards, which needs no other program, the PostScript and the LaTeX
+# cards, and, where Ghostscript and LaTeX are installed, a PDF of each. When a
+# step fails, or movegen's generation reports a broken movement, it shows why
+# and names the folder that holds what was written so far. Its last line
+# counts the check findings by kind.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 description=$(realpath "${1:-$top/examples/fair07.txt}")
-name=$(basename "$description" .txt)
+# A name ending in .asc, in capital or small letters as movetext takes it, is
+# a movement in the text format.
+given_name=$(basename "$description")
+case $given_name in
+    *.[aA][sS][cC]) text_movement=1 name=${given_name%.???} ;;
+    *) text_movement=0 name=$(basename "$description" .txt) ;;
+esac
 output=${2:-$top/out/$name-$(date +%Y%m%d-%H%M%S)}
 
-# The description's first line says how to run it: "... movegen -p14 -b13".
+# The description's first line says how to run it: "... movegen -p14 -b13";
+# the text's header holds the pairs and the rounds: "14  7  7  7 0".
 # shellcheck source=SCRIPTDIR/example_switches.sh
 . "$(dirname "$0")/example_switches.sh"
 
@@ -24,9 +34,19 @@ if [ ! -r "$description" ]; then
     echo "make_cards: cannot read the description $description" >&2
     exit 1
 fi
-if ! example_read "$description"; then
-    echo "make_cards: the first line of $description does not say 'movegen -pN -bN'" >&2
-    exit 1
+if [ "$text_movement" = 1 ]; then
+    if ! example_read_header "$description"; then
+        echo "make_cards: the first line of $description is no header" \
+            "'pairs tables rounds board-groups 0'" >&2
+        exit 1
+    fi
+    maker=movetext
+else
+    if ! example_read "$description"; then
+        echo "make_cards: the first line of $description does not say 'movegen -pN -bN'" >&2
+        exit 1
+    fi
+    maker=movegen
 fi
 tables=$example_tables
 stem=$example_stem
@@ -34,23 +54,28 @@ card_switches=("${example_card_switches[@]}")
 movegen_switches=("${example_movegen_switches[@]}")
 
 # MOVEMENTS_BIN names another build to take the programs from; MOVEGEN,
-# PSCARDS and TEXCARDS name the programs themselves.
+# MOVETEXT, PDFCARDS, PSCARDS and TEXCARDS name the programs themselves.
 bin=${MOVEMENTS_BIN:-$top/build/cards}
 movegen=${MOVEGEN:-$bin/movegen/movegen}
+movetext=${MOVETEXT:-$bin/movetext/movetext}
+pdfcards=${PDFCARDS:-$bin/pdfcards/pdfcards}
 pscards=${PSCARDS:-$bin/pscards/pscards}
 texcards=${TEXCARDS:-$bin/texcards/texcards}
-if [ -z "${MOVEMENTS_BIN:-}" ] && { [ ! -x "$movegen" ] || [ ! -x "$pscards" ] ||
-    [ ! -x "$texcards" ]; }; then
+if [ "$maker" = movetext ]; then maker_program=$movetext; else maker_program=$movegen; fi
+if [ -z "${MOVEMENTS_BIN:-}" ] && { [ ! -x "$maker_program" ] || [ ! -x "$pdfcards" ] ||
+    [ ! -x "$pscards" ] || [ ! -x "$texcards" ]; }; then
     echo "== building the programs"
-    # The preset "cards" is a release build of the three programs alone in
+    # The preset "cards" is a release build of the programs alone in
     # build/cards, without -Werror and without the tests: the presets the
     # developers and CI build with turn every warning into an error, and on a
     # user's machine a newer compiler with a new warning would stop here
     # although the programs build and run; the tests would ask for GoogleTest,
-    # which making cards does not need. The presets are found only in the
+    # which making cards does not need. It builds movegen and movetext both,
+    # so that the next run finds either. The presets are found only in the
     # project's own folder.
     if ! (cd "$top" && cmake --preset cards > /dev/null &&
-        cmake --build --preset cards --target movegen pscards texcards > /dev/null); then
+        cmake --build --preset cards --target movegen movetext pdfcards pscards texcards \
+            > /dev/null); then
         echo "make_cards: building the programs in $top failed" >&2
         exit 1
     fi
@@ -71,9 +96,9 @@ stop() {
     exit 1
 }
 
-# Counts the lines of movegen's error stream that match the pattern, kind by
-# kind in the order of movegen's messages: "12 (6 playing again board set, 6
-# playing multiple times versus)", or "0".
+# Counts the lines of movegen's (or movetext's) error stream that match the
+# pattern, kind by kind in the order of movegen's messages: "12 (6 playing
+# again board set, 6 playing multiple times versus)", or "0".
 count_by_kind() { # pattern < lines
     awk -v wanted="$1" '
         BEGIN {
@@ -105,41 +130,67 @@ count_by_kind() { # pattern < lines
         }'
 }
 
-cp "$description" "$(printf 'fair%02d.txt' "$tables")"
+if [ "$maker" = movetext ]; then
+    # movetext takes the text's name as it is; one that starts with a hyphen
+    # would be a switch to it.
+    copied=$given_name
+    case $copied in -*) copied=./$copied ;; esac
+    cp "$description" "$copied"
+    maker_switches=("$copied")
+else
+    copied=$(printf 'fair%02d.txt' "$tables")
+    cp "$description" "$copied"
+    maker_switches=("${movegen_switches[@]}")
+fi
 
-echo "== movegen ${movegen_switches[*]}"
+# movegen and movetext print the report alike and their check findings on
+# the error stream, a line each, in the same words.
+echo "== $maker ${maker_switches[*]}"
 status=0
-"$movegen" "${movegen_switches[@]}" > movegen-report.txt 2> movegen-findings.txt ||
+"$maker_program" "${maker_switches[@]}" > "$maker-report.txt" 2> "$maker-findings.txt" ||
     status=$?
 if [ "$status" -ne 0 ]; then
-    # Its message is the last thing movegen wrote; check findings may come
-    # before it, and there may be many.
+    # Its message is the last thing the program wrote; check findings may
+    # come before it, and there may be many.
     shown=5
-    lines=$(wc -l < movegen-findings.txt)
+    lines=$(wc -l < "$maker-findings.txt")
     if [ "$lines" -gt "$shown" ]; then
-        echo "make_cards: movegen-findings.txt holds $((lines - shown)) more lines before these" >&2
+        echo "make_cards: $maker-findings.txt holds $((lines - shown)) more lines before these" >&2
     fi
-    tail -n "$shown" movegen-findings.txt >&2
-    stop "movegen ended with status $status"
+    tail -n "$shown" "$maker-findings.txt" >&2
+    stop "$maker ended with status $status"
 fi
 # The generation's diagnostics (bad oldv, bad p, bad v) mean that the
 # description left a pair on no table line or a table without pairs: movegen
 # goes on and ends with status 0, but its movement file is garbage, and so
-# would be the cards.
+# would be the cards. movetext generates nothing and refuses what the movement
+# file cannot hold, so its findings are check findings alone.
 generation_failed=': bad (oldv|p|v)='
-diagnostics=$(awk -v failed="$generation_failed" '$0 ~ failed { n++ } END { print n + 0 }' \
-    movegen-findings.txt)
-if [ "$diagnostics" -gt 0 ]; then
-    shown=5
-    awk -v failed="$generation_failed" -v shown="$shown" '$0 ~ failed && ++n <= shown' \
-        movegen-findings.txt >&2
-    if [ "$diagnostics" -gt "$shown" ]; then
-        echo "make_cards: movegen-findings.txt holds $((diagnostics - shown)) more of these lines" >&2
+if [ "$maker" = movegen ]; then
+    diagnostics=$(awk -v failed="$generation_failed" '$0 ~ failed { n++ } END { print n + 0 }' \
+        movegen-findings.txt)
+    if [ "$diagnostics" -gt 0 ]; then
+        shown=5
+        awk -v failed="$generation_failed" -v shown="$shown" '$0 ~ failed && ++n <= shown' \
+            movegen-findings.txt >&2
+        if [ "$diagnostics" -gt "$shown" ]; then
+            echo "make_cards: movegen-findings.txt holds $((diagnostics - shown)) more of these lines" >&2
+        fi
+        stop "the movement is broken, movegen's generation diagnostics: $(count_by_kind \
+            "$generation_failed" < movegen-findings.txt); no cards made"
     fi
-    stop "the movement is broken, movegen's generation diagnostics: $(count_by_kind \
-        "$generation_failed" < movegen-findings.txt); no cards made"
 fi
-cp "$stem.fr" "$stem.tue" || stop "movegen wrote no $stem.fr"
+cp "$stem.fr" "$stem.tue" || stop "$maker wrote no $stem.fr"
+
+# The PDF to print, from pdfcards, which needs no program of its own to make
+# it: the program names it bri<TT><RR>.pdf, and here it takes the one name
+# that is the same for every movement.
+echo "== pdfcards ${card_switches[*]}"
+"$pdfcards" "${card_switches[@]}" > pdfcards-report.txt ||
+    stop "pdfcards ended with status $?"
+[ -f "bri${stem#brip}.pdf" ] || stop "pdfcards wrote no bri${stem#brip}.pdf"
+mv "bri${stem#brip}.pdf" cards.pdf
+
 echo "== pscards ${card_switches[*]} and texcards ${card_switches[*]}"
 "$pscards" "${card_switches[@]}" > pscards-report.txt ||
     stop "pscards ended with status $?"
@@ -157,7 +208,7 @@ pdfs=()
 if command -v ps2pdf > /dev/null; then
     ps2pdf -sPAPERSIZE=a4 "single/$stem.ps" cards-postscript.pdf ||
         stop "ps2pdf ended with status $?"
-    pdfs+=(cards-postscript.pdf)
+    pdfs+=("cards-postscript.pdf: the PostScript cards in one PDF, made by Ghostscript")
 else
     echo "(Ghostscript's ps2pdf is not installed: no PDF of the PostScript cards)"
 fi
@@ -165,7 +216,7 @@ if command -v pdflatex > /dev/null; then
     (cd single && pdflatex -interaction=nonstopmode -halt-on-error "$stem.tex" > /dev/null) ||
         stop "pdflatex ended with status $?; its log is single/$stem.log"
     cp "single/$stem.pdf" cards-latex.pdf
-    pdfs+=(cards-latex.pdf)
+    pdfs+=("cards-latex.pdf: the LaTeX cards in one PDF, made by pdflatex")
 else
     echo "(pdflatex is not installed: no PDF of the LaTeX cards)"
 fi
@@ -173,17 +224,22 @@ rm -rf single
 
 echo
 echo "Written to $output:"
-echo "  $(printf 'fair%02d.txt' "$tables"): the movement description"
-echo "  movegen-report.txt: movegen's analysis report"
-echo "  movegen-findings.txt: its check findings, a line each"
-echo "  $stem.fr and $stem.tue: the movement file, under movegen's name and the card programs'"
-echo "  pscards-report.txt, texcards-report.txt: the card programs' reports"
+echo "  cards.pdf: all guide cards in one PDF, the file to print"
+if [ "$maker" = movetext ]; then
+    echo "  ${copied#./}: the movement in the text format"
+else
+    echo "  $copied: the movement description"
+fi
+echo "  $maker-report.txt: $maker's analysis report"
+echo "  $maker-findings.txt: its check findings, a line each"
+echo "  $stem.fr and $stem.tue: the movement file, under $maker's name and the card programs'"
+echo "  pdfcards-report.txt, pscards-report.txt, texcards-report.txt: the card programs' reports"
 postscript_pages=(bri*.ps)
 latex_pages=(bri*.tex)
 echo "  ${postscript_pages[*]}: the PostScript cards, a file a page"
 echo "  ${latex_pages[*]}: the LaTeX cards, a file a page"
 for pdf in "${pdfs[@]}"; do
-    echo "  $pdf: all cards in one PDF"
+    echo "  $pdf"
 done
 # Not fatal, as some movements cannot avoid them, but worth seeing.
-echo "check findings: $(count_by_kind '.' < movegen-findings.txt)"
+echo "check findings: $(count_by_kind '.' < "$maker-findings.txt")"

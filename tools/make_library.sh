@@ -160,10 +160,13 @@ index_row() { # file
     if [[ $comments == *"none is proven where findings are forced"* ]]; then
         bound=none
     else
-        bound=$(sed -n 's/.*Lower bound for a movement without findings: averaged badness \([0-9.]*\).*/\1/p' \
+        bound=$(sed -n 's/.*Lower bound for a movement without findings: averaged badness \([0-9]*\.[0-9][0-9]\).*/\1/p' \
             <<< "$comments")
     fi
-    ring=$(sed -n 's/.*The fairest ring movement that movegen makes of these counts found: check findings \([0-9]*\), averaged badness \([0-9.]*\) .*/\1, \2/p' \
+    # "The fairest ring movement that movegen makes of these counts found: check
+    # findings 18, averaged badness 3.32", or in later words "... the fairest ring
+    # movement movegen makes of these counts at check findings 16, ...".
+    ring=$(sed -n 's/.*ring movement[^.]* check findings \([0-9]*\), averaged badness \([0-9]*\.[0-9][0-9]\).*/\1, \2/p' \
         <<< "$comments")
     if [ -z "$bound" ] || [ -z "$ring" ]; then
         die "$file lacks the comment on the lower bound or the ring"

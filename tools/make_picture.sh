@@ -1,19 +1,16 @@
 #!/usr/bin/env bash
-# Makes docs/guide-cards.png, the picture in the README: page 1 of the
-# PostScript cards of the 14-pair example, as tools/make_cards.sh writes them,
-# rendered by Ghostscript at 150 dpi with smoothed text and rules, so that the
-# small column headings stay readable.
+# Makes docs/guide-cards.png, the picture in the README: page 1 of cards.pdf,
+# the cards pdfcards writes of the 14-pair example as tools/make_cards.sh runs
+# it, rendered by poppler's pdftoppm at 150 dpi with its smoothed text and
+# rules, so that the small column headings stay readable. 150 dpi makes the
+# A4 page 1240 by 1754.2 pixels; the picture is 1240 by 1754, as pdftoppm
+# would round the fraction up to a row of its own.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-# shellcheck source=SCRIPTDIR/example_switches.sh
-. "$(dirname "$0")/example_switches.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$top/tools/make_cards.sh" "$top/examples/fair07.txt" "$work/cards" > /dev/null
-# Page 1 is bri0713a.ps: "bri", the tables and rounds of the movement file's
-# name brip0713, and "a" for the first page.
-example_read "$top/examples/fair07.txt"
-gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r150 -dTextAlphaBits=4 -dGraphicsAlphaBits=4 \
-    -sPAPERSIZE=a4 -dFIXEDMEDIA -sOutputFile="$top/docs/guide-cards.png" \
-    "$work/cards/bri${example_stem#brip}a.ps"
+pdftoppm -png -f 1 -l 1 -singlefile -scale-to-x 1240 -scale-to-y 1754 \
+    "$work/cards/cards.pdf" "$work/page"
+mv "$work/page.png" "$top/docs/guide-cards.png"
 echo "wrote $top/docs/guide-cards.png"

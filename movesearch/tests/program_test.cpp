@@ -454,6 +454,28 @@ TEST(movesearch_program, prints_a_movement_that_movetext_reads_to_the_figures_it
     }
 }
 
+TEST(movesearch_program, keeps_the_kept_pairs_at_their_tables_in_the_movement) {
+    scratch_directory work;
+    program_result result =
+        run_program(movesearch_path(), {"-p14", "-r8", "-k3", "-k5", "-i20", "-j2"}, work.path());
+    ASSERT_EQ(result.status, 0) << result.err;
+    text_movement movement = read_text_movement(result.out);
+    ASSERT_EQ(static_cast<int>(movement.seats.size()), 8) << result.out;
+    for (int kept : {3, 5}) {
+        SCOPED_TRACE(kept);
+        std::vector<int> tables;
+        for (const auto& round : movement.seats) {
+            for (std::size_t t = 0; t < round.size(); ++t) {
+                if (round[t][0] == kept || round[t][1] == kept) {
+                    tables.push_back(static_cast<int>(t));
+                }
+            }
+        }
+        ASSERT_EQ(tables.size(), 8u);
+        EXPECT_EQ(std::count(tables.begin(), tables.end(), tables[0]), 8);
+    }
+}
+
 TEST(movesearch_program, repeats_a_search_bounded_by_moves) {
     scratch_directory work;
     const std::vector<std::string> arguments = {"-p10", "-r6", "-i20", "-j3", "-n5"};

@@ -299,8 +299,13 @@ TEST(library, every_text_movement_gives_its_rows_figures_and_moves_its_boards_as
     const std::regex count_line(R"((?:^|\n)movetext: (\d+) pairs with (\d+) rounds (\d+) tables\n)");
     const std::regex bound(
         R"(Lower bound for a movement without findings: averaged badness (\d+\.\d\d))");
+    // "The fairest ring movement that movegen makes of these counts found:
+    // check findings 18, averaged badness 3.32 (movesearch -d)", or as the
+    // search words it later, "The ring search of movesearch -d ... found the
+    // fairest ring movement movegen makes of these counts at check findings
+    // 16, averaged badness 3.22."
     const std::regex ring(
-        R"(The fairest ring movement that movegen makes of these counts found: check findings (\d+), averaged badness (\d+\.\d\d) \(movesearch -d\))");
+        R"(ring movement[^.]* check findings (\d+), averaged badness (\d+\.\d\d))");
     const std::regex how_long(R"(Not proven optimal: the best found in (\d+) s on 2 threads with seed (\d+)\.)");
     int checked = 0;
     for (const library_row& row : rows) {

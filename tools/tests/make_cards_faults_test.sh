@@ -2,7 +2,9 @@
 # Runs the main command where it used to go wrong: switches on the
 # description's first line beyond -p and -b, a description movegen rejects, a
 # card program that fails, a start from another folder before anything is
-# built. Checks what it says, its status and the files it leaves:
+# built, and a movement in the text format with check findings, one movetext
+# refuses and one without a header. Checks what it says, its status and the
+# files it leaves:
 #   tools/tests/make_cards_faults_test.sh BUILD_DIR
 set -eu
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -34,7 +36,7 @@ EOF
 # named a stand-in that notes its switches, says "$program: out of paper" and
 # ends with status 1.
 make_bin() { # folder [program]
-    for tool in movegen pscards texcards; do
+    for tool in movegen movetext pdfcards pscards texcards; do
         mkdir -p "$1/$tool"
         if [ "$tool" = "${2:-}" ]; then
             printf '#!/bin/sh\necho "$*" > "%s/%s-switches"\necho "%s: out of paper" >&2\nexit 1\n' \
@@ -46,15 +48,16 @@ make_bin() { # folder [program]
     done
 }
 
-# Runs the main command in the case's folder on its description.txt, writing
-# to the folder "cards" there, with the programs of the bin folder (none: the
-# command's own build); keeps stdout, stderr and the status.
-run_main() { # case-folder bin-folder [main-command]
+# Runs the main command in the case's folder on its description.txt (or the
+# movement named), writing to the folder "cards" there, with the programs of
+# the bin folder (none: the command's own build); keeps stdout, stderr and
+# the status.
+run_main() { # case-folder bin-folder [main-command [movement]]
     status=0
     (
         cd "$1"
         if [ -n "$2" ]; then export MOVEMENTS_BIN="$2"; else unset MOVEMENTS_BIN; fi
-        "${3:-$top/tools/make_cards.sh}" description.txt cards > said 2> complained
+        "${3:-$top/tools/make_cards.sh}" "${4:-description.txt}" cards > said 2> complained
     ) || status=$?
     echo "$status" > "$1/status"
 }
@@ -75,39 +78,46 @@ expect_status() { # case-folder status
 pdf_notes=''
 pdf_lines=''
 if command -v ps2pdf > /dev/null; then
-    pdf_lines="  cards-postscript.pdf: all cards in one PDF
+    pdf_lines="  cards-postscript.pdf: the PostScript cards in one PDF, made by Ghostscript
 "
 else
     pdf_notes="(Ghostscript's ps2pdf is not installed: no PDF of the PostScript cards)
 "
 fi
 if command -v pdflatex > /dev/null; then
-    pdf_lines="$pdf_lines  cards-latex.pdf: all cards in one PDF
+    pdf_lines="$pdf_lines  cards-latex.pdf: the LaTeX cards in one PDF, made by pdflatex
 "
 else
     pdf_notes="$pdf_notes(pdflatex is not installed: no PDF of the LaTeX cards)
 "
 fi
 listing() { # folder tables stem [check-findings]
+    text_listing "$1" "fair$2.txt: the movement description" movegen "$3" "${4:-0}"
+}
+# The same for a run of the program named on the input the line names.
+text_listing() { # folder input-line program stem check-findings
     printf '%s\nWritten to %s:\n' "$pdf_notes" "$1"
-    printf '  fair%s.txt: the movement description\n' "$2"
-    printf "  movegen-report.txt: movegen's analysis report\n"
-    printf '  movegen-findings.txt: its check findings, a line each\n'
-    printf "  %s.fr and %s.tue: the movement file, under movegen's name and the card programs'\n" \
-        "$3" "$3"
-    printf "  pscards-report.txt, texcards-report.txt: the card programs' reports\n"
-    printf '  bri%sa.ps: the PostScript cards, a file a page\n' "${3#brip}"
-    printf '  bri%sa.tex: the LaTeX cards, a file a page\n' "${3#brip}"
+    printf '  cards.pdf: all guide cards in one PDF, the file to print\n'
+    printf '  %s\n' "$2"
+    printf "  %s-report.txt: %s's analysis report\n" "$3" "$3"
+    printf '  %s-findings.txt: its check findings, a line each\n' "$3"
+    printf "  %s.fr and %s.tue: the movement file, under %s's name and the card programs'\n" \
+        "$4" "$4" "$3"
+    printf "  pdfcards-report.txt, pscards-report.txt, texcards-report.txt: the card programs' reports\n"
+    printf '  bri%sa.ps: the PostScript cards, a file a page\n' "${4#brip}"
+    printf '  bri%sa.tex: the LaTeX cards, a file a page\n' "${4#brip}"
     printf '%s' "$pdf_lines"
-    printf 'check findings: %s\n' "${4:-0}"
+    printf 'check findings: %s\n' "$5"
 }
 # The files of such a run, as "LC_ALL=C ls" lists them.
-written_files() { # stem
-    printf '%s ' "bri${1#brip}a.ps" "bri${1#brip}a.tex" "$1.fr" "$1.tue"
-    if command -v pdflatex > /dev/null; then printf 'cards-latex.pdf '; fi
-    if command -v ps2pdf > /dev/null; then printf 'cards-postscript.pdf '; fi
-    printf '%s ' fair04.txt movegen-findings.txt movegen-report.txt pscards-report.txt \
-        texcards-report.txt
+written_files() { # stem [input program]
+    {
+        printf '%s\n' "bri${1#brip}a.ps" "bri${1#brip}a.tex" "$1.fr" "$1.tue" cards.pdf \
+            "${2:-fair04.txt}" "${3:-movegen}-findings.txt" "${3:-movegen}-report.txt" \
+            pdfcards-report.txt pscards-report.txt texcards-report.txt
+        if command -v pdflatex > /dev/null; then echo cards-latex.pdf; fi
+        if command -v ps2pdf > /dev/null; then echo cards-postscript.pdf; fi
+    } | LC_ALL=C sort | tr '\n' ' '
 }
 
 list_files() { # case-folder
@@ -119,6 +129,7 @@ expect_written() { # case-folder rounds switches-said
     stem=brip04$(printf '%02d' "$2")
     expect_status "$1" 0
     expect_file "$1" said "== movegen $3
+== pdfcards -p8 -r$2
 == pscards -p8 -r$2 and texcards -p8 -r$2
 $(listing cards 04 "$stem")
 "
@@ -131,7 +142,7 @@ $(listing cards 04 "$stem")
         cmp -s "$1/cards/$stem.fr" "$1/cards/$stem.tue" ||
             fail "$(basename "$1"): $stem.tue is not a copy of $stem.fr"
     fi
-    for card_program in pscards texcards; do
+    for card_program in pdfcards pscards texcards; do
         head -1 "$1/cards/$card_program-report.txt" > "$1/$card_program-first-line" \
             2> /dev/null || true
         expect_file "$1" "$card_program-first-line" "$card_program: 8 pairs with $2 rounds
@@ -285,6 +296,7 @@ write_description "$folder/description.txt" "# movegen -p8 -b7" "8 EW 2 3 5 7"
 run_main "$folder" "$folder/bin"
 expect_status "$folder" 0
 expect_file "$folder" said "== movegen -p8 -r7 -b7
+== pdfcards -p8 -r7
 == pscards -p8 -r7 and texcards -p8 -r7
 $(listing cards 04 brip0407 '15 (1 playing versus ourself, 1 missing versus, 1 bad versus, 2 playing NS/NS, 1 playing EW/EW, 1 playing different boards, 1 playing multiple times versus, 1 missing board set, 3 playing again board set, 1 playing board set same round, 1 missing table, 1 other)')
 "
@@ -318,16 +330,22 @@ make_cards: the partial output is in cards
 
 # -- A card program that fails: its own message, then which program and
 # where the partial output is. It was called with the description's counts.
-for program in pscards texcards; do
+# pdfcards runs first, the PDF to print before the others.
+for program in pdfcards pscards texcards; do
     folder=$work/failing-$program
     mkdir -p "$folder/bin"
     make_bin "$folder/bin" "$program"
     write_description "$folder/description.txt" "# movegen -p8 -r5 -b7" "8 EW 2 3 5"
     run_main "$folder" "$folder/bin"
     expect_status "$folder" 1
-    expect_file "$folder" said "== movegen -p8 -r5 -b7
-== pscards -p8 -r5 and texcards -p8 -r5
+    card_lines="== pdfcards -p8 -r5
 "
+    if [ "$program" != pdfcards ]; then
+        card_lines="$card_lines== pscards -p8 -r5 and texcards -p8 -r5
+"
+    fi
+    expect_file "$folder" said "== movegen -p8 -r5 -b7
+$card_lines"
     expect_file "$folder" complained "$program: out of paper
 make_cards: $program ended with status 1
 make_cards: the partial output is in cards
@@ -353,7 +371,7 @@ if [ "\$(pwd -P)" != "$project" ]; then
 fi
 echo "\$*" >> "$work/cmake-calls"
 if [ "\$1" = --build ]; then
-    for program in movegen pscards texcards; do
+    for program in movegen movetext pdfcards pscards texcards; do
         mkdir -p "build/cards/\$program"
         ln -s "$build/\$program/\$program" "build/cards/\$program/\$program"
     done
@@ -366,15 +384,118 @@ write_description "$folder/description.txt" "# movegen -p8 -b7" "8 EW 2 3 5 7"
 expect_status "$folder" 0
 expect_file "$folder" said "== building the programs
 == movegen -p8 -r7 -b7
+== pdfcards -p8 -r7
 == pscards -p8 -r7 and texcards -p8 -r7
 $(listing cards 04 brip0407)
 "
 expect_file "$folder" complained ''
 cp "$work/cmake-calls" "$folder/cmake-calls" 2> /dev/null || true
 expect_file "$folder" cmake-calls "--preset cards
---build --preset cards --target movegen pscards texcards
+--build --preset cards --target movegen movetext pdfcards pscards texcards
 "
 test -s "$folder/cards/bri0407a.ps" || fail "elsewhere: no cards in $folder/cards"
+test -s "$folder/cards/cards.pdf" || fail "elsewhere: no cards.pdf in $folder/cards"
+
+# -- A pdfcards that ends with status 0 but writes no PDF: no cards.pdf, and
+# the main command says so.
+folder=$work/pdfcards-writes-nothing
+mkdir -p "$folder/bin"
+make_bin "$folder/bin"
+rm "$folder/bin/pdfcards/pdfcards"
+printf '#!/bin/sh\necho "pdfcards: 8 pairs with 7 rounds"\n' > "$folder/bin/pdfcards/pdfcards"
+chmod +x "$folder/bin/pdfcards/pdfcards"
+write_description "$folder/description.txt" "# movegen -p8 -b7" "8 EW 2 3 5 7"
+run_main "$folder" "$folder/bin"
+expect_status "$folder" 1
+expect_file "$folder" complained "make_cards: pdfcards wrote no bri0407.pdf
+make_cards: the partial output is in cards
+"
+test ! -e "$folder/cards/cards.pdf" || fail "pdfcards-writes-nothing: a cards.pdf was left"
+
+# Runs the main command with the build's programs on a text movement, the
+# standard input, in a file of the name given in the case's folder.
+run_text() { # case-name file-name < movement
+    folder=$work/$1
+    mkdir "$folder"
+    cat > "$folder/$2"
+    run_main "$folder" "$build" '' "$2"
+}
+
+# -- A movement in the text format, with capital letters in .ASC as movetext
+# takes them: movetext instead of movegen, the card programs with the
+# header's 4 pairs and 2 rounds. Pairs 1 and 2, and 3 and 4, meet in both
+# rounds, so each of the four pairs reports its opponent again in round 1 and
+# in round 2: 8 check findings of one kind, round by round and pair by pair,
+# which do not stop the cards. The board groups change at every table, and
+# the two tables play different ones, so there is no other finding.
+run_text text-movement repeats.ASC << 'END'
+4 2 2 2 0
+# Two rounds in which everybody meets the same opponent.
+1-2 A  3-4 B
+1-2 B  3-4 A
+END
+expect_status "$folder" 0
+expect_file "$folder" said "== movetext repeats.ASC
+== pdfcards -p4 -r2
+== pscards -p4 -r2 and texcards -p4 -r2
+$(text_listing cards 'repeats.ASC: the movement in the text format' movetext brip0202 \
+    '8 (8 playing multiple times versus)')
+"
+expect_file "$folder" complained ''
+expect_file "$folder" cards/movetext-findings.txt "movetext: pair 01/01, playing multiple times versus 02
+movetext: pair 02/01, playing multiple times versus 01
+movetext: pair 03/01, playing multiple times versus 04
+movetext: pair 04/01, playing multiple times versus 03
+movetext: pair 01/02, playing multiple times versus 02
+movetext: pair 02/02, playing multiple times versus 01
+movetext: pair 03/02, playing multiple times versus 04
+movetext: pair 04/02, playing multiple times versus 03
+"
+list_files "$folder"
+expect_file "$folder" files "$(written_files brip0202 repeats.ASC movetext)"
+test "$(stat -c %s "$folder/cards/brip0202.fr" 2> /dev/null)" = 40 ||
+    fail "text-movement: brip0202.fr is not 40 bytes (10 a table and round)"
+for card_program in pdfcards pscards texcards; do
+    head -1 "$folder/cards/$card_program-report.txt" > "$folder/$card_program-first-line" \
+        2> /dev/null || true
+    expect_file "$folder" "$card_program-first-line" "$card_program: 4 pairs with 2 rounds
+"
+done
+
+# -- A text movetext refuses, as its header gives 3 tables where 4 pairs play
+# at 2: movetext's message, the folder named, status 1, and no cards.
+run_text text-refused wrong-tables.asc << 'END'
+4 3 2 2 0
+1-2 A  3-4 B
+1-3 B  2-4 A
+END
+expect_status "$folder" 1
+expect_file "$folder" said "== movetext wrong-tables.asc
+"
+message="movetext: File 'wrong-tables.asc' line 1: the number of tables in the header is 3, but 4 pairs play at 2"
+head -1 "$folder/complained" | cut -c1-${#message} > "$folder/message"
+expect_file "$folder" message "$message
+"
+tail -n 2 "$folder/complained" > "$folder/last-lines"
+expect_file "$folder" last-lines "make_cards: movetext ended with status 1
+make_cards: the partial output is in cards
+"
+list_files "$folder"
+expect_file "$folder" files "movetext-findings.txt movetext-report.txt wrong-tables.asc "
+
+# -- A text whose first line is no header of five numbers: the main command
+# says so before it makes a folder, and runs nothing.
+run_text text-without-header comment.asc << 'END'
+# a comment first
+4 2 2 2 0
+1-2 A  3-4 B
+1-3 B  2-4 A
+END
+expect_status "$folder" 1
+expect_file "$folder" said ''
+expect_file "$folder" complained "make_cards: the first line of $(cd "$folder" && pwd -P)/comment.asc is no header 'pairs tables rounds board-groups 0'
+"
+test ! -e "$folder/cards" || fail "text-without-header: a folder cards was made"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures checks failed"
