@@ -90,6 +90,18 @@ std::string two_digits(int n) {
     return text;
 }
 
+// The shipped ring description of a round robin: examples/fair07.txt for 14
+// pairs, examples/fair07-13-pairs.txt for 13.
+std::string ring_description(int pairs) {
+    char name[64];
+    if (pairs % 2 == 1) {
+        std::snprintf(name, sizeof name, "examples/fair%02d-%d-pairs.txt", (pairs + 1) / 2, pairs);
+    } else {
+        std::snprintf(name, sizeof name, "examples/fair%02d.txt", pairs / 2);
+    }
+    return name;
+}
+
 // Fewer findings, then less badness.
 bool fairer(int findings, const std::string& badness, int other_findings,
             const std::string& other_badness) {
@@ -220,8 +232,7 @@ TEST(library, every_round_robin_has_a_ring_description_with_the_readmes_figures)
     for (int pairs = 3; pairs <= 30; ++pairs) {
         SCOPED_TRACE(pairs);
         int tables = (pairs + 1) / 2;
-        std::string file = "examples/fair" + two_digits(tables) +
-                           (pairs % 2 == 1 ? "-" + std::to_string(pairs) + "-pairs" : "") + ".txt";
+        std::string file = ring_description(pairs);
         const library_row* row = row_of(rows, file);
         ASSERT_NE(row, nullptr) << file;
         auto shipped = std::find_if(readme.begin(), readme.end(),
@@ -254,8 +265,7 @@ TEST(library, a_round_robin_the_search_found_is_fairer_than_the_ring_description
         int pairs = std::stoi(m[1]);
         EXPECT_EQ(row.pairs, pairs);
         EXPECT_EQ(row.rounds, round_robin_rounds(pairs));
-        std::string ring = "examples/fair" + two_digits((pairs + 1) / 2) +
-                           (pairs % 2 == 1 ? "-" + std::to_string(pairs) + "-pairs" : "") + ".txt";
+        std::string ring = ring_description(pairs);
         auto shipped = std::find_if(readme.begin(), readme.end(),
                                     [&](const readme_row& r) { return r.file == ring; });
         ASSERT_NE(shipped, readme.end()) << ring;
