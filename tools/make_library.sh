@@ -1,0 +1,287 @@
+#!/usr/bin/env bash
+# The library of movements for the formats clubs play, remade from scratch:
+#   tools/make_library.sh [seconds] [seed]
+# For every number of pairs from 9 to 30 and every number of rounds of 7, 8,
+# 9, 10, 12 and 13 that is fewer than that field's round robin (pairs - 1
+# rounds, pairs rounds for an odd number), 118 formats, it runs
+#   movesearch -pP -rR -tSECONDS -nSEED -j2
+# with the search's own default board sets and saves the text as
+# examples/club-PP-pairs-RR-rounds.asc. Where the text says that one board set
+# more would be fairer, it also searches that many sets, and keeps the result
+# as examples/club-PP-pairs-RR-rounds-BB-sets.asc when movetext's report finds
+# it fairer: fewer check findings, then a lower averaged badness.
+# For 9, 15, 21, 25, 27 and 28 pairs, whose ring descriptions are not proven
+# optimal, it searches the complete round robin for twice the seconds, and
+# keeps it as examples/round-robin-PP-pairs.asc when it is fairer than the
+# README's figures of the ring description.
+# Last it writes examples/index.md from movetext's report of every file.
+# Defaults: 30 seconds, seed 1. Six searches run at a time (LIBRARY_JOBS says
+# otherwise), each on two threads.
+#   tools/make_library.sh --index
+# only writes the index anew from the files there are, keeping the command
+# and date its first lines give.
+# The programs come from build/release, built there with the preset
+# "release" where they are missing; MOVEMENTS_BIN names another build.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+examples=$top/examples
+index=$examples/index.md
+bin=${MOVEMENTS_BIN:-$top/build/release}
+movesearch=$bin/movesearch/movesearch
+movetext=$bin/movetext/movetext
+jobs=${LIBRARY_JOBS:-6}
+rounds_played=(7 8 9 10 12 13)
+round_robin_pairs=(28 27 25 21 15 9)
+
+die() {
+    echo "make_library: $1" >&2
+    exit 1
+}
+
+two() { printf '%02d' "$1"; }
+
+tables_of() { echo $((($1 + 1) / 2)); }
+
+round_robin_rounds() { # pairs
+    if [ $(($1 % 2)) -eq 1 ]; then echo "$1"; else echo $(($1 - 1)); fi
+}
+
+# The comment lines of a text movement as one line, their "# " taken off, so
+# that a sentence the search wrapped reads whole.
+comments_of() { # file
+    sed -n 's/^# //p' "$1" | tr '\n' ' '
+}
+
+# Runs movetext on a text movement in a folder of its own and prints
+# "pairs rounds tables findings badness": the count line's figures, the
+# number of finding lines on the error stream and the averaged badness.
+report_of() { # file
+    local scratch
+    scratch=$(mktemp -d)
+    cp "$1" "$scratch/movement.asc"
+    if ! (cd "$scratch" && "$movetext" movement.asc > report.txt 2> findings.txt); then
+        rm -rf "$scratch"
+        die "movetext cannot read $1"
+    fi
+    local counts badness findings
+    counts=$(sed -n 's/^movetext: \([0-9]*\) pairs with \([0-9]*\) rounds \([0-9]*\) tables$/\1 \2 \3/p' \
+        "$scratch/report.txt" | head -n 1)
+    badness=$(sed -n 's/.*the averaged badness is *\([0-9.]*\)$/\1/p' "$scratch/report.txt")
+    findings=$(wc -l < "$scratch/findings.txt")
+    rm -rf "$scratch"
+    if [ -z "$counts" ] || [ -z "$badness" ]; then
+        die "movetext's report of $1 has no counts or badness"
+    fi
+    echo "$counts $findings $badness"
+}
+
+# True when the figures "findings badness" of the first are fairer than the
+# second's: fewer findings, then a lower badness.
+fairer() { # findings badness findings badness
+    awk -v f1="$1" -v b1="$2" -v f2="$3" -v b2="$4" \
+        'BEGIN { exit !(f1 + 0 < f2 + 0 || (f1 + 0 == f2 + 0 && b1 + 0 < b2 + 0)) }'
+}
+
+# One format: the search with the default board sets, and with one set more
+# where the text says that would be fairer.
+one_format() { # pairs rounds seconds seed work
+    local pairs=$1 rounds=$2 seconds=$3 seed=$4 work=$5
+    local name
+    name=club-$(two "$pairs")-pairs-$(two "$rounds")-rounds
+    "$movesearch" -p"$pairs" -r"$rounds" -t"$seconds" -n"$seed" -j2 \
+        > "$work/$name.asc" 2> "$work/$name.log" || die "movesearch -p$pairs -r$rounds failed"
+    local sets more
+    sets=$(comments_of "$work/$name.asc" | sed -n 's/.* with \([0-9]*\) board sets\{0,1\}: check findings.*/\1/p')
+    [ -n "$sets" ] || die "$name.asc names no board sets"
+    more=$((sets + 1))
+    local wider
+    wider=$name-$(two "$more")-sets
+    rm -f "$examples/$name"-*-sets.asc
+    if comments_of "$work/$name.asc" | grep -q 'One board set more would be fairer'; then
+        "$movesearch" -p"$pairs" -r"$rounds" -b"$more" -t"$seconds" -n"$seed" -j2 \
+            > "$work/$wider.asc" 2> "$work/$wider.log" ||
+            die "movesearch -p$pairs -r$rounds -b$more failed"
+        local base other
+        base=$(report_of "$work/$name.asc" | cut -d' ' -f4-)
+        other=$(report_of "$work/$wider.asc" | cut -d' ' -f4-)
+        # shellcheck disable=SC2086
+        if fairer $other $base; then
+            mv "$work/$wider.asc" "$examples/$wider.asc"
+            echo "$name: $base; with -b$more $other, kept"
+        else
+            echo "$name: $base; with -b$more $other, not fairer"
+        fi
+    else
+        local figures
+        figures=$(report_of "$work/$name.asc" | cut -d' ' -f4-)
+        echo "$name: $figures"
+    fi
+    mv "$work/$name.asc" "$examples/$name.asc"
+}
+
+# The README's figures of the ring description for a round robin of pairs:
+# "findings badness file".
+readme_round_robin() { # pairs
+    sed -n "s/^| $1 | [0-9]* | [0-9]* | \`[^\`]*\` | \([0-9]*\) | \([0-9.]*\) | \`\(examples\/fair[0-9]*\(-$1-pairs\)\{0,1\}\.txt\)\` |$/\1 \2 \3/p" \
+        "$top/README.md" | head -n 1
+}
+
+# One complete round robin, kept where it is fairer than the ring
+# description.
+one_round_robin() { # pairs seconds seed work
+    local pairs=$1 seconds=$2 seed=$3 work=$4
+    local name
+    name=round-robin-$(two "$pairs")-pairs
+    "$movesearch" -p"$pairs" -t"$seconds" -n"$seed" -j2 > "$work/$name.asc" 2> "$work/$name.log" ||
+        die "movesearch -p$pairs failed"
+    local ring found
+    ring=$(readme_round_robin "$pairs")
+    [ -n "$ring" ] || die "the README gives no round robin of $pairs pairs"
+    found=$(report_of "$work/$name.asc" | cut -d' ' -f4-)
+    # shellcheck disable=SC2086
+    if fairer $found ${ring% *}; then
+        mv "$work/$name.asc" "$examples/$name.asc"
+        echo "$name: $found; ring description ${ring% *}, kept"
+    else
+        rm -f "$examples/$name.asc"
+        echo "$name: $found; ring description ${ring% *}, not fairer"
+    fi
+}
+
+# A row of the index for a text movement:
+# | pairs | tables | rounds | board sets | findings | badness | lower bound | ring | file |
+index_row() { # file
+    local file=$1 comments header sets bound ring report
+    report=$(report_of "$file")
+    read -r pairs rounds tables findings badness <<< "$report"
+    header=$(head -n 1 "$file")
+    read -r _ _ _ sets _ <<< "$header"
+    comments=$(comments_of "$file")
+    if [[ $comments == *"none is proven where findings are forced"* ]]; then
+        bound=none
+    else
+        bound=$(sed -n 's/.*Lower bound for a movement without findings: averaged badness \([0-9]*\.[0-9][0-9]\).*/\1/p' \
+            <<< "$comments")
+    fi
+    # "The fairest ring movement that movegen makes of these counts found: check
+    # findings 18, averaged badness 3.32", or in later words "... the fairest ring
+    # movement movegen makes of these counts at check findings 16, ...".
+    ring=$(sed -n 's/.*ring movement[^.]* check findings \([0-9]*\), averaged badness \([0-9]*\.[0-9][0-9]\).*/\1, \2/p' \
+        <<< "$comments")
+    if [ -z "$bound" ] || [ -z "$ring" ]; then
+        die "$file lacks the comment on the lower bound or the ring"
+    fi
+    echo "| $pairs | $tables | $rounds | $sets | $findings | $badness | $bound | $ring | \`examples/${file##*/}\` |"
+}
+
+write_index() { # seconds seed date
+    local seconds=$1 seed=$2 date=$3 pairs rounds file
+    local head='| Pairs | Tables | Rounds | Board sets | Check findings | Averaged badness | Lower bound | Ring movement (findings, badness) | File |'
+    local rule='|---|---|---|---|---|---|---|---|---|'
+    {
+        echo "# Movements for club formats"
+        echo
+        echo "Made on $date by \`tools/make_library.sh $seconds $seed\`: \`movesearch -pP -rR -t$seconds -n$seed -j2\`"
+        echo "for every format below (time limit $seconds s, seed $seed), and \`-bB\` for one board set more where that"
+        echo "search says it would be fairer; the round robins with \`movesearch -pP -t$((2 * seconds)) -n$seed -j2\`. A search"
+        echo "bounded by time may find another movement when run again."
+        echo
+        echo "The figures are those \`movetext NAME.asc\` reports for the file: the check findings (the lines"
+        echo "it writes on the error stream) and the averaged badness. The lower bound is the one the file's"
+        echo "comments give for a movement without findings (none where the counts force findings), and the"
+        echo "ring movement is the fairest \`movegen\` description of the same counts that \`movesearch -d\`"
+        echo "found, as the file's comments give it. In every file the board sets move as \`movegen\` moves"
+        echo "them: each table plays the next set every round, set 1 after the last. Print the cards of any"
+        echo "entry with \`tools/make_cards.sh examples/NAME.asc\`, or \`movetext NAME.asc\` and then"
+        echo "\`pdfcards -pP -rR brip<TT><RR>.fr\`."
+        echo
+        echo "## Fewer rounds than a round robin"
+        echo
+        echo "<!-- library table: checked by tests/e2e/library_test.cpp -->"
+        echo "$head"
+        echo "$rule"
+        for pairs in $(seq 9 30); do
+            for rounds in "${rounds_played[@]}"; do
+                [ "$rounds" -lt "$(round_robin_rounds "$pairs")" ] || continue
+                file=$examples/club-$(two "$pairs")-pairs-$(two "$rounds")-rounds.asc
+                [ -f "$file" ] || die "$file is missing"
+                index_row "$file"
+                for file in "${file%.asc}"-*-sets.asc; do
+                    [ -f "$file" ] && index_row "$file"
+                done
+            done
+        done
+        echo
+        echo "## Round robins"
+        echo
+        echo "Every pair meets every other once. The descriptions \`examples/fair*.txt\` are the ring"
+        echo "movements of the README's table, run with \`movegen\` (their figures are the README's); an"
+        echo "\`.asc\` file is a round robin the search found fairer than the ring description."
+        echo
+        echo "<!-- library table: checked by tests/e2e/library_test.cpp -->"
+        echo "$head"
+        echo "$rule"
+        for pairs in $(seq 3 30); do
+            read -r findings badness file <<< "$(readme_round_robin "$pairs")"
+            [ -n "$file" ] || die "the README gives no round robin of $pairs pairs"
+            rounds=$(round_robin_rounds "$pairs")
+            echo "| $pairs | $(tables_of "$pairs") | $rounds | $rounds | $findings | $badness | – | – | \`$file\` |"
+            file=$examples/round-robin-$(two "$pairs")-pairs.asc
+            [ -f "$file" ] && index_row "$file"
+        done
+    } > "$index.new"
+    mv "$index.new" "$index"
+}
+
+if [ "${1:-}" = --one-format ]; then
+    one_format "$2" "$3" "$4" "$5" "$6"
+    exit
+fi
+if [ "${1:-}" = --one-round-robin ]; then
+    one_round_robin "$2" "$3" "$4" "$5"
+    exit
+fi
+
+if [ ! -x "$movesearch" ] || [ ! -x "$movetext" ]; then
+    [ -z "${MOVEMENTS_BIN:-}" ] || die "no movesearch and movetext in $bin"
+    echo "== building the programs in build/release"
+    (cd "$top" && cmake --preset release > /dev/null &&
+        cmake --build --preset release --target movesearch movetext > /dev/null) ||
+        die "building the programs failed"
+fi
+
+if [ "${1:-}" = --index ]; then
+    [ -f "$index" ] || die "there is no $index to take the command and date from"
+    # shellcheck disable=SC2016
+    made=$(sed -n 's/^Made on \([0-9-]*\) by `tools\/make_library.sh \([0-9]*\) \([0-9]*\)`.*/\1 \2 \3/p' "$index")
+    read -r date seconds seed <<< "$made"
+    [ -n "${seed:-}" ] || die "the first lines of $index give no command and date"
+    write_index "$seconds" "$seed" "$date"
+    echo "make_library: wrote $index"
+    exit
+fi
+
+seconds=${1:-30}
+seed=${2:-1}
+if ! [[ $seconds =~ ^[0-9]+$ ]] || ! [[ $seed =~ ^[0-9]+$ ]]; then
+    die "usage: make_library.sh [seconds] [seed]"
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The round robins first, as they take longest; then every format, the
+# largest fields first.
+{
+    for pairs in "${round_robin_pairs[@]}"; do
+        echo "--one-round-robin $pairs $((2 * seconds)) $seed $work"
+    done
+    for pairs in $(seq 30 -1 9); do
+        for rounds in "${rounds_played[@]}"; do
+            [ "$rounds" -lt "$(round_robin_rounds "$pairs")" ] || continue
+            echo "--one-format $pairs $rounds $seconds $seed $work"
+        done
+    done
+} | xargs -P "$jobs" -L 1 "$0"
+
+write_index "$seconds" "$seed" "$(date +%Y-%m-%d)"
+echo "make_library: wrote $index"
