@@ -190,6 +190,11 @@ echo "== pdfcards ${card_switches[*]}"
     stop "pdfcards ended with status $?"
 [ -f "bri${stem#brip}.pdf" ] || stop "pdfcards wrote no bri${stem#brip}.pdf"
 mv "bri${stem#brip}.pdf" cards.pdf
+# The director's sheet for the wall: the whole movement, a row a round and a
+# column a table.
+"$pdfcards" -m "${card_switches[@]}" > /dev/null || stop "pdfcards -m ended with status $?"
+[ -f "brm${stem#brip}.pdf" ] || stop "pdfcards -m wrote no brm${stem#brip}.pdf"
+mv "brm${stem#brip}.pdf" sheet.pdf
 
 echo "== pscards ${card_switches[*]} and texcards ${card_switches[*]}"
 "$pscards" "${card_switches[@]}" > pscards-report.txt ||
@@ -225,6 +230,7 @@ rm -rf single
 echo
 echo "Written to $output:"
 echo "  cards.pdf: all guide cards in one PDF, the file to print"
+echo "  sheet.pdf: the whole movement on a sheet for the wall, a row a round, a column a table"
 if [ "$maker" = movetext ]; then
     echo "  ${copied#./}: the movement in the text format"
 else
