@@ -19,36 +19,9 @@
 #include <vector>
 
 #include "program_run.h"
+#include "readme_examples.h"
 
 namespace {
-
-struct example_row {
-    std::string line;
-    int pairs = 0;
-    int tables = 0;
-    int rounds = 0;
-    std::string switches;
-    int findings = 0;
-    std::string badness;
-    std::string file;
-};
-
-// The rows of the README's examples table, e.g.
-// | 14 | 7 | 13 | `-p14 -b13` | 0 | 2.93 | `examples/fair07.txt` |
-std::vector<example_row> readme_examples() {
-    std::istringstream readme(read_file(README_PATH));
-    const std::regex row(
-        R"(^\| (\d+)[^|]*\| (\d+) \| (\d+) \| `([^`]+)` \| (\d+) \| ([0-9.]+) \| `(examples/[^`]+)` \|$)");
-    std::vector<example_row> rows;
-    for (std::string line; std::getline(readme, line);) {
-        std::smatch m;
-        if (std::regex_match(line, m, row)) {
-            rows.push_back({line, std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), m[4],
-                            std::stoi(m[5]), m[6], m[7]});
-        }
-    }
-    return rows;
-}
 
 std::vector<std::string> words_of(const std::string& text) {
     std::istringstream in(text);
@@ -68,7 +41,7 @@ int lines_in(const std::string& text) {
 }
 
 TEST(examples, the_readme_lists_a_movement_for_every_even_number_of_pairs_from_4_to_30) {
-    std::vector<example_row> rows = readme_examples();
+    std::vector<example_row> rows = readme_examples(README_PATH);
     for (int pairs = 4; pairs <= 30; pairs += 2) {
         SCOPED_TRACE(pairs);
         char file[32];
@@ -82,7 +55,7 @@ TEST(examples, the_readme_lists_a_movement_for_every_even_number_of_pairs_from_4
 }
 
 TEST(examples, the_readme_lists_a_movement_for_every_odd_number_of_pairs_from_3_to_29) {
-    std::vector<example_row> rows = readme_examples();
+    std::vector<example_row> rows = readme_examples(README_PATH);
     for (int pairs = 3; pairs <= 29; pairs += 2) {
         SCOPED_TRACE(pairs);
         char file[48];
@@ -112,7 +85,7 @@ const fairest_figures fairest[] = {
 };
 
 TEST(examples, the_even_round_robins_reach_the_fairest_figures) {
-    std::vector<example_row> rows = readme_examples();
+    std::vector<example_row> rows = readme_examples(README_PATH);
     for (const fairest_figures& best : fairest) {
         SCOPED_TRACE(best.pairs);
         char file[32];
@@ -137,7 +110,7 @@ int switch_value(const std::vector<std::string>& words, const std::string& name,
 }
 
 TEST(examples, every_example_gives_the_figures_the_readme_states) {
-    std::vector<example_row> rows = readme_examples();
+    std::vector<example_row> rows = readme_examples(README_PATH);
     ASSERT_GE(rows.size(), 30u);
     for (const example_row& row : rows) {
         SCOPED_TRACE(row.line);

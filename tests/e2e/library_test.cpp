@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "program_run.h"
+#include "readme_examples.h"
 
 namespace {
 
@@ -54,35 +55,13 @@ std::vector<library_row> rows_of(const std::string& text) {
     return rows;
 }
 
-std::vector<library_row> index_rows() { return rows_of(read_file(index_path)); }
-
-struct readme_row {
-    int pairs = 0;
-    int tables = 0;
-    int rounds = 0;
-    std::string switches;
-    int findings = 0;
-    std::string badness;
-    std::string file;
-};
-
-// The rows of the README's examples tables.
-std::vector<readme_row> readme_rows() {
-    std::istringstream readme(read_file(README_PATH));
-    const std::regex row(
-        R"(^\| (\d+) \| (\d+) \| (\d+) \| `([^`]+)` \| (\d+) \| ([0-9.]+) \| `(examples/[^`]+)` \|$)");
-    std::vector<readme_row> rows;
-    for (std::string line; std::getline(readme, line);) {
-        std::smatch m;
-        if (std::regex_match(line, m, row)) {
-            rows.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), m[4],
-                            std::stoi(m[5]), m[6], m[7]});
-        }
-    }
-    return rows;
+std::vector<library_row> index_rows() {
+    return rows_of(read_file(index_path));
 }
 
-int round_robin_rounds(int pairs) { return pairs % 2 == 1 ? pairs : pairs - 1; }
+int round_robin_rounds(int pairs) {
+    return pairs % 2 == 1 ? pairs : pairs - 1;
+}
 
 std::string two_digits(int n) {
     char text[16];
@@ -138,7 +117,9 @@ made_by index_command() {
     return {std::stoi(m[1]), std::stoi(m[2])};
 }
 
-bool is_text_movement(const library_row& row) { return row.file.ends_with(".asc"); }
+bool is_text_movement(const library_row& row) {
+    return row.file.ends_with(".asc");
+}
 
 const library_row* row_of(const std::vector<library_row>& rows, const std::string& file) {
     auto row = std::find_if(rows.begin(), rows.end(),
@@ -228,7 +209,7 @@ TEST(library, every_text_movement_of_the_examples_has_one_row) {
 
 TEST(library, every_round_robin_has_a_ring_description_with_the_readmes_figures) {
     std::vector<library_row> rows = index_rows();
-    std::vector<readme_row> readme = readme_rows();
+    std::vector<example_row> readme = readme_examples(README_PATH);
     for (int pairs = 3; pairs <= 30; ++pairs) {
         SCOPED_TRACE(pairs);
         int tables = (pairs + 1) / 2;
@@ -236,7 +217,7 @@ TEST(library, every_round_robin_has_a_ring_description_with_the_readmes_figures)
         const library_row* row = row_of(rows, file);
         ASSERT_NE(row, nullptr) << file;
         auto shipped = std::find_if(readme.begin(), readme.end(),
-                                    [&](const readme_row& r) { return r.file == file; });
+                                    [&](const example_row& r) { return r.file == file; });
         ASSERT_NE(shipped, readme.end()) << file;
         EXPECT_EQ(row->pairs, pairs);
         EXPECT_EQ(row->tables, tables);
@@ -254,7 +235,7 @@ TEST(library, every_round_robin_has_a_ring_description_with_the_readmes_figures)
 
 TEST(library, a_round_robin_the_search_found_is_fairer_than_the_ring_description) {
     std::vector<library_row> rows = index_rows();
-    std::vector<readme_row> readme = readme_rows();
+    std::vector<example_row> readme = readme_examples(README_PATH);
     const std::regex round_robin(R"(^examples/round-robin-(\d\d)-pairs\.asc$)");
     for (const library_row& row : rows) {
         std::smatch m;
@@ -267,7 +248,7 @@ TEST(library, a_round_robin_the_search_found_is_fairer_than_the_ring_description
         EXPECT_EQ(row.rounds, round_robin_rounds(pairs));
         std::string ring = ring_description(pairs);
         auto shipped = std::find_if(readme.begin(), readme.end(),
-                                    [&](const readme_row& r) { return r.file == ring; });
+                                    [&](const example_row& r) { return r.file == ring; });
         ASSERT_NE(shipped, readme.end()) << ring;
         EXPECT_TRUE(fairer(row.findings, row.badness, shipped->findings, shipped->badness));
     }
@@ -306,7 +287,8 @@ TEST(library, every_text_movement_gives_its_rows_figures_and_moves_its_boards_as
     std::vector<library_row> rows = index_rows();
     made_by command = index_command();
     ASSERT_GE(rows.size(), 118u + 28u);
-    const std::regex count_line(R"((?:^|\n)movetext: (\d+) pairs with (\d+) rounds (\d+) tables\n)");
+    const std::regex count_line(
+        R"((?:^|\n)movetext: (\d+) pairs with (\d+) rounds (\d+) tables\n)");
     const std::regex bound(
         R"(Lower bound for a movement without findings: averaged badness (\d+\.\d\d))");
     // "The fairest ring movement that movegen makes of these counts found:
@@ -316,7 +298,8 @@ TEST(library, every_text_movement_gives_its_rows_figures_and_moves_its_boards_as
     // 16, averaged badness 3.22."
     const std::regex ring(
         R"(ring movement[^.]* check findings (\d+), averaged badness (\d+\.\d\d))");
-    const std::regex how_long(R"(Not proven optimal: the best found in (\d+) s on 2 threads with seed (\d+)\.)");
+    const std::regex how_long(
+        R"(Not proven optimal: the best found in (\d+) s on 2 threads with seed (\d+)\.)");
     int checked = 0;
     for (const library_row& row : rows) {
         if (!is_text_movement(row)) {
@@ -365,9 +348,8 @@ TEST(library, every_text_movement_gives_its_rows_figures_and_moves_its_boards_as
         EXPECT_FALSE(fairer(std::stoi(m[1]), m[2], row.findings, row.badness))
             << "the ring movement is fairer";
         if (std::regex_search(comments, m, how_long)) {
-            int seconds = row.file.find("round-robin") == std::string::npos
-                              ? command.seconds
-                              : 2 * command.seconds;
+            int seconds = row.file.find("round-robin") == std::string::npos ? command.seconds
+                                                                            : 2 * command.seconds;
             EXPECT_EQ(std::stoi(m[1]), seconds);
             EXPECT_EQ(std::stoi(m[2]), command.seed);
         } else {
@@ -377,8 +359,8 @@ TEST(library, every_text_movement_gives_its_rows_figures_and_moves_its_boards_as
         // The board sets move as movegen moves them: in round r table t plays
         // set ((s - 1) + (r - 1)) mod B + 1, s its set of round 1, and with
         // at least as many sets as tables no two tables start on one set.
-        std::string movement = read_file(work.file("brip" + two_digits(row.tables) +
-                                                   two_digits(row.rounds) + ".fr"));
+        std::string movement =
+            read_file(work.file("brip" + two_digits(row.tables) + two_digits(row.rounds) + ".fr"));
         ASSERT_EQ(movement.size(), static_cast<std::size_t>(10 * row.tables * row.rounds));
         std::vector<std::vector<int>> sets = board_sets_of(movement, row.tables, row.rounds);
         std::set<int> starts;
