@@ -285,10 +285,6 @@ void write_page_cards(text_block& out, const card_deck& deck, const card_format&
 
 }  // namespace
 
-bool writes_guide_cards(const settings& options) {
-    return !options.table_cards && !options.movement_sheet;
-}
-
 void write_card_files(const settings& options, const card_deck& deck, const card_format& format) {
     int pages = page_count(deck, format.kind);
     replacement_file file;  // its stream is open while the next page goes on in it

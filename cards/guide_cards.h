@@ -230,10 +230,6 @@ struct card_format {
     card_kind kind = card_kind::guide;
 };
 
-// True when the run writes guide cards: without "-t" and "-m", which ask
-// for the table cards and the movement sheet instead.
-bool writes_guide_cards(const settings& options);
-
 // Writes the cards of the format's kind (the guide cards of all real pairs,
 // or the deck's table cards), nine card places to a page, page after
 // page, a card of several parts over as many places one after the other: each page
