@@ -21,18 +21,8 @@ namespace {
 
 using lines = std::vector<std::string>;
 
-// Three pairs and their sit-out pair at two tables, board sets up to 3
-// (seat_three_pairs_for_the_table_cards).
-class pdf_table_card : public card_fixture {
+class pdf_table_card : public three_pair_table_cards {
    protected:
-    void SetUp() override {
-        make(3, 3);
-        seat_three_pairs_for_the_table_cards(movement);
-        deck.highest_board_set = 3;
-        cards = make_table_cards(deck);
-        deck.table_cards = &cards;
-    }
-
     lines card_lines(card_place card, int w, int c) {
         pdf_table_card_layout layout = layout_pdf_table_cards(deck);
         return lines_of(text_written_by([&](std::FILE* out) {
@@ -42,8 +32,6 @@ class pdf_table_card : public card_fixture {
             write_text_block(document.out);
         }));
     }
-
-    std::vector<table_card> cards;
 };
 
 // The texts of a card, "1 0 0 1 x y Tm (text) Tj" each, as "x y text".

@@ -18,26 +18,15 @@ namespace {
 
 using lines = std::vector<std::string>;
 
-// Three pairs and their sit-out pair at two tables, board sets up to 3
-// (seat_three_pairs_for_the_table_cards): table 2 shows boards 3-4 and 4-6
-// going to the stand in round 1, 5-6 and 7-9 going to table 1 in round 2.
-class table_card_of_three_pairs : public card_fixture {
+// Table 2 of the three pairs shows boards 3-4 and 4-6 going to the stand in
+// round 1, 5-6 and 7-9 going to table 1 in round 2, and is free in round 3.
+class table_card_of_three_pairs : public three_pair_table_cards {
    protected:
-    void SetUp() override {
-        make(3, 3);
-        seat_three_pairs_for_the_table_cards(movement);
-        deck.highest_board_set = 3;
-        cards = make_table_cards(deck);
-        deck.table_cards = &cards;
-    }
-
     std::string card_text(int card, int w, int c) {
         return text_appended_by([&](text_block& out) {
             write_postscript_table_card_part(out, deck, {card, 1}, w, c);
         });
     }
-
-    std::vector<table_card> cards;
 };
 
 // The rules between the 13 round bands.

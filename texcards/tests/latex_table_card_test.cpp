@@ -19,20 +19,7 @@ namespace {
 
 using lines = std::vector<std::string>;
 
-// Three pairs and their sit-out pair at two tables, board sets up to 3
-// (seat_three_pairs_for_the_table_cards).
-class latex_table_card : public card_fixture {
-   protected:
-    void SetUp() override {
-        make(3, 3);
-        seat_three_pairs_for_the_table_cards(movement);
-        deck.highest_board_set = 3;
-        cards = make_table_cards(deck);
-        deck.table_cards = &cards;
-    }
-
-    std::vector<table_card> cards;
-};
+class latex_table_card : public three_pair_table_cards {};
 
 // A column rule at x broken off at round 3's band, from 54.06 to 59.46.
 lines rule_around_round_3(const std::string& x) {
