@@ -178,6 +178,20 @@ struct layout_case {
     std::map<std::string, std::vector<std::string>> files;  // skeletons by name
 };
 
+// Runs the case, which must write its files with their skeletons and
+// nothing on the error stream.
+void expect_laid_out(const layout_case& c) {
+    SCOPED_TRACE(c.row);
+    file_run run = run_texcards(c.arguments, c.input_name, c.input);
+    EXPECT_EQ(run.result.status, 0);
+    EXPECT_EQ(run.result.err, "");
+    std::map<std::string, std::vector<std::string>> written;
+    for (const auto& [name, content] : run.files) {
+        written[name] = skeleton(content);
+    }
+    EXPECT_EQ(written, c.files);
+}
+
 TEST(texcards_program, names_the_files_and_lays_out_the_pages) {
     const std::vector<std::string> preamble = plain_preamble();
     const layout_case cases[] = {
@@ -218,15 +232,7 @@ TEST(texcards_program, names_the_files_and_lays_out_the_pages) {
                                    end_of_document})}}},
     };
     for (const layout_case& c : cases) {
-        SCOPED_TRACE(c.row);
-        file_run run = run_texcards(c.arguments, c.input_name, c.input);
-        EXPECT_EQ(run.result.status, 0);
-        EXPECT_EQ(run.result.err, "");
-        std::map<std::string, std::vector<std::string>> written;
-        for (const auto& [name, content] : run.files) {
-            written[name] = skeleton(content);
-        }
-        EXPECT_EQ(written, c.files);
+        expect_laid_out(c);
     }
 }
 
@@ -333,15 +339,7 @@ TEST(texcards_program, writes_a_table_card_for_every_table_played_at_instead_of_
                    table_page_of({19, 20}, 13), end_of_document})}}},
     };
     for (const layout_case& c : cases) {
-        SCOPED_TRACE(c.row);
-        file_run run = run_texcards(c.arguments, c.input_name, c.input);
-        EXPECT_EQ(run.result.status, 0);
-        EXPECT_EQ(run.result.err, "");
-        std::map<std::string, std::vector<std::string>> written;
-        for (const auto& [name, content] : run.files) {
-            written[name] = skeleton(content);
-        }
-        EXPECT_EQ(written, c.files);
+        expect_laid_out(c);
     }
 }
 
