@@ -28,6 +28,7 @@ constexpr double row_font_size = 4;
 constexpr double pair_font_size = 12;
 constexpr double table_font_size = 6;
 constexpr double digit_height = 0.72;
+constexpr double descender_depth = 0.22;  // of g, p, q and y
 
 double x_of(double design) {
     return design * x_scale;
@@ -443,6 +444,19 @@ text_place centred_text_place(const pdf_card_layout& layout, double scale, doubl
     return place_on_bands(
         four_decimals(as_written(x_of(x)) - text_width(f.font, word) * f.size / 2000),
         layout.baselines);
+}
+
+text_place centred_word_place(const card_deck& deck, double scale, double x, const char* word) {
+    std::vector<std::string> baselines;
+    for (int band = 1; band <= deck.rows_per_card; ++band) {
+        baselines.push_back(
+            two_decimals(row_middle(deck, band) * y_scale -
+                         row_font_size * scale * (digit_height - descender_depth) / 2) +
+            " Tm (");
+    }
+    face f = row_face(scale);
+    return place_on_bands(
+        four_decimals(as_written(x_of(x)) - text_width(f.font, word) * f.size / 2000), baselines);
 }
 
 std::string row_face_selection(double scale) {

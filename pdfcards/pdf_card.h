@@ -105,6 +105,11 @@ text_place text_place_at(const pdf_card_layout& layout, double x);
 text_place centred_text_place(const pdf_card_layout& layout, double scale, double x,
                               const char* word);
 
+// The places of a word with a descender centred on x design units in the
+// row face at scale, by its width, and halfway up each band from the foot of
+// the descender to the top of the capitals.
+text_place centred_word_place(const card_deck& deck, double scale, double x, const char* word);
+
 // The operator that selects the row face at scale: "/F1 4.00 Tf".
 std::string row_face_selection(double scale);
 

@@ -54,7 +54,7 @@ pdf_table_card_layout layout_pdf_table_cards(const card_deck& deck) {
     set_board_ranges(rows, table_three_boards_middle, layout.boards[1]);
     layout.free = centred_text_place(rows, rows.scale, pause_middle, "frei");
     const double stand_scale = rows.scale * stand_word_scale;
-    layout.stand = centred_text_place(rows, stand_scale, next_table_middle, "Ablage");
+    layout.stand = centred_word_place(deck, stand_scale, next_table_middle, "Ablage");
     layout.stand_face = row_face_selection(stand_scale);
     return layout;
 }

@@ -13,6 +13,7 @@ constexpr double pair_font_size = 12;  // bigfont
 constexpr double table_font_size = 6;  // normbfont
 constexpr double title_font_size = 5;  // isofont
 constexpr double digit_height = 0.72;
+constexpr double descender_depth = 0.22;  // of g, p, q and y
 
 // The left edge of the first column of card places.
 constexpr double page_left_margin = 11;
@@ -214,6 +215,12 @@ row_place place_of_round_row(const card_deck& deck, int r) {
                 ? row_middle(deck, r) * y_scale - 1.5
                 : row_middle(deck, r) * y_scale - row_font_size * row.scale * digit_height / 2;
     return row;
+}
+
+row_place place_of_row_word(const card_deck& deck, int r, double scale) {
+    return {row_middle(deck, r) * y_scale -
+                row_font_size * scale * (digit_height - descender_depth) / 2,
+            scale};
 }
 
 void write_row_text(text_block& out, double x, double y, const char* shown) {

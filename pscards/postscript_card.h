@@ -83,6 +83,11 @@ struct row_place {
 // The place of round r's row on its card part.
 row_place place_of_round_row(const card_deck& deck, int r);
 
+// The place of a word with a descender in round r's row, in the face at
+// scale against owfont: halfway up its band from the foot of the descender
+// to the top of the capitals.
+row_place place_of_row_word(const card_deck& deck, int r, double scale);
+
 // A text of a round row at x output units across and y up, shown by the
 // PostScript shown.
 void write_row_text(text_block& out, double x, double y, const char* shown);

@@ -41,8 +41,9 @@ void write_table_round_row(text_block& out, const card_deck& deck, int card, int
     if (game.after == boards_after::next_table) {
         write_number(out, deck, row, game.next_table, table_next_numbers);
     } else if (game.after == boards_after::stand) {
-        write_row_font(out, row.scale * stand_word_scale);
-        write_centred_row_word(out, row, next_table_middle, "Ablage");
+        const row_place word = place_of_row_word(deck, r, row.scale * stand_word_scale);
+        write_row_font(out, word.scale);
+        write_centred_row_word(out, word, next_table_middle, "Ablage");
         write_row_font(out, row.scale);
     }
 }

@@ -96,10 +96,12 @@ TEST_F(pdf_table_card, shows_the_header_the_headings_and_every_round_of_table_2)
                "18.25 69.75 OW", "25.49 69.75 2 BOARDS", "39.27 69.75 3 BOARDS",
                "51.56 69.75 WEITER AN",
                // Round 1: boards 3-4 and 4-6, to the stand; "Ablage" 3113
-               // thousandths wide at 3, centred on X(166) = 57.18.
+               // thousandths wide at 3, centred on X(166) = 57.18, and with
+               // the descender of its g halfway up the band, Y(206.73) =
+               // 65.54 less 3 x (0.72 - 0.22) / 2.
                "5.17 64.04 1", "13.09 64.04 2", "19.98 64.04 3", "30.31 64.04 -", "27.55 64.04 3",
                "31.69 64.04 4", "44.09 64.04 -", "41.33 64.04 4", "45.46 64.04 6",
-               "52.5105 64.04 Ablage",
+               "52.5105 64.79 Ablage",
                // Round 2: boards 5-6 and 7-9, to table 1.
                "5.17 58.80 2", "13.09 58.80 3", "19.98 58.80 1", "30.31 58.80 -", "27.55 58.80 5",
                "31.69 58.80 6", "44.09 58.80 -", "41.33 58.80 7", "45.46 58.80 9", "56.14 58.80 1",
@@ -108,7 +110,7 @@ TEST_F(pdf_table_card, shows_the_header_the_headings_and_every_round_of_table_2)
                "5.17 53.56 3", "33.7320 53.56 frei"}));
     // The word for the stand in three quarters of the rows' face, which comes
     // back after it.
-    auto stand = std::find(card.begin(), card.end(), "1 0 0 1 52.5105 64.04 Tm (Ablage) Tj");
+    auto stand = std::find(card.begin(), card.end(), "1 0 0 1 52.5105 64.79 Tm (Ablage) Tj");
     ASSERT_NE(stand, card.end());
     ASSERT_LT(stand + 1, card.end());
     EXPECT_EQ(*(stand - 1), "/F1 3.00 Tf");

@@ -95,7 +95,9 @@ lines whole_card_of_table_2() {
         {"39.27 69.75  moveto", "normsfont", "(3 BOARDS) show"},
         rule_around_round_3("50.98"),
         {"51.56 69.75  moveto", "normsfont", "(WEITER AN) show", "owfont"},
-        // Round 1: the boards wait on the stand.
+        // Round 1: the boards wait on the stand. "Ablage", with the descender of
+        // its g, stands halfway up the band from Y(206.73) = 65.54 less 3 x
+        // (0.72 - 0.22) / 2.
         {"5.17 64.04  moveto",
          "(1) show",
          "13.09 64.04  moveto",
@@ -115,7 +117,7 @@ lines whole_card_of_table_2() {
          "45.46 64.04  moveto",
          "(6) show",
          "/Helvetica findfont 3.00 scalefont setfont",
-         "57.18 64.04  moveto",
+         "57.18 64.79  moveto",
          "(Ablage) dup stringwidth pop 2 div neg 0 rmoveto show",
          "owfont"},
         // Round 2: the boards go to table 1.
