@@ -1,4 +1,5 @@
-// The guide card's geometry that both card formats share, in design units:
+// The guide card's geometry that the card formats share, and the table
+// card's beside it, in design units:
 // each format turns them into its page's millimetres by its own x_scale
 // across and y_scale up. A card is an outline of card_width by card_height
 // whose foot is at 0. From the top down it holds the title band (down to
@@ -32,8 +33,44 @@ constexpr double opponent_column_right = 104;
 constexpr double two_boards_column_right = 144;
 
 // The middle of the columns from the table to the last board column, where
-// "Pause" stands on a round row in which the pair sits out.
+// "Pause" stands on a round row in which the pair sits out, and "frei" on a
+// table card's round in which the table is empty.
 constexpr double pause_middle = (round_column_right + card_width) / 2;
+
+// The table card's column rules, each at the right of its column after the
+// round's: the North-South pair, the East-West pair, the boards at two and
+// at three boards a round. The column of where the boards go next ends at
+// the card's edge; the next table, or the word for the stand, stands in its
+// middle.
+constexpr double north_south_column_right = 48;
+constexpr double east_west_column_right = 68;
+constexpr double table_two_boards_column_right = 108;
+constexpr double table_three_boards_column_right = 148;
+constexpr double next_table_middle = (table_three_boards_column_right + card_width) / 2;
+
+// Where a number of a round row stands on the PostScript cards and the PDF
+// cards drawn as they are: in the standard row face it starts at one_digit
+// or more_digits, in any other it ends at right.
+struct number_column {
+    double one_digit;
+    double more_digits;
+    double right;
+};
+
+// There the table card's pairs' numbers line up their last digits, the next
+// table stands in the middle of its column, and the board ranges stand
+// around the middles 22 right of their columns' left rules, as on the guide
+// card.
+constexpr number_column table_north_south_numbers = {38, 31.5, 44.5};
+constexpr number_column table_east_west_numbers = {58, 51.5, 64.5};
+constexpr number_column table_next_numbers = {next_table_middle - 3, next_table_middle - 6.5,
+                                              next_table_middle + 6.5};
+constexpr double table_two_boards_middle = east_west_column_right + 22;
+constexpr double table_three_boards_middle = table_two_boards_column_right + 22;
+
+// The word for the stand in that column takes three quarters of the size of
+// the round rows' numbers, to keep clear of the column's rule.
+constexpr double stand_word_scale = 0.75;
 
 // The marks of the header stand just left of the title rule, clear of the
 // pair number; a card with several shows them one under the other, each

@@ -6,6 +6,7 @@
 #include "fatal.h"
 #include "file_names.h"
 #include "movement_file.h"
+#include "table_cards.h"
 
 card_deck read_card_deck(const settings& options, chart& movement, report_form form) {
     card_deck deck;
@@ -43,7 +44,18 @@ std::int16_t page_count(std::int16_t pairs, std::int16_t parts) {
 }
 
 std::int16_t page_count(const card_deck& deck) {
-    return page_count(real_pair_count(*deck.movement), deck.card_parts);
+    return page_count(deck, card_kind::guide);
+}
+
+int card_count(const card_deck& deck, card_kind kind) {
+    if (kind == card_kind::table) {
+        return deck.table_cards != nullptr ? static_cast<int>(deck.table_cards->size()) : 0;
+    }
+    return real_pair_count(*deck.movement);
+}
+
+std::int16_t page_count(const card_deck& deck, card_kind kind) {
+    return page_count(static_cast<std::int16_t>(card_count(deck, kind)), deck.card_parts);
 }
 
 int pair_at_position(int page, int w, int c) {
@@ -101,12 +113,18 @@ double part_title_scale(const card_deck& deck) {
     return deck.card_parts >= 10 ? smaller_title_scale : 1;
 }
 
-std::string card_file_name(const card_deck& deck, bool single_file, int page,
-                           const char* extension) {
+std::string card_file_name(const card_deck& deck, bool single_file, int page, const char* extension,
+                           card_kind kind) {
     std::int16_t rounds = deck.movement->rounds;
+    const bool extra_table = deck.extra_pair != 0;
+    const int pages = page_count(deck, kind);
+    if (kind == card_kind::table) {
+        return single_file
+                   ? table_single_file_name(deck.tables, rounds, extension)
+                   : table_page_file_name(deck.tables, rounds, page, pages, extra_table, extension);
+    }
     return single_file ? brip_file_name(deck.tables, rounds, extension)
-                       : page_file_name(deck.tables, rounds, page, page_count(deck),
-                                        deck.extra_pair != 0, extension);
+                       : page_file_name(deck.tables, rounds, page, pages, extra_table, extension);
 }
 
 std::int16_t shown_table(const card_deck& deck, int p, int r) {
@@ -182,7 +200,21 @@ std::int16_t tables_in_play(const card_deck& deck) {
     return static_cast<std::int16_t>(std::count(in_play.begin(), in_play.end(), true));
 }
 
+namespace {
+
+bool pair_sits_out(const card_deck& deck, int p, int r) {
+    return sits_out(*deck.movement, p, r);
+}
+
+}  // namespace
+
 std::vector<rule_span> inner_rule_spans(const card_deck& deck, int p, int part) {
+    return rule_spans_between_blank_rows(deck, p, part, pair_sits_out);
+}
+
+std::vector<rule_span> rule_spans_between_blank_rows(const card_deck& deck, int card, int part,
+                                                     bool (*blank)(const card_deck& deck, int card,
+                                                                   int r)) {
     const int rows = deck.rows_per_card;
     const double band = band_height(deck);
     const int first = first_round_of_part(deck, part);
@@ -190,7 +222,7 @@ std::vector<rule_span> inner_rule_spans(const card_deck& deck, int p, int part) 
     double from = 0;
     // From the bottom row up, so that the stretches come in order of height.
     for (int r = last_round_of_part(deck, part); r >= first; --r) {
-        if (sits_out(*deck.movement, p, r)) {
+        if (blank(deck, card, r)) {
             int i = r - first + 1;
             double foot = band * (rows - i);
             if (foot > from) {
@@ -238,11 +270,12 @@ bool shows_three_digits(const card_deck& deck) {
 namespace {
 
 void write_page_cards(text_block& out, const card_deck& deck, const card_format& format, int page) {
+    const int cards = card_count(deck, format.kind);
     format.write_page_head(out);
     for (int w = 0; w < places_down; ++w) {
         for (int c = 0; c < places_across; ++c) {
             card_place card = card_at_position(deck, page, w, c);
-            if (card.pair <= real_pair_count(*deck.movement)) {
+            if (card.pair <= cards) {
                 format.write_card(out, deck, card, w, c);
             }
         }
@@ -253,14 +286,14 @@ void write_page_cards(text_block& out, const card_deck& deck, const card_format&
 }  // namespace
 
 void write_card_files(const settings& options, const card_deck& deck, const card_format& format) {
-    int pages = page_count(deck);
+    int pages = page_count(deck, format.kind);
     replacement_file file;  // its stream is open while the next page goes on in it
     // One block for all the files, each written out whole before its close.
     text_block out = open_text_block(nullptr, false);
     for (int page = 1; page <= pages; ++page) {
         if (file.stream == nullptr) {
-            file =
-                open_card_file(card_file_name(deck, options.single_file, page, format.extension));
+            file = open_card_file(
+                card_file_name(deck, options.single_file, page, format.extension, format.kind));
             out.out = file.stream;
             format.write_file_head(out, options, deck);
         } else {

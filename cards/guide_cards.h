@@ -22,6 +22,12 @@
 #include "replacement_file.h"
 #include "text_block.h"
 
+struct table_card;  // table_cards.h
+
+// The cards a run's card files hold: a guide card for every real pair, or a
+// table card for every table that is played at (table_cards.h).
+enum class card_kind { guide, table };
+
 // Everything a card is drawn from besides its pair and its place.
 struct card_deck {
     const chart* movement = nullptr;
@@ -31,6 +37,9 @@ struct card_deck {
     std::int16_t highest_board_set = 0;
     std::int16_t rows_per_card = least_rows_per_card;  // the round bands of every card
     std::int16_t card_parts = 1;                       // the card places each pair's card takes
+    // The table cards, once made (write_table_card_files); a table card's
+    // place holds its index from 1 where a guide card's holds the pair.
+    const std::vector<table_card>* table_cards = nullptr;
 };
 
 // One card place's content: part `part` (from 1) of pair `pair`'s card.
@@ -64,6 +73,13 @@ std::int16_t page_count(std::int16_t pairs, std::int16_t parts);
 
 // The pages of the deck's cards.
 std::int16_t page_count(const card_deck& deck);
+
+// The cards of the kind: the real pairs' guide cards, or the table cards the
+// deck holds.
+int card_count(const card_deck& deck, card_kind kind);
+
+// The pages of the deck's cards of the kind.
+std::int16_t page_count(const card_deck& deck, card_kind kind);
 
 // The pair whose card stands on page k (from 1) in row w (0 at the top) and
 // column c (0 at the left); it may exceed pairs, and the place is then empty.
@@ -127,9 +143,10 @@ bool keeps_standard_layout(const card_deck& deck);
 bool shows_three_digits(const card_deck& deck);
 
 // The file that page k of the deck goes to: the single file (brip_file_name)
-// in single-file mode, else the page's own file (page_file_name).
-std::string card_file_name(const card_deck& deck, bool single_file, int page,
-                           const char* extension);
+// in single-file mode, else the page's own file (page_file_name); for table
+// cards table_single_file_name and table_page_file_name.
+std::string card_file_name(const card_deck& deck, bool single_file, int page, const char* extension,
+                           card_kind kind = card_kind::guide);
 
 // The table that pair p's row of round r shows: tables + 1 when there is an
 // extra-table pair and p is that pair or plays against it in round r, and the
@@ -183,6 +200,13 @@ struct rule_span {
 // no round of the part.
 std::vector<rule_span> inner_rule_spans(const card_deck& deck, int p, int part = 1);
 
+// The stretches of a column rule on part `part` of card `card` (a pair, or a
+// table card's place) from the foot of the card to heading_top, broken off
+// at the row of every round r for which blank(deck, card, r) holds.
+std::vector<rule_span> rule_spans_between_blank_rows(const card_deck& deck, int card, int part,
+                                                     bool (*blank)(const card_deck& deck, int card,
+                                                                   int r));
+
 // True while three boards a round stay within 33 boards, that is with at most
 // 11 board sets; the three-board column is filled only then.
 bool shows_three_boards(const card_deck& deck);
@@ -202,9 +226,12 @@ struct card_format {
     void (*write_file_foot)(text_block& out);
     // The card place at row w (0 at the top) and column c (0 at the left).
     void (*write_card)(text_block& out, const card_deck& deck, card_place card, int w, int c);
+    // The cards it writes, which also name its files.
+    card_kind kind = card_kind::guide;
 };
 
-// Writes the cards of all real pairs, nine card places to a page, page after
+// Writes the cards of the format's kind (the guide cards of all real pairs,
+// or the deck's table cards), nine card places to a page, page after
 // page, a card of several parts over as many places one after the other: each page
 // in a file of its own, or with "-s" all pages in the single file, with the
 // format's page break between them. Every file gets the format's head and

@@ -27,6 +27,22 @@ int tag_width(int i) {
     return width;
 }
 
+// stem, the tag of page k of a run of `pages` pages and the extension.
+std::string tagged_name(const std::string& stem, int page, int pages, bool extra_table,
+                        const char* extension) {
+    // With an extra-table pair page 1 is 'n', keeping 13 pages apart from a run without.
+    const int first = extra_table ? 'n' - 'a' : 0;
+    const int width = tag_width(first + std::max(page, pages) - 1);
+    return stem + page_tag(first + page - 1, width) + extension;
+}
+
+// head, then tables and rounds as two digits each.
+std::string counted_name(const char* head, std::int16_t tables, std::int16_t rounds) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%s%02d%02d", head, tables, rounds);
+    return name;
+}
+
 }  // namespace
 
 std::string description_file_name(std::int16_t tables) {
@@ -55,8 +71,19 @@ std::string page_file_stem(std::int16_t tables, std::int16_t rounds) {
 
 std::string page_file_name(std::int16_t tables, std::int16_t rounds, int page, int pages,
                            bool extra_table, const char* extension) {
-    // With an extra-table pair page 1 is 'n', keeping 13 pages apart from a run without.
-    const int first = extra_table ? 'n' - 'a' : 0;
-    const int width = tag_width(first + std::max(page, pages) - 1);
-    return page_file_stem(tables, rounds) + page_tag(first + page - 1, width) + extension;
+    return tagged_name(page_file_stem(tables, rounds), page, pages, extra_table, extension);
+}
+
+std::string table_file_stem(std::int16_t tables, std::int16_t rounds) {
+    return counted_name("brt", tables, rounds);
+}
+
+std::string table_single_file_name(std::int16_t tables, std::int16_t rounds,
+                                   const char* extension) {
+    return counted_name("brtp", tables, rounds) + extension;
+}
+
+std::string table_page_file_name(std::int16_t tables, std::int16_t rounds, int page, int pages,
+                                 bool extra_table, const char* extension) {
+    return tagged_name(table_file_stem(tables, rounds), page, pages, extra_table, extension);
 }

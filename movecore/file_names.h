@@ -31,3 +31,13 @@ std::string page_file_stem(std::int16_t tables, std::int16_t rounds);
 // an extra-table pair), and so on. Names hold only a-z, 0-9 and '.'.
 std::string page_file_name(std::int16_t tables, std::int16_t rounds, int page, int pages,
                            bool extra_table, const char* extension);
+
+// The table cards' files, beside the guide cards': "brt%02d%02d" of tables
+// and rounds is the head of every one; the single file (".ps", ".tex") is
+// "brtp%02d%02d" and the extension, a page's file that head, the page's tag
+// as page_file_name gives it and the extension, and pdfcards' one file the
+// head and ".pdf".
+std::string table_file_stem(std::int16_t tables, std::int16_t rounds);
+std::string table_single_file_name(std::int16_t tables, std::int16_t rounds, const char* extension);
+std::string table_page_file_name(std::int16_t tables, std::int16_t rounds, int page, int pages,
+                                 bool extra_table, const char* extension);

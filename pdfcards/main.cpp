@@ -1,6 +1,7 @@
 // pdfcards: reads a movement file, prints its analysis, and writes a guide
-// card for every pair, nine to a page, as one PDF file; with -m the
-// director's movement sheet instead.
+// card for every pair, nine to a page, as one PDF file; with -t a table card
+// for every table and with -m the director's movement sheet instead, each
+// as a PDF file of its own.
 #include "chart.h"
 #include "command_line.h"
 #include "fatal.h"
@@ -22,6 +23,9 @@ int main(int argc, char** argv) {
     // -t and -m write what they name instead of the guide cards.
     if (!options.table_cards && !options.movement_sheet) {
         write_pdf_cards(deck);
+    }
+    if (options.table_cards) {
+        write_pdf_table_cards(deck);
     }
     if (options.movement_sheet) {
         write_sheet_file(options, deck, ".pdf", write_pdf_sheet);

@@ -28,6 +28,7 @@ constexpr double row_font_size = 4;
 constexpr double pair_font_size = 12;
 constexpr double table_font_size = 6;
 constexpr double digit_height = 0.72;
+constexpr double descender_depth = 0.22;  // of g, p, q and y
 
 double x_of(double design) {
     return design * x_scale;
@@ -128,11 +129,15 @@ std::string common_rules(const card_deck& deck) {
     return rules;
 }
 
-// The rules between the table, direction, opponent and board columns, which
-// stop short of the rows in which the pair sits out.
-void add_inner_column_rules(pdf_document& out, const card_deck& deck, card_place card) {
-    const std::vector<rule_span> spans = inner_rule_spans(deck, card.pair, card.part);
-    for (double x : {seat_column_right, opponent_column_right, two_boards_column_right}) {
+// The rules between the guide card's table, direction, opponent and board
+// columns.
+const std::vector<double> guide_inner_rules = {seat_column_right, opponent_column_right,
+                                               two_boards_column_right};
+
+// The inner column rules at xs in the stretches spans.
+void add_inner_column_rules(pdf_document& out, const std::vector<rule_span>& spans,
+                            const std::vector<double>& xs) {
+    for (double x : xs) {
         for (const rule_span& span : spans) {
             write_pdf_formatted(out, "%.2f %.2f m %.2f %.2f l\n", x_of(x), y_of(span.from), x_of(x),
                                 y_of(span.to));
@@ -156,17 +161,18 @@ void write_text(pdf_document& out, const face& f, double x, double y, const char
     show_at(out, x_of(x), y_of(y), shown);
 }
 
-// A card of several parts says on each which of them it is.
-void write_title(pdf_document& out, const card_deck& deck, card_place card) {
-    int p = card.pair;
+}  // namespace
+
+void write_pdf_card_title(pdf_document& out, const card_deck& deck, int part, const char* title,
+                          const char* subject, int p) {
     select_face(out, title_face);
     if (deck.card_parts == 1) {
-        show_at(out, x_of(9), y_of(251), "Laufkarte");
+        show_at(out, x_of(9), y_of(251), title);
     } else {
         write_pdf_formatted(out, "1 0 0 1 %.2f %.2f Tm (Karte %d/%d) Tj\n", x_of(9), y_of(251),
-                            card.part, deck.card_parts);
+                            part, deck.card_parts);
     }
-    show_at(out, x_of(9), y_of(235), "f\\374r Paar");
+    show_at(out, x_of(9), y_of(235), subject);
     if (has_three_digits(p)) {
         // Ends about where two digits of the big font end.
         select_face(out, sized(pdf_font::helvetica_bold, pair_font_size * header_number_scale(p)));
@@ -176,6 +182,8 @@ void write_title(pdf_document& out, const card_deck& deck, card_place card) {
         show_number_at(out, x_for_number(p, 110, 90), y_of(237), p);
     }
 }
+
+namespace {
 
 // The marks stand just left of the title rule, each further one below the
 // one before it. The extra-table mark's small face is the "S"'s, at its place.
@@ -225,12 +233,15 @@ face row_face(double scale) {
     return sized(pdf_font::helvetica, row_font_size * scale);
 }
 
-std::string column_headings() {
+// The guide card's column headings.
+const std::vector<pdf_heading> guide_headings = {
+    {3, "RUNDE"}, {32, "AM TISCH ALS"}, {77.5, "GEGNER"}, {110, "2 BOARDS"}, {150, "3 BOARDS"}};
+
+std::string column_headings(const std::vector<pdf_heading>& columns) {
     std::string headings = face_selection(heading_face);
-    const std::pair<double, const char*> columns[] = {
-        {3, "RUNDE"}, {32, "AM TISCH ALS"}, {77.5, "GEGNER"}, {110, "2 BOARDS"}, {150, "3 BOARDS"}};
-    for (const auto& [x, heading] : columns) {
-        headings += formatted("1 0 0 1 %.2f %.2f Tm (%s) Tj\n", x_of(x), y_of(220), heading);
+    for (const pdf_heading& heading : columns) {
+        headings +=
+            formatted("1 0 0 1 %.2f %.2f Tm (%s) Tj\n", x_of(heading.x), y_of(220), heading.text);
     }
     return headings;
 }
@@ -302,6 +313,8 @@ range_places range_places_of(double middle, double scale,
     return range;
 }
 
+}  // namespace
+
 // One copy for all the rows' texts, which are most of the file: the place,
 // the text and ") Tj" in one piece.
 [[gnu::noinline]] void show_in_row(pdf_document& out, std::string_view place,
@@ -317,6 +330,8 @@ range_places range_places_of(double middle, double scale,
     std::memcpy(piece + place.size() + shown.size(), ") Tj\n", 5);
     write_pdf_text(out, std::string_view(piece, length));
 }
+
+namespace {
 
 // A text at scale against the rows' face selects its face for itself alone.
 void enter_face(pdf_document& out, const pdf_card_layout& layout, double scale) {
@@ -348,7 +363,8 @@ void show_column_number(pdf_document& out, const pdf_card_layout& layout,
                 shown);
 }
 
-// A number alone, in the face its characters take.
+}  // namespace
+
 void show_single_number(pdf_document& out, const pdf_card_layout& layout,
                         const number_places& places, int band, int number) {
     double scale = has_three_digits(number) ? layout.three_digit_scale : layout.scale;
@@ -357,10 +373,9 @@ void show_single_number(pdf_document& out, const pdf_card_layout& layout,
     leave_face(out, layout, scale);
 }
 
-void show_board_range(pdf_document& out, const pdf_card_layout& layout, int column, int band,
-                      int first, int last) {
-    const range_places& range =
-        layout.boards[column][has_three_digits(first) || has_three_digits(last) ? 1 : 0];
+void show_board_range(pdf_document& out, const pdf_card_layout& layout,
+                      const range_places (&ranges)[2], int band, int first, int last) {
+    const range_places& range = ranges[has_three_digits(first) || has_three_digits(last) ? 1 : 0];
     enter_face(out, layout, range.scale);
     show_in_row(out, on_band(range.dash, band), "-");
     show_column_number(out, layout, range.first, band, first);
@@ -368,6 +383,8 @@ void show_board_range(pdf_document& out, const pdf_card_layout& layout, int colu
     show_in_row(out, on_band(range.last, band), decimal(last, digits));
     leave_face(out, layout, range.scale);
 }
+
+namespace {
 
 void write_round_row(pdf_document& out, const pdf_card_layout& layout, const card_deck& deck, int p,
                      int r) {
@@ -382,18 +399,19 @@ void write_round_row(pdf_document& out, const pdf_card_layout& layout, const car
     show_single_number(out, layout, layout.table, band, shown_table(deck, p, r));
     show_in_row(out, on_band(layout.direction, band), e.north_south == 1 ? "NS" : "OW");
     show_single_number(out, layout, layout.versus, band, e.versus);
-    show_board_range(out, layout, 0, band, 2 * b - 1, 2 * b);
+    show_board_range(out, layout, layout.boards[0], band, 2 * b - 1, 2 * b);
     if (shows_three_boards(deck)) {
-        show_board_range(out, layout, 1, band, 3 * b - 2, 3 * b);
+        show_board_range(out, layout, layout.boards[1], band, 3 * b - 2, 3 * b);
     }
 }
 
 }  // namespace
 
-pdf_card_layout layout_pdf_cards(const card_deck& deck) {
+pdf_card_layout layout_pdf_card_rows(const card_deck& deck,
+                                     const std::vector<pdf_heading>& headings) {
     pdf_card_layout layout;
     layout.rules = common_rules(deck);
-    layout.header_end = table_count(deck) + column_headings();
+    layout.header_end = table_count(deck) + column_headings(headings);
     layout.scale = row_text_scale(deck, standard_digit_height());
     layout.three_digit_scale = row_text_scale(deck, standard_digit_height(), true);
     layout.face_selections[0] = face_selection(row_face(layout.scale));
@@ -408,34 +426,75 @@ pdf_card_layout layout_pdf_cards(const card_deck& deck) {
                              : middle - row_font_size * layout.scale * digit_height / 2) +
             " Tm (");
     }
-    const std::vector<std::string>& baselines = layout.baselines;
-    layout.round = places_of({15, 9, 22}, layout.scale, layout.three_digit_scale, baselines);
-    layout.table = places_of({41, 35, 48}, layout.scale, layout.three_digit_scale, baselines);
-    layout.versus = places_of({90, 84, 97}, layout.scale, layout.three_digit_scale, baselines);
-    layout.direction = place_on_bands(two_decimals(x_of(52)), baselines);
+    layout.round = number_places_of(layout, {15, 9, 22});
+    return layout;
+}
+
+number_places number_places_of(const pdf_card_layout& layout, const number_column& column) {
+    return places_of(column, layout.scale, layout.three_digit_scale, layout.baselines);
+}
+
+text_place text_place_at(const pdf_card_layout& layout, double x) {
+    return place_on_bands(two_decimals(x_of(x)), layout.baselines);
+}
+
+text_place centred_text_place(const pdf_card_layout& layout, double scale, double x,
+                              const char* word) {
+    face f = row_face(scale);
+    return place_on_bands(
+        four_decimals(as_written(x_of(x)) - text_width(f.font, word) * f.size / 2000),
+        layout.baselines);
+}
+
+text_place centred_word_place(const card_deck& deck, double scale, double x, const char* word) {
+    std::vector<std::string> baselines;
+    for (int band = 1; band <= deck.rows_per_card; ++band) {
+        baselines.push_back(
+            two_decimals(row_middle(deck, band) * y_scale -
+                         row_font_size * scale * (digit_height - descender_depth) / 2) +
+            " Tm (");
+    }
+    face f = row_face(scale);
+    return place_on_bands(
+        four_decimals(as_written(x_of(x)) - text_width(f.font, word) * f.size / 2000), baselines);
+}
+
+std::string row_face_selection(double scale) {
+    return face_selection(row_face(scale));
+}
+
+void set_board_ranges(const pdf_card_layout& layout, double middle, range_places (&ranges)[2]) {
+    ranges[0] = range_places_of(middle, layout.scale, layout.baselines);
+    ranges[1] = range_places_of(middle, layout.three_digit_scale, layout.baselines);
+}
+
+pdf_card_layout layout_pdf_cards(const card_deck& deck) {
+    pdf_card_layout layout = layout_pdf_card_rows(deck, guide_headings);
+    layout.table = number_places_of(layout, {41, 35, 48});
+    layout.versus = number_places_of(layout, {90, 84, 97});
+    layout.direction = text_place_at(layout, 52);
     // Centred on the middle of the columns from the table to the last board
     // column.
-    face f = row_face(layout.scale);
-    layout.pause = place_on_bands(
-        four_decimals(as_written(x_of(pause_middle)) - text_width(f.font, "Pause") * f.size / 2000),
-        baselines);
-    const double middles[] = {126, 166};
-    for (int column = 0; column < 2; ++column) {
-        layout.boards[column][0] = range_places_of(middles[column], layout.scale, baselines);
-        layout.boards[column][1] =
-            range_places_of(middles[column], layout.three_digit_scale, baselines);
-    }
+    layout.pause = centred_text_place(layout, layout.scale, pause_middle, "Pause");
+    set_board_ranges(layout, 126, layout.boards[0]);
+    set_board_ranges(layout, 166, layout.boards[1]);
     return layout;
+}
+
+void begin_pdf_card(pdf_document& out, const pdf_card_layout& layout, int w, int c,
+                    const std::vector<rule_span>& inner, const std::vector<double>& inner_rules) {
+    write_pdf_formatted(out, "q\n1 0 0 1 %.2f %.2f cm\n", x_of(place_left(c, page_left_margin)),
+                        y_of(place_foot(w)));
+    write_pdf_text(out, layout.rules);
+    add_inner_column_rules(out, inner, inner_rules);
+    write_pdf_text(out, "S\nBT\n");
 }
 
 void write_pdf_card_part(pdf_document& out, const card_deck& deck, const pdf_card_layout& layout,
                          card_place card, int w, int c) {
-    write_pdf_formatted(out, "q\n1 0 0 1 %.2f %.2f cm\n", x_of(place_left(c, page_left_margin)),
-                        y_of(place_foot(w)));
-    write_pdf_text(out, layout.rules);
-    add_inner_column_rules(out, deck, card);
-    write_pdf_text(out, "S\nBT\n");
-    write_title(out, deck, card);
+    begin_pdf_card(out, layout, w, c, inner_rule_spans(deck, card.pair, card.part),
+                   guide_inner_rules);
+    write_pdf_card_title(out, deck, card.part, "Laufkarte", "f\\374r Paar", card.pair);
     write_marks(out, deck, card.pair);
     write_pdf_text(out, layout.header_end);
     write_pdf_text(out, layout.face_selections[0]);

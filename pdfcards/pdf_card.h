@@ -34,14 +34,6 @@ inline std::string_view on_band(const text_place& place, int band) {
         .substr(place.starts[band], place.starts[band + 1] - place.starts[band]);
 }
 
-// Where a number of a round row stands: in the standard row face it starts
-// at one_digit or more_digits (design units), in any other it ends at right.
-struct number_column {
-    double one_digit;
-    double more_digits;
-    double right;
-};
-
 // A column's numbers 0 to 999 by their count of characters (1 to 3): the
 // scale that count takes against the standard row face, and the place.
 struct number_places {
@@ -87,3 +79,64 @@ pdf_card_layout layout_pdf_cards(const card_deck& deck);
 // resources hold them (F1 and F2).
 void write_pdf_card_part(pdf_document& out, const card_deck& deck, const pdf_card_layout& layout,
                          card_place card, int w, int c);
+
+// The pieces of a card that the table card (pdf_table_card.h) is drawn with
+// as well.
+
+// A column heading, left-aligned at x design units.
+struct pdf_heading {
+    double x;
+    const char* text;
+};
+
+// What every card of the deck has in common, the number of tables and the
+// headings at its head, and the places of the round numbers: a layout
+// without the places of the guide card's other columns.
+pdf_card_layout layout_pdf_card_rows(const card_deck& deck,
+                                     const std::vector<pdf_heading>& headings);
+
+// The places of a column's numbers, and of a text starting at x design
+// units, on every band of the layout.
+number_places number_places_of(const pdf_card_layout& layout, const number_column& column);
+text_place text_place_at(const pdf_card_layout& layout, double x);
+
+// The places of word centred on x design units in the row face at scale,
+// by its width in the font's metrics.
+text_place centred_text_place(const pdf_card_layout& layout, double scale, double x,
+                              const char* word);
+
+// The places of a word with a descender centred on x design units in the
+// row face at scale, by its width, and halfway up each band from the foot of
+// the descender to the top of the capitals.
+text_place centred_word_place(const card_deck& deck, double scale, double x, const char* word);
+
+// The operator that selects the row face at scale: "/F1 4.00 Tf".
+std::string row_face_selection(double scale);
+
+// The places of a board range around middle (design units) in the rows'
+// face and in the smaller one of three digits.
+void set_board_ranges(const pdf_card_layout& layout, double middle, range_places (&ranges)[2]);
+
+// Starts a card at row w and column c: "q", the move to the card place, the
+// common rules, the inner column rules at inner_rules in the stretches
+// inner, the stroke and "BT".
+void begin_pdf_card(pdf_document& out, const pdf_card_layout& layout, int w, int c,
+                    const std::vector<rule_span>& inner, const std::vector<double>& inner_rules);
+
+// The title ("Karte k/n" instead on a card of several parts, k being part),
+// the subject below it, both in WinAnsiEncoding with octal escapes, and the
+// number large.
+void write_pdf_card_title(pdf_document& out, const card_deck& deck, int part, const char* title,
+                          const char* subject, int number);
+
+// A text of a round row at place, as it is.
+void show_in_row(pdf_document& out, std::string_view place, std::string_view shown);
+
+// A number of a round row at the places of its column, in the face its
+// characters take.
+void show_single_number(pdf_document& out, const pdf_card_layout& layout,
+                        const number_places& places, int band, int number);
+
+// A board range from first to last at the places of ranges.
+void show_board_range(pdf_document& out, const pdf_card_layout& layout,
+                      const range_places (&ranges)[2], int band, int first, int last);

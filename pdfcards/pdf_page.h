@@ -53,3 +53,10 @@ void write_pdf_document(std::FILE* out, const card_deck& deck, const std::string
 // with "Unable to write to file '<name>'", the file removed, when it cannot
 // be opened or written.
 void write_pdf_cards(const card_deck& deck);
+
+// The same for the table cards: the file "brt" with tables and rounds as
+// two-digit numbers, and ".pdf"; the document of the table cards the deck
+// holds; and the deck's table cards, made once, in that file.
+std::string pdf_table_file_name(std::int16_t tables, std::int16_t rounds);
+void write_pdf_table_document(std::FILE* out, const card_deck& deck, const std::string& title);
+void write_pdf_table_cards(const card_deck& deck);

@@ -2,6 +2,7 @@
 
 #include "file_names.h"
 #include "postscript_card.h"
+#include "postscript_table_card.h"
 
 namespace {
 
@@ -13,6 +14,12 @@ void write_page_setup(text_block& out) {
 
 void write_prolog_of_run(text_block& out, const settings&, const card_deck& deck) {
     write_postscript_prolog(out, deck.tables, deck.movement->rounds, page_count(deck));
+}
+
+// The table cards' files are titled as theirs are named.
+void write_prolog_of_table_cards(text_block& out, const settings&, const card_deck& deck) {
+    write_postscript_prolog(out, table_file_stem(deck.tables, deck.movement->rounds),
+                            page_count(deck, card_kind::table));
 }
 
 // Ends the page before. showpage also resets the graphics state, so the scale
@@ -41,10 +48,25 @@ const card_format postscript_format = {
     .write_card = write_postscript_card_part,
 };
 
+const card_format postscript_table_format = {
+    .extension = ".ps",
+    .write_file_head = write_prolog_of_table_cards,
+    .write_page_break = write_page_break,
+    .write_page_head = write_nothing,
+    .write_page_foot = write_nothing,
+    .write_file_foot = write_showpage,
+    .write_card = write_postscript_table_card_part,
+    .kind = card_kind::table,
+};
+
 void write_postscript_prolog(text_block& out, std::int16_t tables, std::int16_t rounds,
                              std::int16_t page_count) {
+    write_postscript_prolog(out, page_file_stem(tables, rounds), page_count);
+}
+
+void write_postscript_prolog(text_block& out, const std::string& title, std::int16_t page_count) {
     append_formatted(out, "%%!\n");
-    append_formatted(out, "%%%%Title: %s.ps\n", page_file_stem(tables, rounds).c_str());
+    append_formatted(out, "%%%%Title: %s.ps\n", title.c_str());
     append_formatted(out, "%%%%Pages: %d\n", page_count);
     append_formatted(out, "%%%%BoundingBox: 0 0 5400 7900\n");
     append_formatted(out, "%%%%EndComments\n");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "guide_cards.h"
 
@@ -13,7 +14,14 @@
 void write_postscript_prolog(text_block& out, std::int16_t tables, std::int16_t rounds,
                              std::int16_t page_count);
 
+// The same prolog with the title "<title>.ps".
+void write_postscript_prolog(text_block& out, const std::string& title, std::int16_t page_count);
+
 // The PostScript card files for write_card_files: the prolog heads every
 // file, "showpage" ends every page, and in the single file each later page
 // sets the prolog's scale and line width again.
 extern const card_format postscript_format;
+
+// The same for the table cards: the prolog is titled "brt0713.ps" and counts
+// the table cards' pages.
+extern const card_format postscript_table_format;

@@ -11,20 +11,18 @@ namespace {
 constexpr double row_font_points = 14.4;
 constexpr double digit_height = 0.6944;
 
-double across(double design) {
-    return design * x_scale;
+// The design height of the digits of \Large\sf.
+double standard_digit_height() {
+    return row_font_points * digit_height * 25.4 / 72.27 / y_scale;
 }
 
-double up(double design) {
-    return design * y_scale;
-}
+}  // namespace
 
-// The invisible digit that lines a number below 10 up with two-digit ones.
 const char* filler(int number) {
     return number < 10 ? "{\\0}" : "";
 }
 
-void write_outline(text_block& out, double x, double y) {
+void write_card_outline(text_block& out, double x, double y) {
     append_formatted(out, "\\put(%.2f,%.2f){\n", x, y);
     append_formatted(out, "\\makebox(0,0)[bl]{\\begin{picture}(%.2f,%.2f)\n", across(card_width),
                      up(card_height));
@@ -38,27 +36,27 @@ void write_outline(text_block& out, double x, double y) {
                      up(heading_top), up(card_height - heading_top));
 }
 
-// A card of several parts says on each which of them it is, a size smaller
-// once the parts run to two digits. A pair number of three digits takes the
-// size that "-2488" gives every pair number.
-void write_title(text_block& out, const card_deck& deck, card_place card) {
+void write_card_title(text_block& out, const card_deck& deck, int part, const char* title,
+                      const char* subject, int number) {
     if (deck.card_parts == 1) {
-        append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[l]{{\\LARGE\\sf Laufkarte}}}\n",
-                         across(9), up(259));
+        append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[l]{{\\LARGE\\sf %s}}}\n", across(9),
+                         up(259), title);
     } else {
         append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[l]{{%s\\sf Karte %d/%d}}}\n",
                          across(9), up(259), part_title_scale(deck) == 1 ? "\\LARGE" : "\\Large",
-                         card.part, deck.card_parts);
+                         part, deck.card_parts);
     }
-    append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[l]{{\\LARGE\\sf f\\\"ur Paar}}}\n",
-                     across(9), up(242));
+    append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[l]{{\\LARGE\\sf %s}}}\n", across(9),
+                     up(242), subject);
     append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[r]{{%s %d}}}\n", across(128), up(251),
-                     has_three_digits(card.pair) ? "\\gross" : "\\riesig", card.pair);
+                     has_three_digits(number) ? "\\gross" : "\\riesig", number);
     for (double height : {heading_top, body_top}) {
         append_formatted(out, "\\put(%.2f,%.2f){\\line(1,0){%.2f}}\n", 0.0, up(height),
                          across(card_width));
     }
 }
+
+namespace {
 
 // The marks hang from one corner, just left of the title rule, each further
 // mark of a card lower by its drop. The extra-table mark's small face keeps
@@ -84,6 +82,8 @@ void write_marks(text_block& out, const card_deck& deck, int p) {
                          up(268 - placed.drop), shown);
     }
 }
+
+}  // namespace
 
 // Three digits take \Large, two size steps below \huge. With an extra-table
 // pair the count reads "7+1": the tables and the one extra table.
@@ -117,16 +117,10 @@ void write_row_rules(text_block& out, const card_deck& deck) {
     }
 }
 
-struct column {
-    double top_x;
-    const char* top;
-    double bottom_x;
-    const char* bottom;
-    double rule_x;    // the rule on its right; 0 for the last column
-    bool inner_rule;  // that rule stops short of the rows in which the pair sits out
-};
+namespace {
 
-const column columns[] = {
+// The guide card's column headings, each with the rule right of its column.
+const std::vector<latex_heading> guide_headings = {
     {14, "RUN-", 14, "DE", round_column_right, false},
     {52, "AM TISCH", 60, "ALS", seat_column_right, true},
     {90, "GEG-", 90, "NER", opponent_column_right, true},
@@ -134,14 +128,21 @@ const column columns[] = {
     {164, "BEI~~3", 164, "BOARDS", 0, false},
 };
 
-void write_headings(text_block& out, const card_deck& deck, card_place card) {
+}  // namespace
+
+void write_column_headings(text_block& out, const std::vector<rule_span>& inner,
+                           const std::vector<latex_heading>& headings) {
     const std::vector<rule_span> whole = {{0, heading_top}};
-    const std::vector<rule_span> inner = inner_rule_spans(deck, card.pair, card.part);
-    for (const column& heading : columns) {
-        append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0){\\footnotesize\\sf %s}}\n",
-                         across(heading.top_x), up(228), heading.top);
-        append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0){\\footnotesize\\sf %s}}\n",
-                         across(heading.bottom_x), up(219), heading.bottom);
+    for (const latex_heading& heading : headings) {
+        if (heading.bottom == nullptr) {
+            append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0){\\footnotesize\\sf %s}}\n",
+                             across(heading.top_x), up(single_heading_line), heading.top);
+        } else {
+            append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0){\\footnotesize\\sf %s}}\n",
+                             across(heading.top_x), up(top_heading_line), heading.top);
+            append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0){\\footnotesize\\sf %s}}\n",
+                             across(heading.bottom_x), up(bottom_heading_line), heading.bottom);
+        }
         if (heading.rule_x == 0) {
             continue;
         }
@@ -152,14 +153,6 @@ void write_headings(text_block& out, const card_deck& deck, card_place card) {
     }
 }
 
-// The design height of the digits of \Large\sf.
-double standard_digit_height() {
-    return row_font_points * digit_height * 25.4 / 72.27 / y_scale;
-}
-
-// The font of a round row's text that holds a number of three digits or
-// not: \Large\sf at the standard size, else \zeile at the row's size or
-// \klein at the smaller one of three digits.
 const char* row_font(const card_deck& deck, bool three_digits) {
     double scale = row_text_scale(deck, standard_digit_height(), three_digits);
     if (scale == 1) {
@@ -172,8 +165,25 @@ const char* row_font_of(const card_deck& deck, int number) {
     return row_font(deck, has_three_digits(number));
 }
 
-// Two hyphens, which LaTeX sets as an en dash, between the first and the last
-// board of a range.
+double row_baseline(const card_deck& deck, int r) {
+    return row_middle(deck, r) * y_scale;
+}
+
+void write_round_number(text_block& out, const card_deck& deck, double y, int r) {
+    append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[r]{%s %d}}\n", across(21), y,
+                     row_font_of(deck, r), r);
+}
+
+void write_centred_row_word(text_block& out, double x, double y, const char* font,
+                            const char* word) {
+    append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s %s}}\n", across(x), y, font, word);
+}
+
+void write_centred_number(text_block& out, const card_deck& deck, double x, double y, int number) {
+    append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0) {%s %s%d}}\n", across(x), y,
+                     row_font_of(deck, number), filler(number), number);
+}
+
 void write_board_range(text_block& out, const card_deck& deck, double x, double y, int first,
                        int last) {
     append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s %s%d--%d%s}}\n", x, y,
@@ -181,25 +191,23 @@ void write_board_range(text_block& out, const card_deck& deck, double x, double 
                      filler(first), first, last, filler(last));
 }
 
+namespace {
+
 void write_round_row(text_block& out, const card_deck& deck, int p, int r) {
     const chart_entry& cell = deck.movement->at(p, r);
-    double y = row_middle(deck, r) * y_scale;
+    double y = row_baseline(deck, r);
     int k = cell.board_set;
     const char* font = row_font(deck, false);
-    append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[r]{%s %d}}\n", across(21), y,
-                     row_font_of(deck, r), r);
+    write_round_number(out, deck, y, r);
     if (sits_out(*deck.movement, p, r)) {
-        append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s Pause}}\n", across(pause_middle),
-                         y, font);
+        write_centred_row_word(out, pause_middle, y, font, "Pause");
         return;
     }
     int table = shown_table(deck, p, r);
     append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[r]{%s %d}}\n", across(45), y,
                      row_font_of(deck, table), table);
-    append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s %s}}\n", across(61), y, font,
-                     cell.north_south == 1 ? "NS" : "OW");
-    append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0) {%s %s%d}}\n", across(90), y,
-                     row_font_of(deck, cell.versus), filler(cell.versus), cell.versus);
+    write_centred_row_word(out, 61, y, font, cell.north_south == 1 ? "NS" : "OW");
+    write_centred_number(out, deck, 90, y, cell.versus);
     write_board_range(out, deck, across(124), y, 2 * k - 1, 2 * k);
     if (shows_three_boards(deck)) {
         write_board_range(out, deck, across(164), y, 3 * k - 2, 3 * k);
@@ -210,12 +218,12 @@ void write_round_row(text_block& out, const card_deck& deck, int p, int r) {
 
 void write_latex_card_part(text_block& out, const card_deck& deck, card_place card, double x,
                            double y) {
-    write_outline(out, x, y);
-    write_title(out, deck, card);
+    write_card_outline(out, x, y);
+    write_card_title(out, deck, card.part, "Laufkarte", "f\\\"ur Paar", card.pair);
     write_marks(out, deck, card.pair);
     write_table_count(out, deck);
     write_row_rules(out, deck);
-    write_headings(out, deck, card);
+    write_column_headings(out, inner_rule_spans(deck, card.pair, card.part), guide_headings);
     write_round_rows(out, deck, card, write_round_row);
     append_formatted(out, "\\end{picture}}}\n");
 }
@@ -233,4 +241,10 @@ void write_latex_card_fonts(text_block& out, const card_deck& deck) {
     if (has_three_digits(real_pair_count(*deck.movement))) {
         append_formatted(out, "\\newfont{\\gross}{cmssbx10 scaled 2488}\n");
     }
+}
+
+void write_stand_word_font(text_block& out, const card_deck& deck) {
+    append_formatted(
+        out, "\\newfont{\\wort}{cmss10 at %.2fpt}\n",
+        row_font_points * row_text_scale(deck, standard_digit_height()) * stand_word_scale);
 }

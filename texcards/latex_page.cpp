@@ -1,13 +1,16 @@
 #include "latex_page.h"
 
 #include "latex_card.h"
+#include "latex_table_card.h"
 
 namespace {
 
 // The left edge of the first column of card places.
 constexpr double page_left_margin = 3;
 
-void write_preamble(text_block& out, const settings& options, const card_deck& deck) {
+// The preamble, with the fonts that write_fonts gives the deck's cards.
+void write_preamble_with(text_block& out, const settings& options, const card_deck& deck,
+                         void (*write_fonts)(text_block& out, const card_deck& deck)) {
     append_formatted(
         out, "%s\n",
         options.article_class ? "\\documentclass{article}" : "\\documentstyle{article}");
@@ -24,9 +27,17 @@ void write_preamble(text_block& out, const settings& options, const card_deck& d
                      options.font_2488 ? "2488" : "3583");
     append_formatted(out, "\\newfont{\\lfett}{cmssbx10 scaled 1200}\n");
     append_formatted(out, "\\newfont{\\fett}{cmssbx10 scaled 1000}\n");
-    write_latex_card_fonts(out, deck);
+    write_fonts(out, deck);
     append_formatted(out, "\\setlength{\\unitlength}{1mm}\n");
     append_formatted(out, "\\begin{document}\n");
+}
+
+void write_preamble(text_block& out, const settings& options, const card_deck& deck) {
+    write_preamble_with(out, options, deck, write_latex_card_fonts);
+}
+
+void write_table_card_preamble(text_block& out, const settings& options, const card_deck& deck) {
+    write_preamble_with(out, options, deck, write_latex_table_card_fonts);
 }
 
 void write_new_page(text_block& out) {
@@ -51,6 +62,12 @@ void write_card_at_place(text_block& out, const card_deck& deck, card_place card
                           place_foot(w) * y_scale);
 }
 
+void write_table_card_at_place(text_block& out, const card_deck& deck, card_place card, int w,
+                               int c) {
+    write_latex_table_card_part(out, deck, card, place_left(c, page_left_margin) * x_scale,
+                                place_foot(w) * y_scale);
+}
+
 }  // namespace
 
 const card_format latex_format = {
@@ -61,4 +78,15 @@ const card_format latex_format = {
     .write_page_foot = write_picture_foot,
     .write_file_foot = write_document_end,
     .write_card = write_card_at_place,
+};
+
+const card_format latex_table_format = {
+    .extension = ".tex",
+    .write_file_head = write_table_card_preamble,
+    .write_page_break = write_new_page,
+    .write_page_head = write_picture_head,
+    .write_page_foot = write_picture_foot,
+    .write_file_foot = write_document_end,
+    .write_card = write_table_card_at_place,
+    .kind = card_kind::table,
 };

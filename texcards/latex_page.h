@@ -11,3 +11,6 @@
 // "-2488" from the command line) heads every file, each page is a picture,
 // and "\end{document}" ends every file.
 extern const card_format latex_format;
+
+// The same for the table cards, whose preamble also defines \wort.
+extern const card_format latex_table_format;

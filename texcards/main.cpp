@@ -1,6 +1,6 @@
 // texcards: reads a movement file, prints its analysis, and writes a LaTeX
-// guide card for every pair, nine to a page; with -m the director's movement
-// sheet instead.
+// guide card for every pair, nine to a page; with -t a table card for every
+// table and with -m the director's movement sheet instead.
 #include "chart.h"
 #include "command_line.h"
 #include "fatal.h"
@@ -8,6 +8,7 @@
 #include "latex_page.h"
 #include "latex_sheet.h"
 #include "standard_output.h"
+#include "table_cards.h"
 
 int main(int argc, char** argv) {
     guard_standard_output();
@@ -22,6 +23,9 @@ int main(int argc, char** argv) {
     // -t and -m write what they name instead of the guide cards.
     if (!options.table_cards && !options.movement_sheet) {
         write_card_files(options, deck, latex_format);
+    }
+    if (options.table_cards) {
+        write_table_card_files(options, deck, latex_table_format);
     }
     if (options.movement_sheet) {
         write_sheet_file(options, deck, ".tex", write_latex_sheet);

@@ -98,4 +98,24 @@ TEST(page_file_name, sorts_the_names_of_a_run_in_page_order) {
     }
 }
 
+// The table cards' files: "brt" where the guide cards' have "bri", the
+// single file "brtp", and the pages' tags as the guide cards' pages have
+// them.
+TEST(table_file_names, stand_beside_the_guide_cards_with_the_same_tags) {
+    EXPECT_EQ(table_file_stem(7, 13), "brt0713");
+    EXPECT_EQ(table_file_stem(128, 255), "brt128255");
+    EXPECT_EQ(table_single_file_name(7, 13, ".ps"), "brtp0713.ps");
+    EXPECT_EQ(table_single_file_name(2, 3, ".tex"), "brtp0203.tex");
+    const name_case cases[] = {
+        {1, 1, false, "brt0713a.ps"},   {2, 2, false, "brt0713b.ps"},
+        {1, 27, false, "brt0713aa.ps"}, {27, 27, false, "brt0713ba.ps"},
+        {1, 13, true, "brt0713n.ps"},   {14, 14, true, "brt0713ba.ps"},
+    };
+    for (const name_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(table_page_file_name(7, 13, c.page, c.pages, c.extra_table, ".ps"), c.name);
+    }
+    EXPECT_EQ(table_page_file_name(8, 15, 2, 3, false, ".tex"), "brt0815b.tex");
+}
+
 }  // namespace

@@ -520,6 +520,28 @@ TEST_P(pdfcards_rendered, keeps_every_text_clear_within_its_card_and_tall_enough
     expect_pdf_pages_measured(work, name, c, pdf_card_words(), with_headings_whole);
 }
 
+// The words of a table card besides numbers, as pdftotext splits them.
+std::vector<std::string> pdf_table_card_words() {
+    return {"Tischkarte", "Karte",    "f\xc3\xbcr", "Tisch", "Tische", "RUNDE",  "NS", "OW",
+            "2 BOARDS",   "3 BOARDS", "WEITER",     "AN",    "frei",   "Ablage", "-",  "+"};
+}
+
+// The table cards of the same runs, one a table played at, in their own file.
+TEST_P(pdfcards_rendered, keeps_every_text_of_the_table_cards_clear_within_its_card) {
+    REQUIRE_PDF_TOOLS();
+    const sweep_case& c = GetParam();
+    scratch_directory work;
+    write_file(work.file(sweep_input_name(c)), sweep_movement_file(c));
+    std::vector<std::string> arguments = sweep_arguments(c);
+    arguments.push_back("-t");
+    program_result cards = run_program(pdfcards_path(), arguments, work.path());
+    ASSERT_EQ(cards.status, 0) << cards.err;
+    std::string name = "brt" + two_digits((c.pairs + 1) / 2) + two_digits(c.rounds) + ".pdf";
+    expect_qpdf_accepts(work, name);
+    expect_pdf_card_pages_measured(work, name, sweep_table_card_places(c), pdf_table_card_words(),
+                                   with_headings_whole);
+}
+
 INSTANTIATE_TEST_SUITE_P(sweep, pdfcards_rendered, testing::ValuesIn(card_sweep()),
                          [](const testing::TestParamInfo<sweep_case>& info) {
                              return std::string(info.param.name);

@@ -102,6 +102,51 @@ TEST(pdfcards_program, writes_every_page_into_one_file_whatever_the_switches) {
     }
 }
 
+// With "-t" one file brt....pdf holds a table card for every table played
+// at, where the guide cards would stand, and no guide card is written. The
+// round robin seats the sit-out pair of an odd count at table 1 in every
+// round, which so gets no card; with an extra pair its games are at the
+// extra table after the others.
+TEST(pdfcards_program, writes_a_table_card_for_every_table_played_at_instead_of_guide_cards) {
+    const file_case cases[] = {
+        {"14 pairs", 14, 13, {"-t"}, "brt0713.pdf", {pairs_from(1, 7)}},
+        {"single file", 14, 13, {"-t", "-s"}, "brt0713.pdf", {pairs_from(1, 7)}},
+        {"extra pair", 14, 13, {"-t", "+3"}, "brt0713.pdf", {pairs_from(1, 8)}},
+        {"13 pairs", 13, 13, {"-p13", "-t"}, "brt0713.pdf", {pairs_from(2, 7)}},
+        {"40 rounds",
+         14,
+         40,
+         {"-r40", "-t"},
+         "brt0740.pdf",
+         {{1, 1, 2, 2, 3, 3, 4, 4, 5}, {5, 6, 6, 7, 7}}},
+        {"20 tables",
+         40,
+         13,
+         {"-p40", "-r13", "-t"},
+         "brt2013.pdf",
+         {pairs_from(1, 9), pairs_from(10, 18), {19, 20}}},
+    };
+    for (const file_case& c : cases) {
+        SCOPED_TRACE(c.row);
+        pdf_run run(c.pairs, c.rounds, 7, c.arguments);
+        pdf_run guide(c.pairs, c.rounds, 7, {c.arguments.begin(), c.arguments.end() - 1});
+        EXPECT_EQ(run.result.status, 0);
+        EXPECT_EQ(run.result.err, "");
+        EXPECT_EQ(run.result.out, guide.result.out);
+        ASSERT_EQ(names_of(run.files), std::vector<std::string>{c.name});
+        const std::string& pdf = run.files[c.name];
+        EXPECT_NE(pdf.find("/Title (" + c.name + ")"), std::string::npos);
+        std::vector<std::string> pages = page_contents(pdf);
+        ASSERT_EQ(pages.size(), c.pages.size());
+        for (std::size_t k = 0; k < pages.size(); ++k) {
+            SCOPED_TRACE("page " + std::to_string(k + 1));
+            EXPECT_EQ(pair_numbers_of(pages[k]), c.pages[k]);
+            EXPECT_NE(pages[k].find("(f\\374r Tisch) Tj"), std::string::npos);
+        }
+        expect_qpdf_accepts(run.work, c.name);
+    }
+}
+
 TEST(pdfcards_program, writes_the_same_bytes_with_and_without_the_single_file_switch) {
     pdf_run pages(14, 13, 7, {});
     pdf_run single(14, 13, 7, {"-s"});

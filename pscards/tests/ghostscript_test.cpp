@@ -386,28 +386,40 @@ std::vector<std::string> postscript_words() {
     return words;
 }
 
-class pscards_rendered : public testing::TestWithParam<sweep_case> {};
+// The words of a PostScript table card besides numbers.
+std::vector<std::string> postscript_table_words() {
+    std::vector<std::string> words = {
+        "Tischkarte", "f\xc3\xbcr Tisch", "Tische",    "RUNDE", "NS",     "OW",
+        "2 BOARDS",   "3 BOARDS",         "WEITER AN", "frei",  "Ablage", "-"};
+    for (int n = 2; n <= 12; ++n) {
+        for (int k = 1; k <= n; ++k) {
+            words.push_back("Karte " + std::to_string(k) + "/" + std::to_string(n));
+        }
+    }
+    return words;
+}
 
-// Every page of the single file is rendered twice at 300 dpi, with its texts
-// alone and with its rules alone, and measured with the texts and places
-// that txtwrite finds; the bbox device keeps every mark within the nine card
-// places, 11 to 569 design units across and 20 to 833 up.
-TEST_P(pscards_rendered, keeps_every_text_clear_within_its_card_and_tall_enough) {
+// Runs pscards on the sweep case's movement with arguments, and renders every
+// page of its single file name twice at 300 dpi, with its texts alone and with
+// its rules alone, measured with the texts and places that txtwrite finds:
+// card_places cards, words the texts besides numbers. The bbox device keeps
+// every mark within the nine card places, 11 to 569 design units across and
+// 20 to 833 up.
+void expect_postscript_pages_measured(const sweep_case& c,
+                                      const std::vector<std::string>& arguments,
+                                      const std::string& name, int card_places,
+                                      const std::vector<std::string>& words) {
     if (!have_command("gs")) {
         if (real_clients_required()) {
             FAIL() << "Ghostscript (gs) is required here but not installed";
         }
         GTEST_SKIP() << "Ghostscript (gs) is not installed, so the cards cannot be rendered";
     }
-    const sweep_case& c = GetParam();
     scratch_directory work;
     write_file(work.file(sweep_input_name(c)), sweep_movement_file(c));
-    std::vector<std::string> arguments = sweep_arguments(c);
     program_result cards = run_program(pscards_path(), arguments, work.path());
     ASSERT_EQ(cards.status, 0) << cards.err;
-    char name[32];
-    std::snprintf(name, sizeof name, "brip%02d%02d.ps", (c.pairs + 1) / 2, c.rounds);
-    const int pages = sweep_pages(c);
+    const int pages = (card_places + places_per_page - 1) / places_per_page;
     EXPECT_NE(read_file(work.file(name)).find("\n%%Pages: " + std::to_string(pages) + "\n"),
               std::string::npos);
 
@@ -429,18 +441,46 @@ TEST_P(pscards_rendered, keeps_every_text_clear_within_its_card_and_tall_enough)
 
     const double point = 72 / 25.4;
     page_expectation expected;
-    expected.known_texts = postscript_words();
+    expected.known_texts = words;
     for (int k = 1; k <= pages; ++k) {
         SCOPED_TRACE("page " + std::to_string(k));
         EXPECT_GE(boxes[k - 1][0], 11 * 0.3444 * point - 0.5);
         EXPECT_GE(boxes[k - 1][1], 20 * 0.3170 * point - 0.5);
         EXPECT_LE(boxes[k - 1][2], 569 * 0.3445 * point + 0.5);
         EXPECT_LE(boxes[k - 1][3], 833 * 0.3171 * point + 0.5);
-        expected.cards = std::min(9, sweep_card_places(c) - 9 * (k - 1));
+        expected.cards = std::min(places_per_page, card_places - places_per_page * (k - 1));
         std::vector<std::string> faults =
             page_faults(work.path(), k, placed_texts(page_list[k - 1]), expected);
         EXPECT_TRUE(faults.empty()) << first_faults(faults);
     }
+}
+
+std::string two_digits(int number) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", number);
+    return text;
+}
+
+// The counts of the case as the file names give them.
+std::string stem_of(const sweep_case& c) {
+    return two_digits((c.pairs + 1) / 2) + two_digits(c.rounds);
+}
+
+class pscards_rendered : public testing::TestWithParam<sweep_case> {};
+
+TEST_P(pscards_rendered, keeps_every_text_clear_within_its_card_and_tall_enough) {
+    const sweep_case& c = GetParam();
+    expect_postscript_pages_measured(c, sweep_arguments(c), "brip" + stem_of(c) + ".ps",
+                                     sweep_card_places(c), postscript_words());
+}
+
+// The table cards of the same runs, one a table played at.
+TEST_P(pscards_rendered, keeps_every_text_of_the_table_cards_clear_within_its_card) {
+    const sweep_case& c = GetParam();
+    std::vector<std::string> arguments = sweep_arguments(c);
+    arguments.push_back("-t");
+    expect_postscript_pages_measured(c, arguments, "brtp" + stem_of(c) + ".ps",
+                                     sweep_table_card_places(c), postscript_table_words());
 }
 
 INSTANTIATE_TEST_SUITE_P(sweep, pscards_rendered, testing::ValuesIn(card_sweep()),

@@ -333,6 +333,186 @@ TEST(pscards_program, keeps_one_letter_up_to_26_pages) {
     EXPECT_EQ(names_of(extra.files), expected);
 }
 
+// The outline of the table cards of tables from the top left of a page,
+// each taking parts places one after the other.
+std::vector<std::string> tables_at_their_places(const std::vector<int>& tables, int parts = 1) {
+    std::vector<std::string> outline;
+    int place = 0;
+    for (int table : tables) {
+        for (int part = 1; part <= parts; ++part, ++place) {
+            outline.push_back("(" + std::to_string(table) + ") show at " +
+                              place_translations[place % 9]);
+            if (place % 9 == 8) {
+                outline.push_back("showpage");
+            }
+        }
+    }
+    if (place % 9 != 0) {
+        outline.push_back("showpage");
+    }
+    return outline;
+}
+
+// The outline of a file's pages, without the scale and line width that
+// start a later page of the single file.
+std::vector<std::string> pages_of_cards(const std::string& content, const std::string& prolog) {
+    std::vector<std::string> outline = page_outline(content.substr(prolog.size()));
+    std::erase_if(outline, [](const std::string& piece) {
+        return piece == page_setup[0] || piece == page_setup[1];
+    });
+    return outline;
+}
+
+struct table_layout_case {
+    const char* row;
+    int pairs;
+    int rounds;
+    std::vector<std::string> arguments;
+    const char* title;  // of the prolog
+    int pages;
+    std::vector<std::string> files;
+    std::vector<int> tables;  // the cards, in page order
+    int parts;
+};
+
+std::vector<int> tables_from_1_to(int last) {
+    std::vector<int> tables;
+    for (int t = 1; t <= last; ++t) {
+        tables.push_back(t);
+    }
+    return tables;
+}
+
+// With "-t" the table cards stand where the guide cards would, one a table
+// played at, and no guide card is written. The round robin seats the
+// sit-out pair of an odd count at table 1 in every round, which so gets no
+// card; with an extra pair its games are at the extra table after the
+// others.
+TEST(pscards_program, writes_a_table_card_for_every_table_played_at_instead_of_guide_cards) {
+    const table_layout_case cases[] = {
+        {"14 pairs", 14, 13, {"-t"}, "brt0713", 1, {"brt0713a.ps"}, tables_from_1_to(7), 1},
+        {"single file",
+         14,
+         13,
+         {"-t", "-s"},
+         "brt0713",
+         1,
+         {"brtp0713.ps"},
+         tables_from_1_to(7),
+         1},
+        {"extra pair", 14, 13, {"-t", "+3"}, "brt0713", 1, {"brt0713n.ps"}, tables_from_1_to(8), 1},
+        {"13 pairs", 13, 13, {"-p13", "-t"}, "brt0713", 1, {"brt0713a.ps"}, {2, 3, 4, 5, 6, 7}, 1},
+        {"40 rounds",
+         14,
+         40,
+         {"-r40", "-t"},
+         "brt0740",
+         2,
+         {"brt0740a.ps", "brt0740b.ps"},
+         tables_from_1_to(7),
+         2},
+        {"40 rounds, one file",
+         14,
+         40,
+         {"-r40", "-t", "-s"},
+         "brt0740",
+         2,
+         {"brtp0740.ps"},
+         tables_from_1_to(7),
+         2},
+        {"20 tables",
+         40,
+         13,
+         {"-p40", "-r13", "-t"},
+         "brt2013",
+         3,
+         {"brt2013a.ps", "brt2013b.ps", "brt2013c.ps"},
+         tables_from_1_to(20),
+         1},
+    };
+    for (const table_layout_case& c : cases) {
+        SCOPED_TRACE(c.row);
+        card_run run(c.pairs, c.rounds, c.arguments);
+        EXPECT_EQ(run.result.status, 0);
+        EXPECT_EQ(run.result.err, "");
+        ASSERT_EQ(names_of(run.files), c.files);
+        std::string prolog = expected_prolog(c.title, c.pages);
+        std::vector<std::string> outline;
+        for (const std::string& name : c.files) {
+            SCOPED_TRACE(name);
+            const std::string& content = run.files[name];
+            ASSERT_TRUE(content.starts_with(prolog));
+            EXPECT_TRUE(content.ends_with("grestore\nshowpage\n"));
+            std::vector<std::string> pages = pages_of_cards(content, prolog);
+            outline.insert(outline.end(), pages.begin(), pages.end());
+        }
+        EXPECT_EQ(outline, tables_at_their_places(c.tables, c.parts));
+    }
+}
+
+// The cards of a run, by table number, each with its rows.
+std::map<int, std::vector<std::vector<row_item>>> table_rows(
+    const std::map<std::string, std::string>& files) {
+    std::map<int, std::vector<std::vector<row_item>>> tables;
+    for (const auto& [name, content] : files) {
+        for (const std::string& piece : pieces_of(content.substr(content.find("\ngsave\n") + 1))) {
+            std::vector<std::string> card = lines_of(piece);
+            if (card.size() > 18 && card[13] == "(Tischkarte) show") {
+                tables[std::stoi(card[18].substr(1))] = round_rows_of(piece);
+            }
+        }
+    }
+    return tables;
+}
+
+// The round robin's table t plays board set t in every round (pair 14
+// North-South against pair r at table 1), so the boards of every round but
+// the last go on to the same table.
+TEST(pscards_program, shows_the_pairs_the_boards_and_where_they_go_round_by_round) {
+    card_run run(14, 13, {"-t"});
+    ASSERT_EQ(run.result.status, 0);
+    std::map<int, std::vector<std::vector<row_item>>> tables = table_rows(run.files);
+    ASSERT_EQ(tables.size(), 7u);
+    for (const auto& [t, rows] : tables) {
+        SCOPED_TRACE(t);
+        ASSERT_EQ(rows.size(), 13u);
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            // Round, NS, OW, the two ranges of three texts each, and the next
+            // table but in the last round.
+            ASSERT_EQ(rows[r].size(), r + 1 < rows.size() ? 10u : 9u);
+            EXPECT_EQ(rows[r][0].shown, "(" + std::to_string(r + 1) + ") show");
+            EXPECT_EQ(rows[r][4].shown, "(" + std::to_string(2 * t - 1) + ") show");
+            EXPECT_EQ(rows[r][7].shown, "(" + std::to_string(3 * t - 2) + ") show");
+            if (r + 1 < rows.size()) {
+                EXPECT_EQ(rows[r][9].shown, "(" + std::to_string(t) + ") show");
+            }
+        }
+    }
+    // Table 1: pair 14 North-South against pair r in round r.
+    EXPECT_EQ(tables[1][4][1].shown, "(14) show");
+    EXPECT_EQ(tables[1][4][2].shown, "(5) show");
+}
+
+// "-t" changes what is written, not what is printed: the count line, the
+// report and the Director line stay as they are, also with the other
+// switches.
+TEST(pscards_program, prints_the_same_with_table_cards) {
+    for (const std::vector<std::string>& switches :
+         {std::vector<std::string>{}, {"-s"}, {"+3"}, {"-p13"}}) {
+        std::vector<std::string> with_tables = switches;
+        with_tables.push_back("-t");
+        int pairs = switches == std::vector<std::string>{"-p13"} ? 13 : 14;
+        card_run guide(pairs, 13, switches);
+        card_run table(pairs, 13, with_tables);
+        EXPECT_EQ(table.result.status, 0);
+        EXPECT_EQ(table.result.out, guide.result.out);
+        EXPECT_EQ(table.result.err, "");
+        for (const auto& [name, content] : table.files) {
+            EXPECT_TRUE(name.starts_with("brt")) << name;
+        }
+    }
+}
+
 TEST(pscards_program, leaves_earlier_pages_whole_when_a_later_one_fails) {
     scratch_directory work;
     write_file(work.file("brip0713.tue"), round_robin_sets_by_table(14, 13));

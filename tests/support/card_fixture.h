@@ -1,13 +1,16 @@
 // A chart made in memory and the deck that draws from it, for the tests of
-// single guide cards in every format.
+// single guide cards and table cards in every format.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "chart.h"
 #include "guide_cards.h"
+#include "movement_fixtures.h"
+#include "table_cards.h"
 
 class card_fixture : public testing::Test {
    protected:
@@ -26,4 +29,19 @@ class card_fixture : public testing::Test {
 
     chart movement;
     card_deck deck;
+};
+
+// Three pairs and their sit-out pair at two tables, board sets up to 3
+// (seat_three_pairs_for_the_table_cards), and their table cards in the deck.
+class three_pair_table_cards : public card_fixture {
+   protected:
+    void SetUp() override {
+        make(3, 3);
+        seat_three_pairs_for_the_table_cards(movement);
+        deck.highest_board_set = 3;
+        cards = make_table_cards(deck);
+        deck.table_cards = &cards;
+    }
+
+    std::vector<table_card> cards;
 };

@@ -95,6 +95,26 @@ inline int sweep_pages(const sweep_case& c) {
     return (sweep_card_places(c) + places_per_page - 1) / places_per_page;
 }
 
+// The table card places of a run ("-t"): a card for every table, but for
+// table 1 of an odd count, where the round robin seats the sit-out pair in
+// every round, and one more for the extra table of an extra-table pair,
+// which frees table 1 when it is the pair that stays there; each card over
+// as many places as a guide card.
+inline int sweep_table_card_places(const sweep_case& c) {
+    const int staying = c.pairs + c.pairs % 2;
+    int tables = (c.pairs + 1) / 2 - c.pairs % 2;
+    for (const std::string& argument : c.arguments) {
+        if (argument.starts_with("+")) {
+            tables += std::stoi(argument.substr(1)) == staying ? 0 : 1;
+        }
+    }
+    return tables * ((c.rounds + most_rows_per_card - 1) / most_rows_per_card);
+}
+
+inline int sweep_table_pages(const sweep_case& c) {
+    return (sweep_table_card_places(c) + places_per_page - 1) / places_per_page;
+}
+
 // The file name the card programs read by default.
 inline std::string sweep_input_name(const sweep_case& c) {
     return brip_file_name(static_cast<std::int16_t>((c.pairs + 1) / 2),

@@ -50,3 +50,17 @@ inline void seat_three_pairs_and_sit_out(chart& movement) {
     seat_at_table(movement, 3, 1, 4, 3, 3);
     seat_at_table(movement, 3, 2, 1, 2, 1);
 }
+
+// The same three pairs with round 3 changed for the table cards, so that
+// each table is free in some round:
+//   round 1: 4-1 set 1 at table 1 (pair 1 sits out), 2-3 set 2 at table 2
+//   round 2: 4-2 set 2 at table 1 (pair 2 sits out), 3-1 set 3 at table 2
+//   round 3: 1-2 set 3 at table 1, 4-3 set 1 at table 2 (pair 3 sits out)
+// Table 2's card: round 1 2-3 with board set 2, which waits on the stand (no
+// game in round 2 has it); round 2 3-1 with set 3, which goes on to table 1;
+// round 3 free.
+inline void seat_three_pairs_for_the_table_cards(chart& movement) {
+    seat_three_pairs_and_sit_out(movement);
+    seat_at_table(movement, 3, 1, 1, 2, 3);
+    seat_at_table(movement, 3, 2, 4, 3, 1);
+}

@@ -96,16 +96,22 @@ void expect_pdf_pages_measured(const scratch_directory& work, const std::string&
     }
 }
 
-void expect_pdf_pages_measured(const scratch_directory& work, const std::string& name,
-                               const sweep_case& c, const std::vector<std::string>& known_texts,
-                               std::vector<pdf_word> (*adjust)(const std::vector<pdf_word>&)) {
+void expect_pdf_card_pages_measured(const scratch_directory& work, const std::string& name,
+                                    int card_places, const std::vector<std::string>& known_texts,
+                                    std::vector<pdf_word> (*adjust)(const std::vector<pdf_word>&)) {
     expect_pdf_pages_measured(
-        work, name, sweep_pages(c),
+        work, name, (card_places + places_per_page - 1) / places_per_page,
         [&](int k) {
             page_expectation expected;
             expected.known_texts = known_texts;
-            expected.cards = std::min(9, sweep_card_places(c) - 9 * (k - 1));
+            expected.cards = std::min(places_per_page, card_places - places_per_page * (k - 1));
             return expected;
         },
         adjust);
+}
+
+void expect_pdf_pages_measured(const scratch_directory& work, const std::string& name,
+                               const sweep_case& c, const std::vector<std::string>& known_texts,
+                               std::vector<pdf_word> (*adjust)(const std::vector<pdf_word>&)) {
+    expect_pdf_card_pages_measured(work, name, sweep_card_places(c), known_texts, adjust);
 }

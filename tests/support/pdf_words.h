@@ -39,6 +39,13 @@ void expect_pdf_pages_measured(
     const std::function<page_expectation(int page)>& expected,
     std::vector<pdf_word> (*adjust)(const std::vector<pdf_word>&) = nullptr);
 
+// Measures every page of the PDF file name in work that holds card_places
+// card places, nine to a page, as the next does for a sweep case's cards.
+void expect_pdf_card_pages_measured(
+    const scratch_directory& work, const std::string& name, int card_places,
+    const std::vector<std::string>& known_texts,
+    std::vector<pdf_word> (*adjust)(const std::vector<pdf_word>&) = nullptr);
+
 // Measures every page of the PDF file name in work, the cards of sweep case
 // c: Ghostscript renders each page at 300 dpi with its texts alone and with
 // its rules alone, pdftotext finds the words, which adjust may join where it

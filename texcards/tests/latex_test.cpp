@@ -278,12 +278,22 @@ std::vector<std::string> latex_words() {
             "OW",        "Pause", "\xc2\xa7",   "S",           "\xe2\x8b\x86", "+"};
 }
 
-class texcards_rendered : public testing::TestWithParam<sweep_case> {};
+// The words of a LaTeX table card besides numbers; the "+" of the table
+// count with an extra table stands apart from its digits.
+std::vector<std::string> latex_table_words() {
+    return {"Tischkarte", "Karte", "f\xc3\xbcr", "fu\xcc\x88r", "Tisch", "Tische", "RUN-",
+            "DE",         "NS",    "OW",         "BEI",         "BEI 2", "BEI 3",  "BOARDS",
+            "WEITER",     "AN",    "frei",       "Ablage",      "+"};
+}
 
-// The single file is compiled by pdflatex, and every page of the PDF is
-// rendered twice at 300 dpi by Ghostscript, with its texts alone and with its
-// rules alone, and measured with the words and boxes that pdftotext finds.
-TEST_P(texcards_rendered, keeps_every_text_clear_within_its_card_and_tall_enough) {
+// Runs texcards on the sweep case's movement with arguments, compiles its
+// single file stem.tex with pdflatex, and renders every page of the PDF
+// twice at 300 dpi by Ghostscript, with its texts alone and with its rules
+// alone, measured with the words and boxes that pdftotext finds: card_places
+// cards, words the texts besides numbers.
+void expect_latex_pages_measured(const sweep_case& c, const std::vector<std::string>& arguments,
+                                 const std::string& stem, int card_places,
+                                 const std::vector<std::string>& words) {
     std::string missing = missing_tools();
     if (!have_command("gs")) {
         missing += std::string(missing.empty() ? "" : ", ") + "gs";
@@ -294,23 +304,39 @@ TEST_P(texcards_rendered, keeps_every_text_clear_within_its_card_and_tall_enough
         }
         GTEST_SKIP() << "cannot compile and render LaTeX here, missing: " << missing;
     }
-    const sweep_case& c = GetParam();
     scratch_directory work;
     write_file(work.file(sweep_input_name(c)), sweep_movement_file(c));
-    std::vector<std::string> arguments = sweep_arguments(c);
     program_result cards = run_program(texcards_path(), arguments, work.path());
     ASSERT_EQ(cards.status, 0) << cards.err;
-    char name[32];
-    std::snprintf(name, sizeof name, "brip%02d%02d", (c.pairs + 1) / 2, c.rounds);
-    const int pages = sweep_pages(c);
-
     program_result compiled =
-        run_shell(std::string("pdflatex -interaction=nonstopmode -halt-on-error ") + name + ".tex",
-                  work.path());
+        run_shell("pdflatex -interaction=nonstopmode -halt-on-error " + stem + ".tex", work.path());
     ASSERT_EQ(compiled.status, 0) << compiled.out;
-    EXPECT_EQ(pages_written(compiled.out), pages);
-    expect_pdf_pages_measured(work, std::string(name) + ".pdf", c, latex_words(),
-                              with_headings_whole);
+    EXPECT_EQ(pages_written(compiled.out), (card_places + places_per_page - 1) / places_per_page);
+    expect_pdf_card_pages_measured(work, stem + ".pdf", card_places, words, with_headings_whole);
+}
+
+// The counts of the case as the file names give them.
+std::string stem_of(const sweep_case& c) {
+    char stem[32];
+    std::snprintf(stem, sizeof stem, "%02d%02d", (c.pairs + 1) / 2, c.rounds);
+    return stem;
+}
+
+class texcards_rendered : public testing::TestWithParam<sweep_case> {};
+
+TEST_P(texcards_rendered, keeps_every_text_clear_within_its_card_and_tall_enough) {
+    const sweep_case& c = GetParam();
+    expect_latex_pages_measured(c, sweep_arguments(c), "brip" + stem_of(c), sweep_card_places(c),
+                                latex_words());
+}
+
+// The table cards of the same runs, one a table played at.
+TEST_P(texcards_rendered, keeps_every_text_of_the_table_cards_clear_within_its_card) {
+    const sweep_case& c = GetParam();
+    std::vector<std::string> arguments = sweep_arguments(c);
+    arguments.push_back("-t");
+    expect_latex_pages_measured(c, arguments, "brtp" + stem_of(c), sweep_table_card_places(c),
+                                latex_table_words());
 }
 
 INSTANTIATE_TEST_SUITE_P(sweep, texcards_rendered, testing::ValuesIn(card_sweep()),

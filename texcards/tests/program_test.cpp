@@ -4,6 +4,7 @@
 // are in the fault table, tests/e2e/fault_table_test.cpp.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -177,6 +178,20 @@ struct layout_case {
     std::map<std::string, std::vector<std::string>> files;  // skeletons by name
 };
 
+// Runs the case, which must write its files with their skeletons and
+// nothing on the error stream.
+void expect_laid_out(const layout_case& c) {
+    SCOPED_TRACE(c.row);
+    file_run run = run_texcards(c.arguments, c.input_name, c.input);
+    EXPECT_EQ(run.result.status, 0);
+    EXPECT_EQ(run.result.err, "");
+    std::map<std::string, std::vector<std::string>> written;
+    for (const auto& [name, content] : run.files) {
+        written[name] = skeleton(content);
+    }
+    EXPECT_EQ(written, c.files);
+}
+
 TEST(texcards_program, names_the_files_and_lays_out_the_pages) {
     const std::vector<std::string> preamble = plain_preamble();
     const layout_case cases[] = {
@@ -217,15 +232,7 @@ TEST(texcards_program, names_the_files_and_lays_out_the_pages) {
                                    end_of_document})}}},
     };
     for (const layout_case& c : cases) {
-        SCOPED_TRACE(c.row);
-        file_run run = run_texcards(c.arguments, c.input_name, c.input);
-        EXPECT_EQ(run.result.status, 0);
-        EXPECT_EQ(run.result.err, "");
-        std::map<std::string, std::vector<std::string>> written;
-        for (const auto& [name, content] : run.files) {
-            written[name] = skeleton(content);
-        }
-        EXPECT_EQ(written, c.files);
+        expect_laid_out(c);
     }
 }
 
@@ -267,6 +274,92 @@ TEST(texcards_program, names_every_page_with_two_letters_past_26_pages) {
     EXPECT_EQ(names(run.files), extra);
     EXPECT_EQ(skeleton(run.files["bri12701bp.tex"]),
               joined({preamble, page_of(253, 254, 1), end_of_document}));
+}
+
+// The preamble of the table cards: the guide cards', and the font of the
+// word for the stand, three quarters of \Large\sf's 14.4 points.
+std::vector<std::string> table_card_preamble() {
+    std::vector<std::string> preamble = plain_preamble();
+    preamble.insert(preamble.end() - 2, "\\newfont{\\wort}{cmss10 at 10.80pt}");
+    return preamble;
+}
+
+// One page picture holding the table cards of tables, one place each from
+// the top left, a card over several places named again in each.
+std::vector<std::string> table_page_of(const std::vector<int>& tables, int rounds) {
+    std::vector<std::string> page = {page_picture};
+    int place = 0;
+    for (int t : tables) {
+        page.push_back("card " + std::to_string(t) + " at " + origins[place++] + ", " +
+                       std::to_string(rounds) + " rounds");
+    }
+    page.push_back("\\end{picture}");
+    return page;
+}
+
+// The lines from the first page picture on.
+std::vector<std::string> pages_only(const std::vector<std::string>& skeleton) {
+    auto first = std::find(skeleton.begin(), skeleton.end(), page_picture);
+    return std::vector<std::string>(first, skeleton.end());
+}
+
+// With "-t" the table cards stand where the guide cards would, one a table
+// played at, and no guide card is written: at fixed seats pair 2t - 1 meets
+// pair 2t at table t, and with 13 pairs pair 13 meets the sit-out pair at
+// table 7 in every round, which so gets no card; an extra pair's games are
+// at the extra table after the others.
+TEST(texcards_program, writes_a_table_card_for_every_table_played_at_instead_of_guide_cards) {
+    const std::vector<std::string> preamble = table_card_preamble();
+    const layout_case cases[] = {
+        {"14 pairs",
+         {"-t"},
+         "brip0713.tue",
+         round_robin_14,
+         {{"brt0713a.tex",
+           joined({preamble, table_page_of({1, 2, 3, 4, 5, 6, 7}, 13), end_of_document})}}},
+        {"an extra-table pair",
+         {"-t", "+3"},
+         "brip0713.tue",
+         round_robin_14,
+         {{"brt0713n.tex",
+           joined({preamble, table_page_of({1, 2, 3, 4, 5, 6, 7, 8}, 13), end_of_document})}}},
+        {"13 pairs",
+         {"-p13", "-t"},
+         "brip0713.tue",
+         fixed_seats_movement_file(13, 13),
+         {{"brt0713a.tex",
+           joined({preamble, table_page_of({1, 2, 3, 4, 5, 6}, 13), end_of_document})}}},
+        {"20 tables, single file",
+         {"-p40", "-r13", "-t", "-s"},
+         "brip2013.tue",
+         fixed_seats_movement_file(40, 13),
+         {{"brtp2013.tex",
+           joined({preamble, table_page_of({1, 2, 3, 4, 5, 6, 7, 8, 9}, 13), page_break,
+                   table_page_of({10, 11, 12, 13, 14, 15, 16, 17, 18}, 13), page_break,
+                   table_page_of({19, 20}, 13), end_of_document})}}},
+    };
+    for (const layout_case& c : cases) {
+        expect_laid_out(c);
+    }
+}
+
+// A table card of 40 rounds goes on over two places of 20 rounds each, as a
+// guide card does; its rounds and the headings read in the LaTeX.
+TEST(texcards_program, continues_table_cards_of_40_rounds_and_prints_the_same_report) {
+    file_run run = run_texcards({"-r40", "-t"}, "brip0740.tue", fixed_seats_movement_file(14, 40));
+    EXPECT_EQ(run.result.status, 0);
+    ASSERT_EQ(names(run.files), (std::set<std::string>{"brt0740a.tex", "brt0740b.tex"}));
+    // Page 1: tables 1 to 4 and the first part of table 5; page 2 the rest.
+    EXPECT_EQ(pages_only(skeleton(run.files["brt0740a.tex"])),
+              joined({table_page_of({1, 1, 2, 2, 3, 3, 4, 4, 5}, 20), end_of_document}));
+    EXPECT_EQ(pages_only(skeleton(run.files["brt0740b.tex"])),
+              joined({table_page_of({5, 6, 6, 7, 7}, 20), end_of_document}));
+    const std::string& card = run.files["brt0740a.tex"];
+    EXPECT_NE(card.find("{{\\LARGE\\sf Karte 2/2}}}\n"), std::string::npos);
+    EXPECT_NE(card.find("\\footnotesize\\sf WEITER}}\n"), std::string::npos);
+
+    file_run guide = run_texcards({"-r40"}, "brip0740.tue", fixed_seats_movement_file(14, 40));
+    EXPECT_EQ(run.result.out, guide.result.out);
 }
 
 TEST(texcards_program, changes_only_the_first_preamble_line_with_e_and_line_11_with_2488) {

@@ -1,0 +1,228 @@
+// The table cards' model on movements made by hand: which tables get a card,
+// who sits at each in every round, and where the boards go, each worked out
+// from the next round of the movement.
+#include "table_cards.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "card_fixture.h"
+#include "movement_fixtures.h"
+#include "program_run.h"
+
+namespace {
+
+// A round as the test writes it: "NS-EW set s -> t", "-> stand" or nothing
+// after the last round, or "frei".
+std::string described(const table_round& game) {
+    if (game.empty) {
+        EXPECT_EQ(game.after, boards_after::nowhere);
+        return "frei";
+    }
+    std::string text = std::to_string(game.north_south) + "-" + std::to_string(game.east_west) +
+                       " set " + std::to_string(game.board_set);
+    switch (game.after) {
+        case boards_after::next_table:
+            return text + " -> " + std::to_string(game.next_table);
+        case boards_after::stand:
+            return text + " -> stand";
+        case boards_after::nowhere:
+            break;
+    }
+    return text;
+}
+
+// Every card as its table and its rounds.
+std::map<int, std::vector<std::string>> described(const std::vector<table_card>& cards) {
+    std::map<int, std::vector<std::string>> tables;
+    for (const table_card& card : cards) {
+        EXPECT_EQ(tables.count(card.table), 0u) << "table " << card.table << " twice";
+        for (const table_round& game : card.rounds) {
+            tables[card.table].push_back(described(game));
+        }
+    }
+    return tables;
+}
+
+// A chart of the test's counts, every cell 0, and its deck.
+class table_cards_of : public card_fixture {};
+
+// Six pairs at three tables in three rounds:
+//   round 1: 1-2 set 1, 3-4 set 2, 5-6 set 3
+//   round 2: 1-3 set 2, 5-2 set 1, 6-4 set 4
+//   round 3: 1-4 set 4, 2-6 set 2, 3-5 set 2
+// After round 1 set 1 goes to table 2 and set 2 to table 1, and set 3 waits
+// on the stand, as no table plays it in round 2. After round 2 set 2 goes to
+// table 2, the lower of the two tables that play it in round 3, set 1 waits
+// and set 4 goes to table 1. Nothing follows round 3.
+TEST_F(table_cards_of, send_the_boards_to_the_lowest_table_of_the_next_round_or_the_stand) {
+    make(6, 3);
+    seat_at_table(movement, 1, 1, 1, 2, 1);
+    seat_at_table(movement, 1, 2, 3, 4, 2);
+    seat_at_table(movement, 1, 3, 5, 6, 3);
+    seat_at_table(movement, 2, 1, 1, 3, 2);
+    seat_at_table(movement, 2, 2, 5, 2, 1);
+    seat_at_table(movement, 2, 3, 6, 4, 4);
+    seat_at_table(movement, 3, 1, 1, 4, 4);
+    seat_at_table(movement, 3, 2, 2, 6, 2);
+    seat_at_table(movement, 3, 3, 3, 5, 2);
+    EXPECT_EQ(described(make_table_cards(deck)),
+              (std::map<int, std::vector<std::string>>{
+                  {1, {"1-2 set 1 -> 2", "1-3 set 2 -> 2", "1-4 set 4"}},
+                  {2, {"3-4 set 2 -> 1", "5-2 set 1 -> stand", "2-6 set 2"}},
+                  {3, {"5-6 set 3 -> stand", "6-4 set 4 -> 1", "3-5 set 2"}},
+              }));
+}
+
+// Three pairs and their sit-out pair 4, which stays at table 1: no two real
+// pairs ever play there, so table 1 gets no card, and the sets that lie on
+// it in the next round wait on the stand.
+TEST_F(table_cards_of, leave_out_a_table_empty_in_every_round_and_pass_the_boards_by_it) {
+    make(3, 3);
+    seat_three_pairs_and_sit_out(movement);
+    EXPECT_EQ(described(make_table_cards(deck)),
+              (std::map<int, std::vector<std::string>>{
+                  {2, {"2-3 set 2 -> stand", "3-1 set 3 -> stand", "1-2 set 1"}},
+              }));
+}
+
+// When the sit-out pair moves, a table is free in the round in which a real
+// pair meets it there.
+TEST_F(table_cards_of, say_free_where_a_real_pair_meets_the_sit_out_pair) {
+    make(3, 3);
+    seat_three_pairs_and_sit_out(movement);
+    // Round 3: pairs 1 and 2 at table 1, pair 3 sits out at table 2.
+    seat_at_table(movement, 3, 1, 1, 2, 3);
+    seat_at_table(movement, 3, 2, 4, 3, 1);
+    EXPECT_EQ(described(make_table_cards(deck)),
+              (std::map<int, std::vector<std::string>>{
+                  {1, {"frei", "frei", "1-2 set 3"}},
+                  {2, {"2-3 set 2 -> stand", "3-1 set 3 -> 1", "frei"}},
+              }));
+}
+
+// Four pairs, pair 3 at the extra table 3 (seat_round_robin):
+//   round 1: 1-2 set 1 at table 1, 3-4 set 2 at table 2, shown at table 3
+//   round 2: 1-3 set 2 at table 1, shown at table 3, 4-2 set 3 at table 2
+//   round 3: 1-4 set 3 at table 1, 2-3 set 1 at table 2, shown at table 3
+// The tables of the chart are free where the extra table holds their game.
+TEST_F(table_cards_of, show_the_extra_pairs_games_at_the_extra_table) {
+    make(4, 3);
+    seat_round_robin(movement);
+    deck.extra_pair = 3;
+    EXPECT_EQ(described(make_table_cards(deck)),
+              (std::map<int, std::vector<std::string>>{
+                  {1, {"1-2 set 1 -> stand", "frei", "1-4 set 3"}},
+                  {2, {"frei", "4-2 set 3 -> 1", "frei"}},
+                  {3, {"3-4 set 2 -> 3", "1-3 set 2 -> stand", "2-3 set 1"}},
+              }));
+    // A pair that does not exist changes no table and makes no extra card.
+    deck.extra_pair = 9;
+    EXPECT_EQ(described(make_table_cards(deck)),
+              (std::map<int, std::vector<std::string>>{
+                  {1, {"1-2 set 1 -> stand", "1-3 set 2 -> stand", "1-4 set 3"}},
+                  {2, {"3-4 set 2 -> 1", "4-2 set 3 -> 1", "2-3 set 1"}},
+              }));
+}
+
+// The first pair found at a table decides its game, as the movement file
+// takes a table from it: pair 2, seated East-West against pair 3 at table
+// 1, names pair 3 North-South though pair 3's own cell says otherwise.
+TEST_F(table_cards_of, take_a_tables_game_from_the_lowest_pair_seated_there) {
+    make(4, 1);
+    movement.at(2, 1) = {1, 3, 0, 5};
+    movement.at(3, 1) = {1, 4, 0, 6};
+    movement.at(4, 1) = {2, 1, 1, 7};
+    EXPECT_EQ(described(make_table_cards(deck)),
+              (std::map<int, std::vector<std::string>>{{1, {"3-2 set 5"}}, {2, {"4-1 set 7"}}}));
+}
+
+// A format that marks its files and each card place with the table of its
+// card and the card's part.
+const card_format table_marking_format = {
+    .extension = ".txt",
+    .write_file_head = [](text_block& out, const settings&,
+                          const card_deck&) { append_text(out, "H"); },
+    .write_page_break = [](text_block& out) { append_text(out, "B"); },
+    .write_page_head = [](text_block& out) { append_text(out, "["); },
+    .write_page_foot = [](text_block& out) { append_text(out, "]"); },
+    .write_file_foot = [](text_block& out) { append_text(out, "E"); },
+    .write_card =
+        [](text_block& out, const card_deck& deck, card_place card, int w, int c) {
+            append_formatted(out, " T%d/%d@%d%d", table_card_of(deck, card).table, card.part, w, c);
+        },
+    .kind = card_kind::table,
+};
+
+// Nine pairs in 31 rounds, pair 2t - 1 North-South against pair 2t at
+// table t in every round, board set t; pair 9 meets the sit-out pair 10 at
+// table 5 every round. A card of 31 rounds takes two places.
+class table_card_files : public card_fixture {
+   protected:
+    void SetUp() override {
+        home = std::filesystem::current_path();
+        std::filesystem::current_path(work.path());
+        make(9, 31);
+        for (int r = 1; r <= movement.rounds; ++r) {
+            for (int t = 1; t <= 5; ++t) {
+                seat_at_table(movement, r, t, 2 * t - 1, 2 * t, static_cast<std::int16_t>(t));
+            }
+        }
+    }
+    void TearDown() override {
+        std::filesystem::current_path(home);
+        card_fixture::TearDown();
+    }
+
+    std::filesystem::path home;
+    scratch_directory work;
+    settings options;
+};
+
+// Table 5 is free in every round: tables 1 to 4 take eight places, one page.
+TEST_F(table_card_files, write_brt_pages_of_the_tables_played_at) {
+    ASSERT_EQ(movement.sit_out_pair, 10);
+    ASSERT_EQ(deck.card_parts, 2);
+    write_table_card_files(options, deck, table_marking_format);
+    EXPECT_EQ(directory_files(work.path()),
+              (std::map<std::string, std::string>{
+                  {"brt0531a.txt",
+                   "H[ T1/1@00 T1/2@01 T2/1@02 T2/2@10 T3/1@11 T3/2@12 T4/1@20 T4/2@21]E"},
+              }));
+}
+
+// Pair 2 at the extra table 6: table 1 is free in every round, and table 6
+// comes after the others.
+TEST_F(table_card_files, write_the_extra_table_last_and_the_single_file_as_brtp) {
+    options.single_file = true;
+    deck.extra_pair = 2;
+    write_table_card_files(options, deck, table_marking_format);
+    EXPECT_EQ(directory_files(work.path()),
+              (std::map<std::string, std::string>{
+                  {"brtp0531.txt",
+                   "H[ T2/1@00 T2/2@01 T3/1@02 T3/2@10 T4/1@11 T4/2@12 T6/1@20 T6/2@21]E"},
+              }));
+}
+
+// In round 1 pair 9 plays pair 1 at table 5 and pair 2 sits out at table 1;
+// pair 3 at the extra table frees table 2. Tables 1, 3, 4, 5 and 6 take ten
+// places, two pages, tagged as the guide cards' pages with an extra table.
+TEST_F(table_card_files, name_the_pages_with_the_guide_cards_tags) {
+    seat_at_table(movement, 1, 5, 9, 1, 5);
+    seat_at_table(movement, 1, 1, 10, 2, 1);
+    deck.extra_pair = 3;
+    write_table_card_files(options, deck, table_marking_format);
+    EXPECT_EQ(directory_files(work.path()),
+              (std::map<std::string, std::string>{
+                  {"brt0531n.txt",
+                   "H[ T1/1@00 T1/2@01 T3/1@02 T3/2@10 T4/1@11 T4/2@12 T5/1@20 T5/2@21 "
+                   "T6/1@22]E"},
+                  {"brt0531o.txt", "H[ T6/2@00]E"},
+              }));
+}
+
+}  // namespace

@@ -1,0 +1,381 @@
+// Every row of every table card read back from all three card programs and
+// compared with movetext's CSV of the same movement file: the round, the
+// North-South and the East-West pair, the boards at two (and, up to 11 board
+// sets, at three) boards a round, and where the boards go after the round,
+// worked out from the CSV's next round: the lowest table that plays the same
+// board set then, or "Ablage" when none does; "frei" where no two real pairs
+// play. The PostScript and the LaTeX are read from their source, the PDF
+// with pdftotext -bbox.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "card_geometry.h"
+#include "card_sweep.h"
+#include "guide_cards.h"
+#include "hand_written_movements.h"
+#include "pdf_words.h"
+#include "program_run.h"
+
+namespace {
+
+// The cards' scales: across for all three, up for PostScript and PDF, and
+// up for LaTeX.
+constexpr double across = 0.3444306074443061;
+constexpr double postscript_up = 0.3170518887505189;
+constexpr double latex_up = 0.3268576172685762;
+
+// A text of a card file: the card place it stands in (from 0, in the order
+// of the file), where it stands in design units of its card, and what it
+// says.
+struct card_text {
+    int place;
+    double x;
+    double y;
+    std::string text;
+};
+
+// The texts of a PostScript file, each shown at the last "moveto" before
+// it, in the card that the last "gsave" began.
+std::vector<card_text> postscript_texts(const std::string& file) {
+    std::vector<card_text> texts;
+    int place = -1;
+    double x = 0;
+    double y = 0;
+    for (const std::string& line : lines_of(file)) {
+        if (line == "gsave") {
+            ++place;
+        } else if (line.ends_with("moveto")) {
+            std::sscanf(line.c_str(), "%lf %lf", &x, &y);
+        } else if (line.starts_with("(") && line.find(") ") != std::string::npos) {
+            texts.push_back(
+                {place, x / across, y / postscript_up, line.substr(1, line.find(") ") - 1)});
+        }
+    }
+    return texts;
+}
+
+// A LaTeX text without its fonts, braces and digit fillers, its en dash as
+// a hyphen.
+std::string latex_text(std::string box) {
+    if (box.starts_with("[")) {
+        box.erase(0, box.find(']') + 1);
+    }
+    for (std::size_t at = box.find("{\\0}"); at != std::string::npos; at = box.find("{\\0}")) {
+        box.erase(at, 4);
+    }
+    std::string text;
+    for (std::size_t i = 0; i < box.size(); ++i) {
+        if (box[i] == '\\') {
+            while (i + 1 < box.size() && std::isalpha(static_cast<unsigned char>(box[i + 1]))) {
+                ++i;
+            }
+        } else if (box[i] != '{' && box[i] != '}' && !(box[i] == ' ' && text.empty())) {
+            text += box[i];
+        }
+    }
+    for (std::size_t at = text.find("--"); at != std::string::npos; at = text.find("--")) {
+        text.erase(at, 1);
+    }
+    return text;
+}
+
+// The texts of a LaTeX file, "\put(x,y){\makebox(0,0)...{...}}" each, in the
+// card picture that the last card placement began.
+std::vector<card_text> latex_texts(const std::string& file) {
+    const std::string card_head = "\\makebox(0,0)[bl]{\\begin{picture}";
+    const std::string box = "\\makebox(0,0)";
+    std::vector<card_text> texts;
+    int place = -1;
+    for (const std::string& line : lines_of(file)) {
+        double x = 0;
+        double y = 0;
+        if (line.starts_with(card_head)) {
+            ++place;
+        } else if (line.starts_with("\\put(") && line.find(box) != std::string::npos &&
+                   std::sscanf(line.c_str(), "\\put(%lf,%lf)", &x, &y) == 2) {
+            texts.push_back({place, x / across, y / latex_up,
+                             latex_text(line.substr(line.find(box) + box.size()))});
+        }
+    }
+    return texts;
+}
+
+// The words of a PDF's pages that pdftotext finds, at the middle of their
+// boxes, in the card place of the page that holds them.
+std::vector<card_text> pdf_texts(const std::vector<std::vector<pdf_word>>& pages) {
+    const double unit = 2.8346;  // points to the page's millimetres
+    std::vector<card_text> texts;
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        for (const pdf_word& word : pages[k]) {
+            double x = (word.x_min + word.x_max) / 2 / unit / across;
+            double y = (842 - (word.y_min + word.y_max) / 2) / unit / postscript_up;
+            int c = static_cast<int>(std::floor((x - 11) / place_pitch_x));
+            int w =
+                places_down - 1 - static_cast<int>(std::floor((y - places_foot) / place_pitch_y));
+            texts.push_back({static_cast<int>(k) * places_per_page + places_across * w + c,
+                             x - place_left(c, 11), y - place_foot(w), word.text});
+        }
+    }
+    return texts;
+}
+
+// A row as the test writes it: its texts from left to right, one blank
+// between, none around the dash of a range.
+std::string row_text(std::vector<card_text> texts) {
+    std::sort(texts.begin(), texts.end(),
+              [](const card_text& a, const card_text& b) { return a.x < b.x; });
+    std::string row;
+    for (const card_text& text : texts) {
+        bool joins = text.text == "-" || row.ends_with("-");
+        row += (row.empty() || joins ? "" : " ") + text.text;
+    }
+    return row;
+}
+
+using table_rows = std::map<int, std::map<int, std::string>>;  // by table, then round
+
+// The rows of every table card of a file's texts: a card's table is the
+// number in its header left of the rule at title_rule_x, a row's round the
+// number it starts with; rows is the number of bands of a card.
+table_rows rows_of_cards(const std::vector<card_text>& texts, int rows) {
+    std::map<int, int> tables;                                        // by place
+    std::map<int, std::map<int, std::vector<card_text>>> band_texts;  // by place, then band
+    const double band = body_top / rows;
+    for (const card_text& text : texts) {
+        if (text.y > heading_top && text.x > 60 && text.x < title_rule_x && !text.text.empty() &&
+            text.text.find_first_not_of("0123456789") == std::string::npos) {
+            tables[text.place] = std::stoi(text.text);
+        } else if (text.y < body_top) {
+            band_texts[text.place][static_cast<int>((body_top - text.y) / band)].push_back(text);
+        }
+    }
+    table_rows cards;
+    for (const auto& [place, bands] : band_texts) {
+        if (tables.count(place) == 0) {
+            ADD_FAILURE() << "card place " << place << ": rows, but no table";
+            continue;
+        }
+        for (const auto& [index, in_band] : bands) {
+            std::string row = row_text(in_band);
+            int round = std::stoi(row);
+            EXPECT_EQ(cards[tables[place]].count(round), 0u)
+                << "table " << tables[place] << " shows round " << round << " twice";
+            cards[tables[place]][round] = row;
+        }
+    }
+    return cards;
+}
+
+// One row of movetext's CSV.
+struct csv_row {
+    int round;
+    int table;
+    int north_south;
+    int east_west;
+    int board_set;
+    int first_board;
+    int last_board;
+};
+
+std::vector<csv_row> csv_rows(const std::string& csv) {
+    std::vector<csv_row> rows;
+    std::vector<std::string> lines = lines_of(csv);
+    EXPECT_EQ(lines.front(), "round,table,ns,ew,board_set,first_board,last_board");
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        csv_row row;
+        EXPECT_EQ(std::sscanf(lines[i].c_str(), "%d,%d,%d,%d,%d,%d,%d", &row.round, &row.table,
+                              &row.north_south, &row.east_west, &row.board_set, &row.first_board,
+                              &row.last_board),
+                  7)
+            << lines[i];
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// A game of the CSV at the table the cards show it at: one above the last
+// with the extra pair in it.
+struct game {
+    int table;
+    const csv_row* two;    // with two boards a round
+    const csv_row* three;  // with three
+};
+
+// The rows the table cards must show, from movetext's CSV with two and with
+// three boards a round. A row of the sit-out pair (0 in the CSV) is no game;
+// a table with no game in a round is "frei" then, and one with none at all
+// gets no card.
+table_rows rows_from_csv(const std::string& two_boards, const std::string& three_boards, int tables,
+                         int extra_pair) {
+    const std::vector<csv_row> two = csv_rows(two_boards);
+    const std::vector<csv_row> three = csv_rows(three_boards);
+    EXPECT_EQ(two.size(), three.size());
+    int rounds = 0;
+    int board_sets = 0;
+    std::map<int, std::map<int, game>> games;  // by round, then shown table
+    for (std::size_t i = 0; i < two.size() && i < three.size(); ++i) {
+        const csv_row& row = two[i];
+        rounds = std::max(rounds, row.round);
+        board_sets = std::max(board_sets, row.board_set);
+        if (row.north_south == 0 || row.east_west == 0) {
+            continue;
+        }
+        bool extra =
+            extra_pair != 0 && (row.north_south == extra_pair || row.east_west == extra_pair);
+        int table = extra ? tables + 1 : row.table;
+        games[row.round][table] = {table, &row, &three[i]};
+    }
+    table_rows cards;
+    for (int t = 1; t <= tables + 1; ++t) {
+        std::map<int, std::string> rows;
+        bool played = false;
+        for (int r = 1; r <= rounds; ++r) {
+            auto at = games[r].find(t);
+            if (at == games[r].end()) {
+                rows[r] = std::to_string(r) + " frei";
+                continue;
+            }
+            played = true;
+            const csv_row& g = *at->second.two;
+            const csv_row& g3 = *at->second.three;
+            std::string row = std::to_string(r) + " " + std::to_string(g.north_south) + " " +
+                              std::to_string(g.east_west) + " " + std::to_string(g.first_board) +
+                              "-" + std::to_string(g.last_board);
+            if (board_sets <= 11) {
+                row += " " + std::to_string(g3.first_board) + "-" + std::to_string(g3.last_board);
+            }
+            if (r < rounds) {
+                // The games of the next round by table, the lowest first.
+                std::string next = "Ablage";
+                for (const auto& [table, later] : games[r + 1]) {
+                    if (later.two->board_set == g.board_set) {
+                        next = std::to_string(table);
+                        break;
+                    }
+                }
+                row += " " + next;
+            }
+            rows[r] = row;
+        }
+        if (played) {
+            cards[t] = rows;
+        }
+    }
+    return cards;
+}
+
+std::string two_digits(int number) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", number);
+    return text;
+}
+
+enum class source { example, hand_written, sweep };
+
+struct table_case {
+    const char* row;
+    int pairs;
+    int rounds;
+    source from;
+    const char* file;                   // the example's description or the hand-written movement
+    int board_sets;                     // movegen's -b, or the sweep's board sets
+    std::vector<std::string> switches;  // of the card programs besides -p, -r, -t and -s
+};
+
+// Makes the case's movement file in the directory; its name.
+std::string make_movement(const scratch_directory& work, const table_case& c) {
+    const std::string stem = two_digits((c.pairs + 1) / 2) + two_digits(c.rounds);
+    if (c.from == source::hand_written) {
+        convert_hand_written_movement(work, c.file);
+        return "brip" + stem + ".fr";
+    }
+    if (c.from == source::sweep) {
+        sweep_case sweep = {"tables", c.pairs, c.rounds, c.board_sets, {}};
+        write_file(work.file(sweep_input_name(sweep)), sweep_movement_file(sweep));
+        return sweep_input_name(sweep);
+    }
+    write_file(work.file("description.txt"),
+               read_file(std::string(SOURCE_DIR) + "/examples/" + c.file));
+    program_result made = run_program(
+        movegen_path(),
+        {"-p" + std::to_string(c.pairs), "-b" + std::to_string(c.board_sets), "description.txt"},
+        work.path());
+    EXPECT_EQ(made.status, 0) << made.err;
+    return "brip" + stem + ".fr";
+}
+
+std::vector<table_case> table_cases() {
+    return {
+        {"14 pairs", 14, 13, source::example, "fair07.txt", 13, {}},
+        {"14 pairs, pair 5 at an extra table", 14, 13, source::example, "fair07.txt", 13, {"+5"}},
+        {"13 pairs", 13, 13, source::example, "fair07-13-pairs.txt", 13, {}},
+        // The sit-out pair moves: each North-South table is free once.
+        {"13 pairs of a Mitchell", 13, 7, source::hand_written, "mitchell-13-pairs.asc", 0, {}},
+        {"12 pairs in 40 rounds, 11 board sets", 12, 40, source::sweep, "", 11, {}},
+    };
+}
+
+TEST(table_cards, show_every_row_as_movetext_gives_the_movement_in_every_format) {
+    const bool have_pdftotext = have_command("pdftotext");
+    if (!have_pdftotext && real_clients_required()) {
+        FAIL() << "REQUIRE_REAL_CLIENTS=1, but pdftotext is missing";
+    }
+    for (const table_case& c : table_cases()) {
+        SCOPED_TRACE(c.row);
+        scratch_directory work;
+        const std::string movement = make_movement(work, c);
+        const std::vector<std::string> counts = {"-p" + std::to_string(c.pairs),
+                                                 "-r" + std::to_string(c.rounds)};
+        std::vector<std::string> csv = counts;
+        csv.insert(csv.end(), {movement, "-c"});
+        program_result two = run_program(movetext_path(), csv, work.path());
+        ASSERT_EQ(two.status, 0) << two.err;
+        csv.back() = "-c3";
+        program_result three = run_program(movetext_path(), csv, work.path());
+        ASSERT_EQ(three.status, 0) << three.err;
+        int extra_pair = c.switches.empty() ? 0 : std::stoi(c.switches.front().substr(1));
+        const table_rows expected =
+            rows_from_csv(two.out, three.out, (c.pairs + 1) / 2, extra_pair);
+        ASSERT_FALSE(expected.empty());
+
+        std::vector<std::string> arguments = counts;
+        arguments.insert(arguments.end(), c.switches.begin(), c.switches.end());
+        arguments.insert(arguments.end(), {"-t", "-s", movement});
+        for (const std::string& program : {pscards_path(), texcards_path(), pdfcards_path()}) {
+            program_result cards = run_program(program, arguments, work.path());
+            ASSERT_EQ(cards.status, 0) << program << ": " << cards.err;
+        }
+        const std::string stem = two_digits((c.pairs + 1) / 2) + two_digits(c.rounds);
+        const int rows = rows_per_card(static_cast<std::int16_t>(c.rounds));
+        {
+            SCOPED_TRACE("PostScript");
+            EXPECT_EQ(
+                rows_of_cards(postscript_texts(read_file(work.file("brtp" + stem + ".ps"))), rows),
+                expected);
+        }
+        {
+            SCOPED_TRACE("LaTeX");
+            EXPECT_EQ(
+                rows_of_cards(latex_texts(read_file(work.file("brtp" + stem + ".tex"))), rows),
+                expected);
+        }
+        if (have_pdftotext) {
+            SCOPED_TRACE("PDF");
+            program_result words = run_program(
+                "/bin/sh", {"-c", "exec pdftotext -bbox brt" + stem + ".pdf words.html"},
+                work.path());
+            ASSERT_EQ(words.status, 0) << words.err;
+            EXPECT_EQ(rows_of_cards(
+                          pdf_texts(pdf_words_of_pages(read_file(work.file("words.html")))), rows),
+                      expected);
+        }
+    }
+}
+
+}  // namespace
