@@ -195,6 +195,10 @@ mv "bri${stem#brip}.pdf" cards.pdf
 "$pdfcards" -m "${card_switches[@]}" > /dev/null || stop "pdfcards -m ended with status $?"
 [ -f "brm${stem#brip}.pdf" ] || stop "pdfcards -m wrote no brm${stem#brip}.pdf"
 mv "brm${stem#brip}.pdf" sheet.pdf
+# A card for every table, which stays on the table.
+"$pdfcards" -t "${card_switches[@]}" > /dev/null || stop "pdfcards -t ended with status $?"
+[ -f "brt${stem#brip}.pdf" ] || stop "pdfcards -t wrote no brt${stem#brip}.pdf"
+mv "brt${stem#brip}.pdf" tables.pdf
 
 echo "== pscards ${card_switches[*]} and texcards ${card_switches[*]}"
 "$pscards" "${card_switches[@]}" > pscards-report.txt ||
@@ -230,6 +234,7 @@ rm -rf single
 echo
 echo "Written to $output:"
 echo "  cards.pdf: all guide cards in one PDF, the file to print"
+echo "  tables.pdf: a card for every table, who sits there and where the boards go, round by round"
 echo "  sheet.pdf: the whole movement on a sheet for the wall, a row a round, a column a table"
 if [ "$maker" = movetext ]; then
     echo "  ${copied#./}: the movement in the text format"
