@@ -333,6 +333,15 @@ TEST(pscards_program, keeps_one_letter_up_to_26_pages) {
     EXPECT_EQ(names_of(extra.files), expected);
 }
 
+// The PostScript that shows the number n: "(n) show". Built by appending,
+// which g++ 12 at -O3 does not mistake for an overlapping copy.
+std::string shown_number(int n) {
+    std::string text = "(";
+    text += std::to_string(n);
+    text += ") show";
+    return text;
+}
+
 // The outline of the table cards of tables from the top left of a page,
 // each taking parts places one after the other.
 std::vector<std::string> tables_at_their_places(const std::vector<int>& tables, int parts = 1) {
@@ -340,8 +349,7 @@ std::vector<std::string> tables_at_their_places(const std::vector<int>& tables, 
     int place = 0;
     for (int table : tables) {
         for (int part = 1; part <= parts; ++part, ++place) {
-            outline.push_back("(" + std::to_string(table) + ") show at " +
-                              place_translations[place % 9]);
+            outline.push_back(shown_number(table) + " at " + place_translations[place % 9]);
             if (place % 9 == 8) {
                 outline.push_back("showpage");
             }
@@ -480,11 +488,11 @@ TEST(pscards_program, shows_the_pairs_the_boards_and_where_they_go_round_by_roun
             // Round, NS, OW, the two ranges of three texts each, and the next
             // table but in the last round.
             ASSERT_EQ(rows[r].size(), r + 1 < rows.size() ? 10u : 9u);
-            EXPECT_EQ(rows[r][0].shown, "(" + std::to_string(r + 1) + ") show");
-            EXPECT_EQ(rows[r][4].shown, "(" + std::to_string(2 * t - 1) + ") show");
-            EXPECT_EQ(rows[r][7].shown, "(" + std::to_string(3 * t - 2) + ") show");
+            EXPECT_EQ(rows[r][0].shown, shown_number(static_cast<int>(r + 1)));
+            EXPECT_EQ(rows[r][4].shown, shown_number(2 * t - 1));
+            EXPECT_EQ(rows[r][7].shown, shown_number(3 * t - 2));
             if (r + 1 < rows.size()) {
-                EXPECT_EQ(rows[r][9].shown, "(" + std::to_string(t) + ") show");
+                EXPECT_EQ(rows[r][9].shown, shown_number(t));
             }
         }
     }
