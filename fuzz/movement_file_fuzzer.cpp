@@ -4,10 +4,10 @@
 // bytes choose the counts (2 to 20 pairs, an odd count with its sit-out pair,
 // 1 to 40 rounds, so that cards of more than 23 rounds go on over two
 // places), the switches
-// "-s", "-e" and "-2488", and the extra-table pair (-2 to 21, so none, real
-// ones, the sit-out pair and pairs that do not exist); the rest is the file,
-// of any length. A file whose length is not 10 x tables x rounds must be
-// refused before any record is looked at.
+// "-s", "-e", "-2488" and "-t" (the table cards besides the guide cards), and
+// the extra-table pair (-2 to 21, so none, real ones, the sit-out pair and
+// pairs that do not exist); the rest is the file, of any length. A file whose length is not 10 x
+// tables x rounds must be refused before any record is looked at.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -24,6 +24,7 @@
 #include "movement_file.h"
 #include "pdf_page.h"
 #include "postscript_page.h"
+#include "table_cards.h"
 
 namespace {
 
@@ -119,6 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.single_file = (data[2] & 1) != 0;
     options.article_class = (data[2] & 2) != 0;
     options.font_2488 = (data[2] & 4) != 0;
+    options.table_cards = (data[2] & 8) != 0;
     options.extra_pair = static_cast<std::int16_t>(data[3] % 24 - 2);
     options.input_name = "movement.tue";
     clear_fuzz_directory("");
@@ -134,6 +136,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         write_card_files(options, deck, postscript_format);
         write_card_files(options, deck, latex_format);
         write_pdf_cards(deck);
+        if (options.table_cards) {
+            write_table_card_files(options, deck, postscript_table_format);
+            write_table_card_files(options, deck, latex_table_format);
+            write_pdf_table_cards(deck);
+        }
         written = true;
     } catch (const fatal_error&) {
     }
@@ -147,6 +154,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (written) {
         expect_card_files(options);
         expect_pdf_file(pdf_file_name(options.tables, options.rounds));
+        if (options.table_cards) {
+            expect_pdf_file(pdf_table_file_name(options.tables, options.rounds));
+        }
     }
     return 0;
 }

@@ -76,7 +76,7 @@ void write_back_face(text_block& out, const row_place& row, double scale) {
 
 }  // namespace
 
-void write_card_outline(text_block& out, int w, int c) {
+void write_postscript_outline(text_block& out, int w, int c) {
     append_formatted(out, "gsave\n");
     append_formatted(out, "%.2f %.2f translate\n", x_of(place_left(c, page_left_margin)),
                      y_of(place_foot(w)));
@@ -88,8 +88,8 @@ void write_card_outline(text_block& out, int w, int c) {
     append_formatted(out, "stroke\n");
 }
 
-void write_card_title(text_block& out, const card_deck& deck, int part, const char* title,
-                      const char* subject, int p) {
+void write_postscript_title(text_block& out, const card_deck& deck, int part, const char* title,
+                            const char* subject, int p) {
     append_formatted(out, "%.2f %.2f moveto\n", x_of(title_rule_x), y_of(heading_top));
     append_formatted(out, "0 %.2f rlineto\n", y_of(card_height - heading_top));
     append_formatted(out, "stroke\n");
@@ -158,7 +158,7 @@ void write_marks(text_block& out, const card_deck& deck, int p) {
 
 }  // namespace
 
-void write_table_count(text_block& out, const card_deck& deck) {
+void write_postscript_table_count(text_block& out, const card_deck& deck) {
     int tables = tables_in_play(deck);
     const bool extra = deck.extra_pair != 0;
     append_formatted(out, "%.2f %.2f  moveto\n",
@@ -174,7 +174,7 @@ void write_table_count(text_block& out, const card_deck& deck) {
     write_text(out, 138, 237, "/Helvetica findfont 5 scalefont setfont", "(Tische) show ");
 }
 
-void write_round_rules(text_block& out, const card_deck& deck) {
+void write_postscript_round_rules(text_block& out, const card_deck& deck) {
     for (int i = 1; i < deck.rows_per_card; ++i) {
         append_formatted(out, "0 %.2f  moveto\n", band_height(deck) * i * y_scale);
         append_formatted(out, "%.2f 0 rlineto\n", x_of(card_width));
@@ -191,12 +191,13 @@ void write_row_font(text_block& out, double scale) {
     }
 }
 
-void write_column_headings(text_block& out, const card_deck& deck,
-                           const std::vector<rule_span>& inner,
-                           const std::vector<postscript_heading>& headings) {
+void write_postscript_headings(text_block& out, const card_deck& deck,
+                               const std::vector<rule_span>& inner,
+                               const std::vector<postscript_heading>& headings) {
     const std::vector<rule_span> whole = {{0, heading_top}};
     for (const postscript_heading& heading : headings) {
-        append_formatted(out, "%.2f %.2f  moveto\n", x_of(heading.x), y_of(heading_baseline));
+        append_formatted(out, "%.2f %.2f  moveto\n", x_of(heading.x),
+                         y_of(postscript_heading_baseline));
         append_formatted(out, "normsfont\n");
         append_formatted(out, "(%s) show\n", heading.text);
         if (heading.rule_x != 0) {
@@ -236,8 +237,8 @@ void write_row_number_in_face(text_block& out, const card_deck& deck, const row_
     write_back_face(out, row, scale);
 }
 
-void write_board_range(text_block& out, const card_deck& deck, const row_place& row, double middle,
-                       int first, int last) {
+void write_postscript_board_range(text_block& out, const card_deck& deck, const row_place& row,
+                                  double middle, int first, int last) {
     double scale = row_text_scale(deck, standard_digit_height(),
                                   has_three_digits(first) || has_three_digits(last));
     write_own_face(out, row, scale);
@@ -248,12 +249,14 @@ void write_board_range(text_block& out, const card_deck& deck, const row_place& 
     write_back_face(out, row, scale);
 }
 
-void write_centred_row_word(text_block& out, const row_place& row, double x, const char* word) {
+void write_postscript_centred_word(text_block& out, const row_place& row, double x,
+                                   const char* word) {
     append_formatted(out, "%.2f %.2f  moveto\n", x_of(x), row.y);
     append_formatted(out, "(%s) dup stringwidth pop 2 div neg 0 rmoveto show\n", word);
 }
 
-void write_round_number(text_block& out, const card_deck& deck, const row_place& row, int r) {
+void write_postscript_round_number(text_block& out, const card_deck& deck, const row_place& row,
+                                   int r) {
     write_row_number_in_face(out, deck, row, r, 15, 9, 22);
 }
 
@@ -265,18 +268,18 @@ void write_round_row(text_block& out, const card_deck& deck, int p, int r) {
     const row_place row = place_of_round_row(deck, r);
     int table = shown_table(deck, p, r);
 
-    write_round_number(out, deck, row, r);
+    write_postscript_round_number(out, deck, row, r);
     if (sits_out(*deck.movement, p, r)) {
-        write_centred_row_word(out, row, pause_middle, "Pause");
+        write_postscript_centred_word(out, row, pause_middle, "Pause");
         return;
     }
     write_row_number_in_face(out, deck, row, table, 41, 35, 48);
     write_row_text(out, x_of(52), row.y, e.north_south == 1 ? "(NS) show" : "(OW) show");
     write_row_number_in_face(out, deck, row, e.versus, 90, 84, 97);
 
-    write_board_range(out, deck, row, 126, 2 * b - 1, 2 * b);
+    write_postscript_board_range(out, deck, row, 126, 2 * b - 1, 2 * b);
     if (shows_three_boards(deck)) {
-        write_board_range(out, deck, row, 166, 3 * b - 2, 3 * b);
+        write_postscript_board_range(out, deck, row, 166, 3 * b - 2, 3 * b);
     }
 }
 
@@ -293,12 +296,13 @@ const std::vector<postscript_heading> guide_headings = {
 
 void write_postscript_card_part(text_block& out, const card_deck& deck, card_place card, int w,
                                 int c) {
-    write_card_outline(out, w, c);
-    write_card_title(out, deck, card.part, "Laufkarte", "f\\374r Paar", card.pair);
+    write_postscript_outline(out, w, c);
+    write_postscript_title(out, deck, card.part, "Laufkarte", "f\\374r Paar", card.pair);
     write_marks(out, deck, card.pair);
-    write_table_count(out, deck);
-    write_round_rules(out, deck);
-    write_column_headings(out, deck, inner_rule_spans(deck, card.pair, card.part), guide_headings);
+    write_postscript_table_count(out, deck);
+    write_postscript_round_rules(out, deck);
+    write_postscript_headings(out, deck, inner_rule_spans(deck, card.pair, card.part),
+                              guide_headings);
     write_round_rows(out, deck, card, write_round_row);
     append_formatted(out, "grestore\n");
 }

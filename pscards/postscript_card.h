@@ -35,21 +35,21 @@ void write_postscript_card_part(text_block& out, const card_deck& deck, card_pla
 // drawn with as well.
 
 // "gsave", the move to the card place at row w and column c, and the outline.
-void write_card_outline(text_block& out, int w, int c);
+void write_postscript_outline(text_block& out, int w, int c);
 
 // The header's title part: the rule right of it, the title ("Karte k/n"
 // instead on a card of several parts, k being part), the subject below it
 // (both in ISO Latin-1 with octal escapes) and the number, large; then the
 // foot rules of the header and of the column headings.
-void write_card_title(text_block& out, const card_deck& deck, int part, const char* title,
-                      const char* subject, int number);
+void write_postscript_title(text_block& out, const card_deck& deck, int part, const char* title,
+                            const char* subject, int number);
 
 // The number of tables of every card, with "+" for an extra table, and
 // "Tische".
-void write_table_count(text_block& out, const card_deck& deck);
+void write_postscript_table_count(text_block& out, const card_deck& deck);
 
 // The rules between the round bands.
-void write_round_rules(text_block& out, const card_deck& deck);
+void write_postscript_round_rules(text_block& out, const card_deck& deck);
 
 // A column heading, left-aligned at x, and the rule at the right of its
 // column: at rule_x (0: none, the card's edge), from the foot to
@@ -62,13 +62,13 @@ struct postscript_heading {
 };
 
 // The baseline of the column headings.
-constexpr double heading_baseline = 220;
+constexpr double postscript_heading_baseline = 220;
 
 // The headings and their rules in normsfont, the inner rules in the
 // stretches inner, then the font of the round rows.
-void write_column_headings(text_block& out, const card_deck& deck,
-                           const std::vector<rule_span>& inner,
-                           const std::vector<postscript_heading>& headings);
+void write_postscript_headings(text_block& out, const card_deck& deck,
+                               const std::vector<rule_span>& inner,
+                               const std::vector<postscript_heading>& headings);
 
 // Selects the round rows' font at scale against owfont.
 void write_row_font(text_block& out, double scale);
@@ -94,7 +94,8 @@ void write_row_text(text_block& out, double x, double y, const char* shown);
 
 // A word of a round row centred on x design units, by the width it has in
 // the row's font.
-void write_centred_row_word(text_block& out, const row_place& row, double x, const char* word);
+void write_postscript_centred_word(text_block& out, const row_place& row, double x,
+                                   const char* word);
 
 // A number of a round row in the face it takes, a smaller one with three
 // digits: in owfont it starts at one_digit or, with more digits, at
@@ -103,10 +104,11 @@ void write_row_number_in_face(text_block& out, const card_deck& deck, const row_
                               int number, double one_digit, double more_digits, double right);
 
 // The round number in the first column.
-void write_round_number(text_block& out, const card_deck& deck, const row_place& row, int r);
+void write_postscript_round_number(text_block& out, const card_deck& deck, const row_place& row,
+                                   int r);
 
 // The boards first to last around middle (design units): the dash, the
 // first number ending short of it and the last starting after it, all
 // closer together in a smaller face.
-void write_board_range(text_block& out, const card_deck& deck, const row_place& row, double middle,
-                       int first, int last);
+void write_postscript_board_range(text_block& out, const card_deck& deck, const row_place& row,
+                                  double middle, int first, int last);

@@ -27,23 +27,23 @@ void write_table_round_row(text_block& out, const card_deck& deck, int card, int
     const table_round& game = table_card_of(deck, {card, 1}).rounds[r - 1];
     const row_place row = place_of_round_row(deck, r);
     const int b = game.board_set;
-    write_round_number(out, deck, row, r);
+    write_postscript_round_number(out, deck, row, r);
     if (game.empty) {
-        write_centred_row_word(out, row, pause_middle, "frei");
+        write_postscript_centred_word(out, row, pause_middle, "frei");
         return;
     }
     write_number(out, deck, row, game.north_south, table_north_south_numbers);
     write_number(out, deck, row, game.east_west, table_east_west_numbers);
-    write_board_range(out, deck, row, table_two_boards_middle, 2 * b - 1, 2 * b);
+    write_postscript_board_range(out, deck, row, table_two_boards_middle, 2 * b - 1, 2 * b);
     if (shows_three_boards(deck)) {
-        write_board_range(out, deck, row, table_three_boards_middle, 3 * b - 2, 3 * b);
+        write_postscript_board_range(out, deck, row, table_three_boards_middle, 3 * b - 2, 3 * b);
     }
     if (game.after == boards_after::next_table) {
         write_number(out, deck, row, game.next_table, table_next_numbers);
     } else if (game.after == boards_after::stand) {
         const row_place word = place_of_row_word(deck, r, row.scale * stand_word_scale);
         write_row_font(out, word.scale);
-        write_centred_row_word(out, word, next_table_middle, "Ablage");
+        write_postscript_centred_word(out, word, next_table_middle, "Ablage");
         write_row_font(out, row.scale);
     }
 }
@@ -52,14 +52,14 @@ void write_table_round_row(text_block& out, const card_deck& deck, int card, int
 
 void write_postscript_table_card_part(text_block& out, const card_deck& deck, card_place card,
                                       int w, int c) {
-    write_card_outline(out, w, c);
-    write_card_title(out, deck, card.part, "Tischkarte", "f\\374r Tisch",
-                     table_card_of(deck, card).table);
-    write_table_count(out, deck);
-    write_round_rules(out, deck);
-    write_column_headings(out, deck,
-                          rule_spans_between_blank_rows(deck, card.pair, card.part, table_is_free),
-                          table_headings);
+    write_postscript_outline(out, w, c);
+    write_postscript_title(out, deck, card.part, "Tischkarte", "f\\374r Tisch",
+                           table_card_of(deck, card).table);
+    write_postscript_table_count(out, deck);
+    write_postscript_round_rules(out, deck);
+    write_postscript_headings(
+        out, deck, rule_spans_between_blank_rows(deck, card.pair, card.part, table_is_free),
+        table_headings);
     write_round_rows(out, deck, card, write_table_round_row);
     append_formatted(out, "grestore\n");
 }

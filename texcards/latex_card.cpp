@@ -18,11 +18,11 @@ double standard_digit_height() {
 
 }  // namespace
 
-const char* filler(int number) {
+const char* latex_filler(int number) {
     return number < 10 ? "{\\0}" : "";
 }
 
-void write_card_outline(text_block& out, double x, double y) {
+void write_latex_outline(text_block& out, double x, double y) {
     append_formatted(out, "\\put(%.2f,%.2f){\n", x, y);
     append_formatted(out, "\\makebox(0,0)[bl]{\\begin{picture}(%.2f,%.2f)\n", across(card_width),
                      up(card_height));
@@ -36,8 +36,8 @@ void write_card_outline(text_block& out, double x, double y) {
                      up(heading_top), up(card_height - heading_top));
 }
 
-void write_card_title(text_block& out, const card_deck& deck, int part, const char* title,
-                      const char* subject, int number) {
+void write_latex_title(text_block& out, const card_deck& deck, int part, const char* title,
+                       const char* subject, int number) {
     if (deck.card_parts == 1) {
         append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[l]{{\\LARGE\\sf %s}}}\n", across(9),
                          up(259), title);
@@ -87,7 +87,7 @@ void write_marks(text_block& out, const card_deck& deck, int p) {
 
 // Three digits take \Large, two size steps below \huge. With an extra-table
 // pair the count reads "7+1": the tables and the one extra table.
-void write_table_count(text_block& out, const card_deck& deck) {
+void write_latex_table_count(text_block& out, const card_deck& deck) {
     int tables = tables_in_play(deck);
     const char* size = has_three_digits(tables) ? "\\Large" : "\\huge";
     if (deck.extra_pair == 0) {
@@ -110,7 +110,7 @@ void write_table_count(text_block& out, const card_deck& deck) {
                      up(242));
 }
 
-void write_row_rules(text_block& out, const card_deck& deck) {
+void write_latex_row_rules(text_block& out, const card_deck& deck) {
     for (int i = 1; i < deck.rows_per_card; ++i) {
         append_formatted(out, "\\put(0,%.2f){\\line(1,0){%.2f}}\n", band_height(deck) * i * y_scale,
                          across(card_width));
@@ -130,8 +130,8 @@ const std::vector<latex_heading> guide_headings = {
 
 }  // namespace
 
-void write_column_headings(text_block& out, const std::vector<rule_span>& inner,
-                           const std::vector<latex_heading>& headings) {
+void write_latex_headings(text_block& out, const std::vector<rule_span>& inner,
+                          const std::vector<latex_heading>& headings) {
     const std::vector<rule_span> whole = {{0, heading_top}};
     for (const latex_heading& heading : headings) {
         if (heading.bottom == nullptr) {
@@ -153,7 +153,7 @@ void write_column_headings(text_block& out, const std::vector<rule_span>& inner,
     }
 }
 
-const char* row_font(const card_deck& deck, bool three_digits) {
+const char* latex_row_font(const card_deck& deck, bool three_digits) {
     double scale = row_text_scale(deck, standard_digit_height(), three_digits);
     if (scale == 1) {
         return "\\Large\\sf";
@@ -161,56 +161,57 @@ const char* row_font(const card_deck& deck, bool three_digits) {
     return scale == row_text_scale(deck, standard_digit_height()) ? "\\zeile" : "\\klein";
 }
 
-const char* row_font_of(const card_deck& deck, int number) {
-    return row_font(deck, has_three_digits(number));
+const char* latex_row_font_of(const card_deck& deck, int number) {
+    return latex_row_font(deck, has_three_digits(number));
 }
 
-double row_baseline(const card_deck& deck, int r) {
+double latex_row_baseline(const card_deck& deck, int r) {
     return row_middle(deck, r) * y_scale;
 }
 
-void write_round_number(text_block& out, const card_deck& deck, double y, int r) {
+void write_latex_round_number(text_block& out, const card_deck& deck, double y, int r) {
     append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[r]{%s %d}}\n", across(21), y,
-                     row_font_of(deck, r), r);
+                     latex_row_font_of(deck, r), r);
 }
 
-void write_centred_row_word(text_block& out, double x, double y, const char* font,
-                            const char* word) {
+void write_latex_centred_word(text_block& out, double x, double y, const char* font,
+                              const char* word) {
     append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s %s}}\n", across(x), y, font, word);
 }
 
-void write_centred_number(text_block& out, const card_deck& deck, double x, double y, int number) {
+void write_latex_centred_number(text_block& out, const card_deck& deck, double x, double y,
+                                int number) {
     append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0) {%s %s%d}}\n", across(x), y,
-                     row_font_of(deck, number), filler(number), number);
+                     latex_row_font_of(deck, number), latex_filler(number), number);
 }
 
-void write_board_range(text_block& out, const card_deck& deck, double x, double y, int first,
-                       int last) {
+void write_latex_board_range(text_block& out, const card_deck& deck, double x, double y, int first,
+                             int last) {
     append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s %s%d--%d%s}}\n", x, y,
-                     row_font(deck, has_three_digits(first) || has_three_digits(last)),
-                     filler(first), first, last, filler(last));
+                     latex_row_font(deck, has_three_digits(first) || has_three_digits(last)),
+                     latex_filler(first), first, last, latex_filler(last));
 }
 
 namespace {
 
 void write_round_row(text_block& out, const card_deck& deck, int p, int r) {
     const chart_entry& cell = deck.movement->at(p, r);
-    double y = row_baseline(deck, r);
+    double y = latex_row_baseline(deck, r);
     int k = cell.board_set;
-    const char* font = row_font(deck, false);
-    write_round_number(out, deck, y, r);
+    const char* font = latex_row_font(deck, false);
+    write_latex_round_number(out, deck, y, r);
     if (sits_out(*deck.movement, p, r)) {
-        write_centred_row_word(out, pause_middle, y, font, "Pause");
+        write_latex_centred_word(out, pause_middle, y, font, "Pause");
         return;
     }
     int table = shown_table(deck, p, r);
     append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[r]{%s %d}}\n", across(45), y,
-                     row_font_of(deck, table), table);
-    write_centred_row_word(out, 61, y, font, cell.north_south == 1 ? "NS" : "OW");
-    write_centred_number(out, deck, 90, y, cell.versus);
-    write_board_range(out, deck, across(124), y, 2 * k - 1, 2 * k);
+                     latex_row_font_of(deck, table), table);
+    write_latex_centred_word(out, 61, y, font, cell.north_south == 1 ? "NS" : "OW");
+    write_latex_centred_number(out, deck, 90, y, cell.versus);
+    write_latex_board_range(out, deck, across(124), y, 2 * k - 1, 2 * k);
     if (shows_three_boards(deck)) {
-        write_board_range(out, deck, across(164), y, 3 * k - 2, 3 * k);
+        write_latex_board_range(out, deck, across(164), y, 3 * k - 2, 3 * k);
     }
 }
 
@@ -218,12 +219,12 @@ void write_round_row(text_block& out, const card_deck& deck, int p, int r) {
 
 void write_latex_card_part(text_block& out, const card_deck& deck, card_place card, double x,
                            double y) {
-    write_card_outline(out, x, y);
-    write_card_title(out, deck, card.part, "Laufkarte", "f\\\"ur Paar", card.pair);
+    write_latex_outline(out, x, y);
+    write_latex_title(out, deck, card.part, "Laufkarte", "f\\\"ur Paar", card.pair);
     write_marks(out, deck, card.pair);
-    write_table_count(out, deck);
-    write_row_rules(out, deck);
-    write_column_headings(out, inner_rule_spans(deck, card.pair, card.part), guide_headings);
+    write_latex_table_count(out, deck);
+    write_latex_row_rules(out, deck);
+    write_latex_headings(out, inner_rule_spans(deck, card.pair, card.part), guide_headings);
     write_round_rows(out, deck, card, write_round_row);
     append_formatted(out, "\\end{picture}}}\n");
 }
@@ -243,7 +244,7 @@ void write_latex_card_fonts(text_block& out, const card_deck& deck) {
     }
 }
 
-void write_stand_word_font(text_block& out, const card_deck& deck) {
+void write_latex_stand_word_font(text_block& out, const card_deck& deck) {
     append_formatted(
         out, "\\newfont{\\wort}{cmss10 at %.2fpt}\n",
         row_font_points * row_text_scale(deck, standard_digit_height()) * stand_word_scale);

@@ -42,24 +42,24 @@ void write_latex_card_fonts(text_block& out, const card_deck& deck);
 
 // The invisible digit that lines a number below 10 up with two-digit ones,
 // or an empty text.
-const char* filler(int number);
+const char* latex_filler(int number);
 
 // The card's placement at (x, y) millimetres, its picture and outline, and
 // the rule right of the title.
-void write_card_outline(text_block& out, double x, double y);
+void write_latex_outline(text_block& out, double x, double y);
 
 // The title ("Karte k/n" instead on a card of several parts, k being part),
 // the subject below it, the number large (\gross with three digits, the size
 // "-2488" gives) and the foot rules of the header and of the headings.
-void write_card_title(text_block& out, const card_deck& deck, int part, const char* title,
-                      const char* subject, int number);
+void write_latex_title(text_block& out, const card_deck& deck, int part, const char* title,
+                       const char* subject, int number);
 
 // The number of tables of every card, with "+1" for an extra table, and
 // "Tische".
-void write_table_count(text_block& out, const card_deck& deck);
+void write_latex_table_count(text_block& out, const card_deck& deck);
 
 // The rules between the round bands.
-void write_row_rules(text_block& out, const card_deck& deck);
+void write_latex_row_rules(text_block& out, const card_deck& deck);
 
 // A column heading, centred: top over bottom, or top alone on the middle
 // line when bottom is null; and the rule at the right of its column, at
@@ -80,37 +80,38 @@ constexpr double bottom_heading_line = 219;
 constexpr double single_heading_line = (top_heading_line + bottom_heading_line) / 2;
 
 // The headings and their rules, the inner rules in the stretches inner.
-void write_column_headings(text_block& out, const std::vector<rule_span>& inner,
-                           const std::vector<latex_heading>& headings);
+void write_latex_headings(text_block& out, const std::vector<rule_span>& inner,
+                          const std::vector<latex_heading>& headings);
 
 // The font of a round row's text that holds a number of three digits or
 // not: \Large\sf at the standard size, else \zeile at the row's size or
 // \klein at the smaller one of three digits.
-const char* row_font(const card_deck& deck, bool three_digits);
+const char* latex_row_font(const card_deck& deck, bool three_digits);
 
 // The font of a round row's number.
-const char* row_font_of(const card_deck& deck, int number);
+const char* latex_row_font_of(const card_deck& deck, int number);
 
 // The height of round r's row in millimetres: the middle of its band, on
 // which the texts are centred.
-double row_baseline(const card_deck& deck, int r);
+double latex_row_baseline(const card_deck& deck, int r);
 
 // The round number in the first column.
-void write_round_number(text_block& out, const card_deck& deck, double y, int r);
+void write_latex_round_number(text_block& out, const card_deck& deck, double y, int r);
 
 // A word of a round row in font, centred on x design units.
-void write_centred_row_word(text_block& out, double x, double y, const char* font,
-                            const char* word);
+void write_latex_centred_word(text_block& out, double x, double y, const char* font,
+                              const char* word);
 
 // A number of a round row centred on x design units, a number below 10 with
 // the filler in front, so that its digit stands where the last of two would.
-void write_centred_number(text_block& out, const card_deck& deck, double x, double y, int number);
+void write_latex_centred_number(text_block& out, const card_deck& deck, double x, double y,
+                                int number);
 
 // The boards first to last centred on x millimetres, two hyphens between
 // them, which LaTeX sets as an en dash.
-void write_board_range(text_block& out, const card_deck& deck, double x, double y, int first,
-                       int last);
+void write_latex_board_range(text_block& out, const card_deck& deck, double x, double y, int first,
+                             int last);
 
 // The preamble line of \wort, the font of the word for the stand on the
 // table cards: stand_word_scale of the round rows' font.
-void write_stand_word_font(text_block& out, const card_deck& deck);
+void write_latex_stand_word_font(text_block& out, const card_deck& deck);

@@ -27,23 +27,23 @@ constexpr double three_boards_middle =
 
 void write_table_round_row(text_block& out, const card_deck& deck, int card, int r) {
     const table_round& game = table_card_of(deck, {card, 1}).rounds[r - 1];
-    const double y = row_baseline(deck, r);
+    const double y = latex_row_baseline(deck, r);
     const int k = game.board_set;
-    write_round_number(out, deck, y, r);
+    write_latex_round_number(out, deck, y, r);
     if (game.empty) {
-        write_centred_row_word(out, pause_middle, y, row_font(deck, false), "frei");
+        write_latex_centred_word(out, pause_middle, y, latex_row_font(deck, false), "frei");
         return;
     }
-    write_centred_number(out, deck, north_south_middle, y, game.north_south);
-    write_centred_number(out, deck, east_west_middle, y, game.east_west);
-    write_board_range(out, deck, across(two_boards_middle), y, 2 * k - 1, 2 * k);
+    write_latex_centred_number(out, deck, north_south_middle, y, game.north_south);
+    write_latex_centred_number(out, deck, east_west_middle, y, game.east_west);
+    write_latex_board_range(out, deck, across(two_boards_middle), y, 2 * k - 1, 2 * k);
     if (shows_three_boards(deck)) {
-        write_board_range(out, deck, across(three_boards_middle), y, 3 * k - 2, 3 * k);
+        write_latex_board_range(out, deck, across(three_boards_middle), y, 3 * k - 2, 3 * k);
     }
     if (game.after == boards_after::next_table) {
-        write_centred_number(out, deck, next_table_middle, y, game.next_table);
+        write_latex_centred_number(out, deck, next_table_middle, y, game.next_table);
     } else if (game.after == boards_after::stand) {
-        write_centred_row_word(out, next_table_middle, y, "\\wort", "Ablage");
+        write_latex_centred_word(out, next_table_middle, y, "\\wort", "Ablage");
     }
 }
 
@@ -51,19 +51,19 @@ void write_table_round_row(text_block& out, const card_deck& deck, int card, int
 
 void write_latex_table_card_part(text_block& out, const card_deck& deck, card_place card, double x,
                                  double y) {
-    write_card_outline(out, x, y);
-    write_card_title(out, deck, card.part, "Tischkarte", "f\\\"ur Tisch",
-                     table_card_of(deck, card).table);
-    write_table_count(out, deck);
-    write_row_rules(out, deck);
-    write_column_headings(out,
-                          rule_spans_between_blank_rows(deck, card.pair, card.part, table_is_free),
-                          table_headings);
+    write_latex_outline(out, x, y);
+    write_latex_title(out, deck, card.part, "Tischkarte", "f\\\"ur Tisch",
+                      table_card_of(deck, card).table);
+    write_latex_table_count(out, deck);
+    write_latex_row_rules(out, deck);
+    write_latex_headings(out,
+                         rule_spans_between_blank_rows(deck, card.pair, card.part, table_is_free),
+                         table_headings);
     write_round_rows(out, deck, card, write_table_round_row);
     append_formatted(out, "\\end{picture}}}\n");
 }
 
 void write_latex_table_card_fonts(text_block& out, const card_deck& deck) {
     write_latex_card_fonts(out, deck);
-    write_stand_word_font(out, deck);
+    write_latex_stand_word_font(out, deck);
 }

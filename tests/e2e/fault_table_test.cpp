@@ -667,27 +667,28 @@ TEST(fault_table, pdfcards_refuses_cleanly) {
     run_faults(program, faults, clean);
 }
 
-// With "-m" each card program writes its movement sheet, one file whatever
-// the other switches, and refuses it as it refuses a card file: a directory
-// of its name stands in the way, it cannot be written whole, or an earlier
-// sheet may not be written.
-TEST(fault_table, card_programs_refuse_a_movement_sheet_they_cannot_write) {
+// The rows of the file that each card program writes with switches, files[i]
+// for pscards, texcards and pdfcards, refused as a card file is: a directory
+// of its name stands in the way (with blocked_arguments as well), it cannot
+// be written whole, or an earlier file of that name may not be written.
+void refuse_a_file_the_card_programs_cannot_write(
+    const std::vector<std::string>& switches, const std::vector<std::string>& files,
+    const std::vector<std::string>& blocked_arguments) {
     std::string movement = fourteen_pairs_91_sets_movement();
     const std::pair<const char*, std::string> programs[] = {
         {"pscards", pscards_path()}, {"texcards", texcards_path()}, {"pdfcards", pdfcards_path()}};
-    const char* const extensions[] = {".ps", ".tex", ".pdf"};
-    int i = 0;
+    std::size_t i = 0;
     for (const auto& [name, path] : programs) {
         program_under_test program = {
-            name,     path,   "brip0713.tue",
-            movement, {"-m"}, std::string(name) + ": 14 pairs with 13 rounds\n\n"};
+            name,     path,     "brip0713.tue",
+            movement, switches, std::string(name) + ": 14 pairs with 13 rounds\n\n"};
         clean_runs clean = {{{}, run_cleanly(program)}};
-        const std::string file = std::string("brm0713") + extensions[i++];
+        const std::string file = files.at(i++);
         ASSERT_EQ(clean[{}].files.count(file), 1u);
         long half = static_cast<long>(clean[{}].files[file].size() / 2);
         const std::string cannot_write = "Unable to write to file '" + file + "'\n";
-        fault blocked = {"the sheet cannot be opened",
-                         {"-s"},
+        fault blocked = {"the file cannot be opened",
+                         blocked_arguments,
                          [file](auto& w) { make_directory(w, file); },
                          run_options{},
                          output_until::everything,
@@ -696,7 +697,7 @@ TEST(fault_table, card_programs_refuse_a_movement_sheet_they_cannot_write) {
         blocked.left = std::set<std::string>{file};
         std::vector<fault> faults = {
             blocked,
-            {"the file-size limit cuts the sheet",
+            {"the file-size limit cuts the file",
              {},
              [file](auto& w) { write_earlier_file(w, file, 0644); },
              file_size_limit(half),
@@ -705,7 +706,7 @@ TEST(fault_table, card_programs_refuse_a_movement_sheet_they_cannot_write) {
              "",
              0755,
              file},
-            {"an earlier sheet is write-protected",
+            {"an earlier file is write-protected",
              {"+3"},
              [file](auto& w) { write_earlier_file(w, file, 0444); },
              unprivileged(),
@@ -717,6 +718,20 @@ TEST(fault_table, card_programs_refuse_a_movement_sheet_they_cannot_write) {
         };
         run_faults(program, faults, clean);
     }
+}
+
+// With "-m" each card program writes its movement sheet, one file whatever
+// the other switches.
+TEST(fault_table, card_programs_refuse_a_movement_sheet_they_cannot_write) {
+    refuse_a_file_the_card_programs_cannot_write(
+        {"-m"}, {"brm0713.ps", "brm0713.tex", "brm0713.pdf"}, {"-s"});
+}
+
+// With "-t -s" each card program writes its table cards into one file, which
+// it refuses as it refuses a file of guide cards.
+TEST(fault_table, card_programs_refuse_table_cards_they_cannot_write) {
+    refuse_a_file_the_card_programs_cannot_write(
+        {"-t", "-s"}, {"brtp0713.ps", "brtp0713.tex", "brt0713.pdf"}, {});
 }
 
 // movegen's file for 14 pairs and 13 rounds, 7 x 13 records of 10 bytes, read
