@@ -114,9 +114,11 @@ TEST(movement_sheet, takes_the_document_class_of_the_cards_in_latex) {
     EXPECT_TRUE(sheet.files["brm0713.tex"].starts_with("\\documentclass{article}\n"));
 }
 
-// With "-t" as well the sheet is written, and still no guide card.
+// With "-t" as well the sheet and the table cards are written, and still no
+// guide card.
 TEST(movement_sheet, is_written_beside_the_table_cards) {
     const char* const guide_cards[] = {"bri0713a.ps", "bri0713a.tex", "bri0713.pdf"};
+    const char* const table_cards[] = {"brt0713a.ps", "brt0713a.tex", "brt0713.pdf"};
     int i = 0;
     for (const sheet_program& program : sheet_programs()) {
         SCOPED_TRACE(program.name);
@@ -124,6 +126,7 @@ TEST(movement_sheet, is_written_beside_the_table_cards) {
         run_on(sheet, program, "brip0713.tue", round_robin_sets_by_table(14, 13), {"-t", "-m"});
         ASSERT_EQ(sheet.result.status, 0) << sheet.result.err;
         EXPECT_EQ(sheet.files.count(std::string("brm0713") + program.extension), 1u);
+        EXPECT_EQ(sheet.files.count(table_cards[i]), 1u);
         EXPECT_EQ(sheet.files.count(guide_cards[i++]), 0u);
     }
 }
