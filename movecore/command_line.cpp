@@ -64,6 +64,10 @@ settings scan_arguments(int argc, const char* const* argv, program_kind program)
             s.table_cards = true;
         } else if (is_card_program(program) && starts_with(argument, "-m")) {
             s.movement_sheet = true;
+        } else if (is_card_program(program) && starts_with(argument, "-l")) {
+            s.letter = true;
+        } else if (is_card_program(program) && starts_with(argument, "-E")) {
+            s.english = true;
         } else if (is_card_program(program) && starts_with(argument, "+")) {
             read_number(argument + 1, &s.extra_pair);
         } else if (takes_board_sets(program) && starts_with(argument, "-b")) {
@@ -82,6 +86,8 @@ settings scan_arguments(int argc, const char* const* argv, program_kind program)
             read_number(argument + 2, &s.boards_per_round);
         } else if (program == program_kind::texcards && starts_with(argument, "-e")) {
             s.article_class = true;
+        } else if (is_card_program(program) && starts_with(argument, "-e")) {
+            s.english = true;
         } else if (program == program_kind::texcards && starts_with(argument, "-2488")) {
             s.font_2488 = true;
         }

@@ -20,6 +20,8 @@ struct settings {
     bool font_2488 = false;            // "-2488", texcards
     bool table_cards = false;          // "-t", card programs: a card for every table
     bool movement_sheet = false;       // "-m", card programs: the whole movement on a sheet
+    bool letter = false;               // "-l", card programs: US Letter pages instead of A4
+    bool english = false;              // "-e" (pscards, pdfcards) and "-E": English prints
     std::int16_t board_sets = 0;       // "-bN", movegen and movesearch
 
     // "-cN", movetext: CSV instead of the text format, with N boards to a
