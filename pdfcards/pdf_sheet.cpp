@@ -32,15 +32,17 @@ void write_page(pdf_document& document, const movement_sheet& sheet, int page) {
                             rule.x2, up(sheet, rule.y2));
     }
     write_pdf_text(document, "BT\n");
+    const std::vector<sheet_font> fonts = sheet_fonts(sheet);
     for (const sheet_text& text : sheet_page_texts(sheet, page)) {
-        pdf_font font = is_bold(text.style) ? pdf_font::helvetica_bold : pdf_font::helvetica;
-        double size = sheet_digit_height(text.style) / digit_height;
+        const sheet_font& face = fonts[text.font];
+        pdf_font font = is_bold(face.style) ? pdf_font::helvetica_bold : pdf_font::helvetica;
+        double size = face.digit_height / digit_height;
         double width = text_width(font, text.text) * size / 1000;
         // The baseline half the digits' height below their middle.
         write_pdf_formatted(
             document, "/%s %.2f Tf 1 0 0 1 %.2f %.2f Tm (%s) Tj\n", font_resource(font), size,
             text.x - width_before[static_cast<int>(text.align)] * width,
-            up(sheet, text.middle + sheet_digit_height(text.style) / 2), text.text.c_str());
+            up(sheet, text.middle + face.digit_height / 2), text.text.c_str());
     }
     write_pdf_text(document, "ET\n");
     end_pdf_page(document, page);

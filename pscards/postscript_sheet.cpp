@@ -10,15 +10,9 @@ namespace {
 constexpr double digit_height = 0.72;
 constexpr double points_per_mm = 2.8346;
 
-// The font procedure of every style, and the procedure that shows a text at
-// its start, middle or end, by the values of style and alignment.
-const char* const font_procedures[] = {"titlefont", "countsfont", "headingfont",
-                                       "labelfont", "pairsfont",  "boardsfont"};
+// The procedure that shows a text at its start, middle or end, by the value
+// of its alignment. The sheet's fonts are the procedures font0, font1, ...
 const char* const align_procedures[] = {"starting", "centred", "ending"};
-
-const char* font_procedure(sheet_style style) {
-    return font_procedures[static_cast<int>(style)];
-}
 
 // The page size in points, as wide and as high as the sheet's pages.
 int points(double mm) {
@@ -34,10 +28,12 @@ void write_prolog(text_block& out, const settings& options, const movement_sheet
                      points(sheet.page_height));
     append_formatted(out, "%%%%EndComments\n");
     append_formatted(out, "%%%%BeginProlog\n");
-    for (sheet_style style : sheet_styles) {
-        append_formatted(out, "/%s{/%s findfont %.2f scalefont setfont}def\n",
-                         font_procedure(style), is_bold(style) ? "Helvetica-Bold" : "Helvetica",
-                         sheet_digit_height(style) / digit_height);
+    const std::vector<sheet_font> fonts = sheet_fonts(sheet);
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+        append_formatted(out, "/font%d{/%s findfont %.2f scalefont setfont}def\n",
+                         static_cast<int>(i),
+                         is_bold(fonts[i].style) ? "Helvetica-Bold" : "Helvetica",
+                         fonts[i].digit_height / digit_height);
     }
     append_formatted(out, "/starting{3 1 roll moveto show}def\n");
     append_formatted(out,
@@ -65,17 +61,16 @@ void write_page(text_block& out, const movement_sheet& sheet, int page) {
         append_formatted(out, "%.2f %.2f %.2f %.2f rule\n", rule.x1, up(sheet, rule.y1), rule.x2,
                          up(sheet, rule.y2));
     }
-    sheet_style font = sheet_style::title;
-    bool font_set = false;
+    const std::vector<sheet_font> fonts = sheet_fonts(sheet);
+    int font = -1;
     for (const sheet_text& text : sheet_page_texts(sheet, page)) {
-        if (!font_set || text.style != font) {
-            append_formatted(out, "%s\n", font_procedure(text.style));
-            font = text.style;
-            font_set = true;
+        if (text.font != font) {
+            append_formatted(out, "font%d\n", text.font);
+            font = text.font;
         }
         // The baseline half the digits' height below their middle.
         append_formatted(out, "%.2f %.2f (%s) %s\n", text.x,
-                         up(sheet, text.middle + sheet_digit_height(text.style) / 2),
+                         up(sheet, text.middle + fonts[text.font].digit_height / 2),
                          text.text.c_str(), align_procedures[static_cast<int>(text.align)]);
     }
     append_formatted(out, "showpage\n");

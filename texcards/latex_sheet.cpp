@@ -11,15 +11,13 @@ constexpr double regular_digit_height = 0.6556;
 constexpr double points_per_mm = 72.27 / 25.4;
 constexpr double line_width = 0.2;
 
-// The font command of every style, and the position of a text in its
-// zero-sized box, its start, middle or end at the point, by the values of
-// style and alignment.
-const char* const font_commands[] = {"\\sheettitle", "\\sheetcounts", "\\sheetheading",
-                                     "\\sheetlabel", "\\sheetpairs",  "\\sheetboards"};
+// The position of a text in its zero-sized box, its start, middle or end at
+// the point, by the value of its alignment. The sheet's fonts are the
+// commands \sheetfonta, \sheetfontb, ...
 const char* const box_positions[] = {"[l]", "", "[r]"};
 
-const char* font_command(sheet_style style) {
-    return font_commands[static_cast<int>(style)];
+char font_letter(int font) {
+    return static_cast<char>('a' + font);
 }
 
 void write_preamble(text_block& out, const settings& options, const movement_sheet& sheet) {
@@ -45,11 +43,13 @@ void write_preamble(text_block& out, const settings& options, const movement_she
     append_formatted(out, "\\setlength{\\textwidth}{\\paperwidth}\n");
     append_formatted(out, "\\setlength{\\textheight}{\\paperheight}\n");
     append_formatted(out, "\\setlength{\\unitlength}{1mm}\n");
-    for (sheet_style style : sheet_styles) {
-        bool bold = is_bold(style);
-        append_formatted(out, "\\newfont{%s}{%s at %.2fpt}\n", font_command(style),
+    const std::vector<sheet_font> fonts = sheet_fonts(sheet);
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+        bool bold = is_bold(fonts[i].style);
+        char letter[2] = {font_letter(static_cast<int>(i)), '\0'};
+        append_formatted(out, "\\newfont{\\sheetfont%s}{%s at %.2fpt}\n", letter,
                          bold ? "cmssbx10" : "cmss10",
-                         sheet_digit_height(style) * points_per_mm /
+                         fonts[i].digit_height * points_per_mm /
                              (bold ? bold_digit_height : regular_digit_height));
     }
     append_formatted(out, "\\begin{document}\n");
@@ -73,9 +73,10 @@ void write_page(text_block& out, const movement_sheet& sheet, int page) {
         }
     }
     for (const sheet_text& text : sheet_page_texts(sheet, page)) {
-        append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)%s{%s %s}}\n", text.x,
+        char letter[2] = {font_letter(text.font), '\0'};
+        append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)%s{\\sheetfont%s %s}}\n", text.x,
                          up(sheet, text.middle), box_positions[static_cast<int>(text.align)],
-                         font_command(text.style), text.text.c_str());
+                         letter, text.text.c_str());
     }
     append_formatted(out, "\\end{picture}\n");
 }

@@ -126,63 +126,100 @@ int nearest(const std::map<int, double>& middles, double at) {
     return found;
 }
 
-// Reads the cells of one page into cells as a reader would: the corner's
-// "Tisch" over "Runde" marks the heading row, whose numbers right of the
-// corner head the columns; the numbers below the corner head the rows. Every
-// other word below the heading row belongs to the column and the row of the
-// nearest headings, the pairs above the row's middle and the boards below.
-void read_page(const std::vector<pdf_word>& words, sheet_cells& cells) {
-    const pdf_word* tisch = nullptr;
-    const pdf_word* runde = nullptr;
-    for (const pdf_word& word : words) {
-        if (word.text == "Tisch" && tisch == nullptr) {
-            tisch = &word;
+// The words of a page's corner, the columns' over the rows', in either
+// language: by table "Tisch" over "Runde", by pair "Runde" over "Paar".
+struct corner_words {
+    const char* columns;
+    const char* rows;
+    bool by_pair;
+};
+
+constexpr corner_words corners[] = {{"Tisch", "Runde", false}, {"Table", "Round", false},
+                                    {"Runde", "Paar", true},   {"Round", "Pair", true}};
+
+// Reads the cells of one page into cells (by table) or seats (by pair) as a
+// reader would: the corner's two words mark the heading row, whose numbers
+// right of the corner head the columns; the numbers below the corner head
+// the rows. Every other word below the heading row belongs to the column and
+// the row of the nearest headings: by table the pairs above the row's middle
+// and the boards below, by pair the table (a number) above the direction or
+// the word for a pause, the words of one text joined by a blank.
+void read_page(const std::vector<pdf_word>& words, sheet_cells& cells, sheet_cells& seats) {
+    const pdf_word* top = nullptr;
+    const pdf_word* bottom = nullptr;
+    bool by_pair = false;
+    for (const corner_words& corner : corners) {
+        for (const pdf_word& word : words) {
+            if (word.text == corner.columns && top == nullptr) {
+                top = &word;
+            }
         }
-    }
-    ASSERT_NE(tisch, nullptr) << "no corner";
-    for (const pdf_word& word : words) {
-        if (word.text == "Runde" && word.y_min > tisch->y_min) {
-            runde = &word;
+        for (const pdf_word& word : words) {
+            if (top != nullptr && word.text == corner.rows && word.y_min > top->y_min &&
+                bottom == nullptr) {
+                bottom = &word;
+            }
         }
+        if (top != nullptr && bottom != nullptr) {
+            by_pair = corner.by_pair;
+            break;
+        }
+        top = bottom = nullptr;
     }
-    ASSERT_NE(runde, nullptr) << "no corner";
-    const double corner_right = tisch->x_max;
+    ASSERT_NE(bottom, nullptr) << "no corner";
+    const double corner_right = top->x_max;
     std::map<int, double> columns;
     std::map<int, double> rows;
     for (const pdf_word& word : words) {
         double y = middle_y(word);
-        if (is_number(word.text) && y > tisch->y_min && y < runde->y_max &&
+        if (is_number(word.text) && y > top->y_min && y < bottom->y_max &&
             word.x_min > corner_right) {
             columns[std::stoi(word.text)] = middle_x(word);
-        } else if (is_number(word.text) && y > runde->y_max && middle_x(word) < corner_right) {
+        } else if (is_number(word.text) && y > bottom->y_max && middle_x(word) < corner_right) {
             rows[std::stoi(word.text)] = y;
         }
     }
     ASSERT_FALSE(columns.empty());
     ASSERT_FALSE(rows.empty());
+    sheet_cells& read = by_pair ? seats : cells;
     for (const pdf_word& word : words) {
         double x = middle_x(word);
         double y = middle_y(word);
-        if (y <= runde->y_max || x <= corner_right) {
+        if (y <= bottom->y_max || x <= corner_right) {
             continue;
         }
         int r = nearest(rows, y);
-        read_cell& cell = cells[{r, nearest(columns, x)}];
-        std::string& text = y < rows[r] ? cell.pairs : cell.boards;
-        EXPECT_EQ(text, "") << "round " << r << ": a second text '" << word.text << "'";
-        text = word.text;
+        read_cell& cell = read[{r, nearest(columns, x)}];
+        bool upper = by_pair ? is_number(word.text) : y < rows[r];
+        std::string& text = upper ? cell.pairs : cell.boards;
+        if (!upper && !text.empty()) {
+            text += " ";
+        } else {
+            EXPECT_EQ(text, "") << "row " << r << ": a second text '" << word.text << "'";
+        }
+        text += word.text;
     }
     for (const auto& [r, middle] : rows) {
-        for (const auto& [t, centre] : columns) {
-            ++cells[{r, t}].reads;
+        for (const auto& [c, centre] : columns) {
+            ++read[{r, c}].reads;
         }
     }
 }
 
+// The words of a language.
+struct sheet_words {
+    const char* title;
+    const char* pause;
+    const char* east_west;
+};
+
+constexpr sheet_words german = {"Bewegungsplan", "Pause", "OW"};
+constexpr sheet_words english = {"Movement", "Sit out", "EW"};
+
 // The cells of movetext's CSV, "round,table,ns,ew,board_set,first_board,
 // last_board", a sit-out pair as 0: the pairs "ns-ew" over the boards
 // "first-last", or the pair that sits out over "Pause".
-sheet_cells cells_of_csv(const std::string& csv) {
+sheet_cells cells_of_csv(const std::string& csv, const sheet_words& language) {
     sheet_cells cells;
     std::vector<std::string> lines = lines_of(csv);
     EXPECT_EQ(lines.at(0), "round,table,ns,ew,board_set,first_board,last_board");
@@ -196,13 +233,35 @@ sheet_cells cells_of_csv(const std::string& csv) {
         cell.reads = 1;
         if (ns == 0 || ew == 0) {
             cell.pairs = std::to_string(ns + ew);
-            cell.boards = "Pause";
+            cell.boards = language.pause;
         } else {
             cell.pairs = std::to_string(ns) + "-" + std::to_string(ew);
             cell.boards = std::to_string(first) + "-" + std::to_string(last);
         }
     }
     return cells;
+}
+
+// The cells of the grid by pair from the same CSV, by pair and round: the
+// table over "NS" or the East-West word for each of the two pairs, or the
+// word for a pause alone for the pair that meets the sit-out pair (0).
+sheet_cells seats_of_csv(const std::string& csv, const sheet_words& language) {
+    sheet_cells seats;
+    std::vector<std::string> lines = lines_of(csv);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        int round = 0, table = 0, ns = 0, ew = 0, set = 0, first = 0, last = 0;
+        EXPECT_EQ(std::sscanf(lines[i].c_str(), "%d,%d,%d,%d,%d,%d,%d", &round, &table, &ns, &ew,
+                              &set, &first, &last),
+                  7)
+            << lines[i];
+        if (ns == 0 || ew == 0) {
+            seats[{ns + ew, round}] = {"", language.pause, 1};
+        } else {
+            seats[{ns, round}] = {std::to_string(table), "NS", 1};
+            seats[{ew, round}] = {std::to_string(table), language.east_west, 1};
+        }
+    }
+    return seats;
 }
 
 std::string cell_list(const sheet_cells& cells) {
@@ -221,18 +280,28 @@ struct generated_movement {
     std::string stem;                 // <TT><RR>
     int pages;                        // worked out by hand
     std::size_t cells;                // tables x rounds
+    std::size_t seats;                // real pairs x rounds
+    bool in_english;                  // read once more in English on US Letter
 };
 
 // The movements generated by movegen: the 14-pair and the 13-pair example
-// on one portrait page each, and the 30-pair example made 40 rounds long,
+// on one portrait page a grid, and the 30-pair example made 40 rounds long,
 // whose 15 tables turn the pages (13 two-digit columns across a portrait
-// page, 19 across a landscape one) and whose rounds take three pages of 16.
+// page, 19 across a landscape one), whose rounds take three pages of 16 by
+// table, and whose grid by pair takes 2 x 2 landscape pages (29 rounds
+// across, 16 pairs down).
 std::vector<generated_movement> generated_movements() {
     return {
-        {"14 pairs", "fair07.txt", {"-p14", "-b13"}, "0713", 1, 91},
-        {"13 pairs", "fair07-13-pairs.txt", {"-p13", "-b13"}, "0713", 1, 91},
-        {"40 rounds", "fair15.txt", {"-p30", "-r40", "-b40"}, "1540", 3, 600},
+        {"14 pairs", "fair07.txt", {"-p14", "-b13"}, "0713", 2, 91, 182, false},
+        {"13 pairs", "fair07-13-pairs.txt", {"-p13", "-b13"}, "0713", 2, 91, 169, true},
+        {"40 rounds", "fair15.txt", {"-p30", "-r40", "-b40"}, "1540", 7, 600, 1200, false},
     };
+}
+
+// The switches of a language and a paper in each format: English is "-e"
+// but in texcards, whose "-e" is the document class.
+std::vector<std::string> english_letter(const sheet_format& format) {
+    return {std::string(format.name) == "latex" ? "-E" : "-e", "-l"};
 }
 
 TEST(movement_sheet_reading, reads_every_cell_back_as_movetext_gives_it) {
@@ -251,37 +320,53 @@ TEST(movement_sheet_reading, reads_every_cell_back_as_movetext_gives_it) {
         csv_arguments.insert(csv_arguments.end(), {"-c2", "brip" + m.stem + ".fr"});
         program_result csv = run_program(movetext_path(), csv_arguments, source.path());
         ASSERT_EQ(csv.status, 0) << csv.err;
-        const sheet_cells expected = cells_of_csv(csv.out);
-        ASSERT_EQ(expected.size(), m.cells);
+        ASSERT_EQ(cells_of_csv(csv.out, german).size(), m.cells);
+        ASSERT_EQ(seats_of_csv(csv.out, german).size(), m.seats);
 
         for (const sheet_format& format : sheet_formats()) {
-            SCOPED_TRACE(format.name);
-            scratch_directory work;
-            write_file(work.file("brip" + m.stem + ".tue"), movement);
-            std::vector<std::string> arguments = counts;
-            arguments.push_back("-m");
-            make_sheet_pdf(work, format, arguments, "brm" + m.stem);
-            std::vector<std::vector<pdf_word>> pages = words_of(work);
-            ASSERT_EQ(pages.size(), static_cast<std::size_t>(m.pages));
-            sheet_cells cells;
-            for (const std::vector<pdf_word>& page : pages) {
-                read_page(page, cells);
-                EXPECT_EQ(page.at(0).text, "Bewegungsplan");
+            for (const sheet_words* language : {&german, &english}) {
+                if (language == &english && !m.in_english) {
+                    continue;
+                }
+                SCOPED_TRACE(std::string(format.name) + " " + language->title);
+                scratch_directory work;
+                write_file(work.file("brip" + m.stem + ".tue"), movement);
+                std::vector<std::string> arguments = counts;
+                arguments.push_back("-m");
+                if (language == &english) {
+                    for (const std::string& argument : english_letter(format)) {
+                        arguments.push_back(argument);
+                    }
+                }
+                make_sheet_pdf(work, format, arguments, "brm" + m.stem);
+                std::vector<std::vector<pdf_word>> pages = words_of(work);
+                ASSERT_EQ(pages.size(), static_cast<std::size_t>(m.pages));
+                sheet_cells cells;
+                sheet_cells seats;
+                for (const std::vector<pdf_word>& page : pages) {
+                    read_page(page, cells, seats);
+                    EXPECT_EQ(page.at(0).text, language->title);
+                }
+                EXPECT_EQ(cell_list(cells), cell_list(cells_of_csv(csv.out, *language)));
+                EXPECT_EQ(cell_list(seats), cell_list(seats_of_csv(csv.out, *language)));
             }
-            EXPECT_EQ(cell_list(cells), cell_list(expected));
         }
     }
 }
 
 // The sizes at which the sheet's pages are rendered and measured: portrait and
 // landscape, one page and many, two and three digits, sit-outs, an extra
-// table and the singular counts.
+// table and the singular counts, in German on A4 and in English on US
+// Letter ("-E", English in every card program).
 std::vector<sweep_case> sheet_sweep() {
     return {
         {"p14_r13_b13", 14, 13, 13, {}},   {"p13_r13_b13", 13, 13, 13, {}},
         {"p30_r40_b40", 30, 40, 40, {}},   {"p254_r13_b255", 254, 13, 255, {}},
         {"p5_r127_b100", 5, 127, 100, {}}, {"p110_r18_b100_extra_table", 110, 18, 100, {"+7"}},
         {"p2_r1_b1", 2, 1, 1, {}},
+        {"p13_r13_b13_english_letter", 13, 13, 13, {"-E", "-l"}},
+        {"p30_r40_b40_english_letter", 30, 40, 40, {"-E", "-l"}},
+        {"p110_r18_b100_extra_table_english", 110, 18, 100, {"+7", "-E"}},
     };
 }
 
@@ -293,8 +378,15 @@ int model_pages(const scratch_directory& work, const sweep_case& c) {
     card_deck deck;
     deck.movement = &movement;
     deck.tables = movement.tables;
-    deck.extra_pair = static_cast<std::int16_t>(c.arguments.empty() ? 0 : 7);
-    int pages = make_movement_sheet(deck).pages;
+    settings options;
+    for (const std::string& argument : c.arguments) {
+        if (argument.starts_with("+")) {
+            deck.extra_pair = static_cast<std::int16_t>(std::stoi(argument.substr(1)));
+        }
+        options.english = options.english || argument == "-e" || argument == "-E";
+        options.letter = options.letter || argument == "-l";
+    }
+    int pages = make_movement_sheet(deck, options).pages;
     release_chart(movement);
     return pages;
 }
@@ -338,8 +430,11 @@ TEST_P(movement_sheet_rendered, keeps_every_text_clear_on_the_page_and_tall_enou
     expected.within_cards = false;
     expected.least_page_margin_mm = 5;
     expected.least_digit_height_mm = 2.0;
-    expected.known_texts = {"Bewegungsplan", "Paare,", "Tische,", "Tisch,", "Runden",
-                            "Runde",         "Tisch",  "Pause",   "Seite"};
+    expected.known_texts = {"Bewegungsplan", "Paare,", "Paar,",  "Tische,", "Tisch,", "Runden",
+                            "Runde",         "Tisch",  "Paar",   "Pause",   "Seite",  "NS",
+                            "OW",            "Movement", "pairs,", "pair,", "tables,", "table,",
+                            "rounds",        "round",  "Table",  "Round",   "Pair",   "Sit",
+                            "out",           "EW",     "Page"};
     expect_pdf_pages_measured(
         work, "sheet.pdf", model_pages(work, c), [&](int) { return expected; },
         with_the_commas_depth);

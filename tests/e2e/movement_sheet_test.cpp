@@ -51,10 +51,10 @@ void run_on(sheet_run& run, const sheet_program& program, const std::string& inp
     run.files = directory_files(run.work.path());
 }
 
-// 14 pairs at 7 tables in 13 rounds fit one portrait page. With "-m" alone
-// the sheet is the one file written; the report is the same as without it,
-// and "-s" or "+3" change no name.
-TEST(movement_sheet, writes_one_file_of_one_page_beside_the_unchanged_report) {
+// 14 pairs at 7 tables in 13 rounds fit one portrait page a grid, by table
+// and by pair. With "-m" alone the sheet is the one file written; the report
+// is the same as without it, and "-s" or "+3" change no name.
+TEST(movement_sheet, writes_one_file_of_two_pages_beside_the_unchanged_report) {
     const std::string movement = round_robin_sets_by_table(14, 13);
     for (const sheet_program& program : sheet_programs()) {
         SCOPED_TRACE(program.name);
@@ -74,15 +74,17 @@ TEST(movement_sheet, writes_one_file_of_one_page_beside_the_unchanged_report) {
             ASSERT_EQ(sheet.files.count(name), 1u);
             const std::string& file = sheet.files[name];
             EXPECT_TRUE(file.starts_with(program.head)) << file.substr(0, 40);
-            EXPECT_EQ(count_of(file, program.page_start), 1);
+            EXPECT_EQ(count_of(file, program.page_start), 2);
         }
     }
 }
 
 // 30 pairs at 15 tables: a portrait page holds (210 - 2 x 10 - 14) / 13.5 =
 // 13 columns of two-digit cells, a landscape page (297 - 34) / 13.5 = 19,
-// and (210 - 20 - 14 - 9) / 10 = 16 rounds, so 40 rounds take three
-// landscape pages.
+// and (210 - 20 - 14 - 9) / 10 = 16 rows, so the 40 rounds by table take
+// three landscape pages (portrait 2 x 2); by pair, 29 of the 8.98 mm cells
+// across and 16 of the 30 pairs down, 2 x 2 more (portrait 3 x 2): 7 pages
+// against 10.
 TEST(movement_sheet, turns_the_pages_to_landscape_where_the_tables_do_not_fit_across) {
     const std::string movement =
         round_robin_movement_file(30, 40, [](int, int round) { return round; });
@@ -95,23 +97,50 @@ TEST(movement_sheet, turns_the_pages_to_landscape_where_the_tables_do_not_fit_ac
         run_on(sheet, program, "brip1540.tue", movement, {"-p30", "-r40", "-m"});
         ASSERT_EQ(sheet.result.status, 0) << sheet.result.err;
         const std::string& file = sheet.files[std::string("brm1540") + program.extension];
-        EXPECT_EQ(count_of(file, program.page_start), 3);
+        EXPECT_EQ(count_of(file, program.page_start), 7);
         EXPECT_NE(file.find(landscape[i++]), std::string::npos);
         if (std::string(program.name) == "pscards") {
-            EXPECT_NE(file.find("\n%%Pages: 3\n"), std::string::npos);
+            EXPECT_NE(file.find("\n%%Pages: 7\n"), std::string::npos);
             EXPECT_NE(file.find("<</PageSize[842 595]>>setpagedevice"), std::string::npos);
             EXPECT_TRUE(file.ends_with("showpage\n%%Trailer\n%%EOF\n"));
         }
     }
 }
 
-// "-e" heads the LaTeX sheet with \documentclass, as it heads the cards.
+// "-e" heads the LaTeX sheet with \documentclass, as it heads the cards, and
+// leaves its words German.
 TEST(movement_sheet, takes_the_document_class_of_the_cards_in_latex) {
     sheet_run sheet;
     run_on(sheet, sheet_programs()[1], "brip0713.tue", round_robin_sets_by_table(14, 13),
            {"-m", "-e"});
     ASSERT_EQ(sheet.result.status, 0) << sheet.result.err;
     EXPECT_TRUE(sheet.files["brm0713.tex"].starts_with("\\documentclass{article}\n"));
+    EXPECT_NE(sheet.files["brm0713.tex"].find(" Bewegungsplan}"), std::string::npos);
+}
+
+// "-l" puts the sheet on US Letter, 612 by 792 points (215.9 by 279.4 mm);
+// "-e" in pscards and pdfcards and "-E" in all three make its words English.
+TEST(movement_sheet, goes_on_letter_with_l_and_into_english_with_e) {
+    const char* const letter[] = {"%%BoundingBox: 0 0 612 792\n", "{215.90mm}",
+                                  "/MediaBox [0 0 612 792]"};
+    const char* const english_switch[] = {"-e", "-E", "-e"};
+    const char* const title[] = {"(Movement)", " Movement}", "(Movement)"};
+    int i = 0;
+    for (const sheet_program& program : sheet_programs()) {
+        SCOPED_TRACE(program.name);
+        for (const char* english : {english_switch[i], "-E"}) {
+            sheet_run sheet;
+            run_on(sheet, program, "brip0713.tue", round_robin_sets_by_table(14, 13),
+                   {"-m", "-l", english});
+            ASSERT_EQ(sheet.result.status, 0) << sheet.result.err;
+            const std::string& file = sheet.files[std::string("brm0713") + program.extension];
+            EXPECT_NE(file.find(letter[i]), std::string::npos);
+            EXPECT_NE(file.find(title[i]), std::string::npos);
+            EXPECT_NE(file.find("14 pairs, 7 tables, 13 rounds"), std::string::npos);
+            EXPECT_EQ(file.find("Bewegungsplan"), std::string::npos);
+        }
+        ++i;
+    }
 }
 
 // With "-t" as well the sheet and the table cards are written, and still no
