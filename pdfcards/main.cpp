@@ -22,10 +22,10 @@ int main(int argc, char** argv) {
     card_deck deck = read_card_deck(options, movement, report_form::pscards);
     // -t and -m write what they name instead of the guide cards.
     if (!options.table_cards && !options.movement_sheet) {
-        write_pdf_cards(deck);
+        write_pdf_cards(options, deck);
     }
     if (options.table_cards) {
-        write_pdf_table_cards(deck);
+        write_pdf_table_cards(options, deck);
     }
     if (options.movement_sheet) {
         write_sheet_file(options, deck, ".pdf", write_pdf_sheet);

@@ -468,6 +468,19 @@ void set_board_ranges(const pdf_card_layout& layout, double middle, range_places
     ranges[1] = range_places_of(middle, layout.three_digit_scale, layout.baselines);
 }
 
+pdf_place_edges pdf_place_edges_of_page() {
+    pdf_place_edges edges;
+    for (int c = 0; c < places_across; ++c) {
+        edges.left[c] = x_of(place_left(c, page_left_margin));
+        edges.right[c] = x_of(place_left(c, page_left_margin) + card_width);
+    }
+    for (int w = 0; w < places_down; ++w) {
+        edges.foot[w] = y_of(place_foot(w));
+        edges.top[w] = y_of(place_foot(w) + card_height);
+    }
+    return edges;
+}
+
 pdf_card_layout layout_pdf_cards(const card_deck& deck) {
     pdf_card_layout layout = layout_pdf_card_rows(deck, guide_headings);
     layout.table = number_places_of(layout, {41, 35, 48});

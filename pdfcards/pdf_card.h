@@ -80,6 +80,18 @@ pdf_card_layout layout_pdf_cards(const card_deck& deck);
 void write_pdf_card_part(pdf_document& out, const card_deck& deck, const pdf_card_layout& layout,
                          card_place card, int w, int c);
 
+// The edges of the card places of a page as the cards are drawn on it, in
+// the page's millimetres from its lower left corner: the left and the right
+// edge of every column of places, from the left, and the foot and the top of
+// every row, from the top.
+struct pdf_place_edges {
+    double left[places_across];
+    double right[places_across];
+    double foot[places_down];
+    double top[places_down];
+};
+pdf_place_edges pdf_place_edges_of_page();
+
 // The pieces of a card that the table card (pdf_table_card.h) is drawn with
 // as well.
 

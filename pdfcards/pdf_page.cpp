@@ -1,6 +1,11 @@
 #include "pdf_page.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
 #include "file_names.h"
+#include "printable_text.h"
 #include "pdf_card.h"
 #include "pdf_document.h"
 #include "pdf_fonts.h"
@@ -28,16 +33,91 @@ int length_object(int page) {
     return 3 * page + 5;
 }
 
-// A page of the cards, in A4, 595 by 842 points, as Ghostscript sizes the
-// PostScript cards' page. The cards are those of the kind, each drawn by
-// write_card with the layout of the deck's cards.
+// The millimetres of the pixel of a rendering at 150 dpi, which the shift of
+// the places is a whole number of.
+constexpr double pixel_mm = 25.4 / 150;
+
+// The height of Helvetica's digits against its size.
+constexpr double digit_height = 0.72;
+
+double whole_pixels(double mm) {
+    return std::round(mm / pixel_mm) * pixel_mm;
+}
+
+// A text of a note as a PDF string: "(", ")" and the backslash escaped,
+// every byte outside printable ASCII as an octal escape.
+std::string pdf_string(const std::string& text) {
+    std::string escaped;
+    for (unsigned char c : text) {
+        if (c == '(' || c == ')' || c == '\\') {
+            escaped += '\\';
+            escaped += static_cast<char>(c);
+        } else if (c < 32 || c > 126) {
+            char octal[8];
+            std::snprintf(octal, sizeof octal, "\\%03o", c);
+            escaped += octal;
+        } else {
+            escaped += static_cast<char>(c);
+        }
+    }
+    return escaped;
+}
+
+// The cut marks: at the top and the foot of the places a short stroke down
+// every column's edges, at their left and right one across every row's.
+void write_cut_marks(pdf_document& document, const pdf_page_frame& frame) {
+    const pdf_place_edges edges = pdf_place_edges_of_page();
+    auto across = [&](double x) { return frame.shift_x + x; };
+    auto up = [&](double y) { return frame.shift_y + y; };
+    const double near = cut_mark_gap;
+    const double far = cut_mark_gap + cut_mark_length;
+    for (int c = 0; c < places_across; ++c) {
+        for (double x : {across(edges.left[c]), across(edges.right[c])}) {
+            write_pdf_formatted(document, "%.2f %.2f m %.2f %.2f l\n", x, frame.top + near, x,
+                                frame.top + far);
+            write_pdf_formatted(document, "%.2f %.2f m %.2f %.2f l\n", x, frame.foot - near, x,
+                                frame.foot - far);
+        }
+    }
+    for (int w = 0; w < places_down; ++w) {
+        for (double y : {up(edges.foot[w]), up(edges.top[w])}) {
+            write_pdf_formatted(document, "%.2f %.2f m %.2f %.2f l\n", frame.left - far, y,
+                                frame.left - near, y);
+            write_pdf_formatted(document, "%.2f %.2f m %.2f %.2f l\n", frame.right + near, y,
+                                frame.right + far, y);
+        }
+    }
+    write_pdf_text(document, "S\n");
+}
+
+// The notes below the places, starting at their left edge.
+void write_notes(pdf_document& document, const pdf_page_frame& frame,
+                 const std::vector<std::string>& notes) {
+    const double size = note_height / digit_height;
+    write_pdf_formatted(document, "BT\n/%s %.2f Tf\n", font_resource(pdf_font::helvetica), size);
+    double baseline = frame.foot - first_note_drop;
+    for (const std::string& note : notes) {
+        write_pdf_formatted(document, "1 0 0 1 %.2f %.2f Tm (%s) Tj\n", frame.left, baseline,
+                            pdf_string(note).c_str());
+        baseline -= note_pitch;
+    }
+    write_pdf_text(document, "ET\n");
+}
+
+// A page of the cards in its frame. The cards are those of the kind, each
+// drawn by write_card with the layout of the deck's cards.
 template <typename card_layout>
 void write_page(pdf_document& document, const card_deck& deck, const card_layout& layout,
-                card_kind kind, int page,
+                card_kind kind, int page, const pdf_page_frame& frame,
+                const std::vector<std::string>& notes,
                 void (*write_card)(pdf_document& out, const card_deck& deck,
                                    const card_layout& layout, card_place card, int w, int c)) {
     const int cards = card_count(deck, kind);
     begin_pdf_page(document, page);
+    // Four decimals, finer than text_block's two, keep the shift on the pixel.
+    char move[64];
+    std::snprintf(move, sizeof move, "q\n1 0 0 1 %.4f %.4f cm\n", frame.shift_x, frame.shift_y);
+    write_pdf_text(document, move);
     for (int w = 0; w < places_down; ++w) {
         for (int c = 0; c < places_across; ++c) {
             card_place card = card_at_position(deck, page, w, c);
@@ -46,32 +126,87 @@ void write_page(pdf_document& document, const card_deck& deck, const card_layout
             }
         }
     }
+    write_pdf_text(document, "Q\n");
+    write_cut_marks(document, frame);
+    write_notes(document, frame, notes);
     end_pdf_page(document, page);
 }
 
 // The document of the deck's cards of the kind, laid out once.
 template <typename card_layout>
-void write_pdf_pages(std::FILE* out, const card_deck& deck, const std::string& title,
+void write_pdf_pages(std::FILE* out, const settings& options, const card_deck& deck,
                      card_kind kind, const card_layout& layout,
                      void (*write_card)(pdf_document& out, const card_deck& deck,
                                         const card_layout& layout, card_place card, int w, int c)) {
+    const pdf_paper paper = paper_of(options);
+    const pdf_page_frame frame = card_page_frame(paper);
+    const std::vector<std::string> notes = card_page_notes(options, deck, kind);
     pdf_document document = start_pdf(out);
-    write_pdf_document_head(document, title);
+    const bool english = options.english;
+    write_pdf_document_head(
+        document, document_title(options, deck,
+                                 kind == card_kind::guide ? (english ? "Guide cards" : "Laufkarten")
+                                                          : (english ? "Table cards" : "Tischkarten")));
     int pages = page_count(deck, kind);
     for (int page = 1; page <= pages; ++page) {
-        write_page(document, deck, layout, kind, page, write_card);
+        write_page(document, deck, layout, kind, page, frame, notes, write_card);
     }
-    write_pdf_page_tree(document, pages, a4_width_points, a4_height_points);
+    write_pdf_page_tree(document, pages, paper.width_points, paper.height_points);
     finish_pdf_pages(document);
 }
 
 // Writes the file name as a replacement file with write_document.
-void write_pdf_file(const std::string& name, const card_deck& deck,
-                    void (*write_document)(std::FILE* out, const card_deck& deck,
-                                           const std::string& title)) {
+void write_pdf_file(const std::string& name, const settings& options, const card_deck& deck,
+                    void (*write_document)(std::FILE* out, const settings& options,
+                                           const card_deck& deck)) {
     replacement_file file = open_card_file(name);
-    write_document(file.stream, deck, name);
+    write_document(file.stream, options, deck);
     close_card_file(file);
+}
+
+// The words of the notes and the title in a language.
+struct note_words {
+    const char* pair[2];  // one, more
+    const char* table[2];
+    const char* round[2];
+    const char* board_set[2];
+    const char* extra_table[2];  // around the extra-table pair's number
+    const char* from;
+};
+
+const note_words german_notes = {{"Paar", "Paare"},
+                                 {"Tisch", "Tische"},
+                                 {"Runde", "Runden"},
+                                 {"Boardsatz", "Boards\344tze"},
+                                 {", Paar ", " am Zusatztisch"},
+                                 ", aus "};
+const note_words english_notes = {{"pair", "pairs"},
+                                  {"table", "tables"},
+                                  {"round", "rounds"},
+                                  {"board set", "board sets"},
+                                  {", pair ", " at the extra table"},
+                                  ", from "};
+
+// "14 Paare" or "1 Paar".
+std::string counted(int count, const char* const (&words)[2]) {
+    return std::to_string(count) + " " + words[count == 1 ? 0 : 1];
+}
+
+// The movement's line without its first word: the counts and the file.
+std::string movement_counts(const settings& options, const card_deck& deck) {
+    const note_words& words = options.english ? english_notes : german_notes;
+    const chart& movement = *deck.movement;
+    const std::string file = options.input_name != nullptr
+                                 ? printable(options.input_name)
+                                 : brip_file_name(movement.tables, movement.rounds, ".tue");
+    std::string line = counted(real_pair_count(movement), words.pair) + ", " +
+                       counted(tables_in_play(deck), words.table) + ", " +
+                       counted(movement.rounds, words.round) + ", " +
+                       counted(deck.highest_board_set, words.board_set);
+    if (deck.extra_pair != 0) {
+        line += words.extra_table[0] + std::to_string(deck.extra_pair) + words.extra_table[1];
+    }
+    return line + words.from + file;
 }
 
 }  // namespace
@@ -119,32 +254,82 @@ void finish_pdf_pages(pdf_document& document) {
     finish_pdf(document, catalog_object, information_object);
 }
 
+pdf_paper paper_of(const settings& options) {
+    if (options.letter) {
+        return {215.9, 279.4, letter_width_points, letter_height_points};
+    }
+    return {210, 297, a4_width_points, a4_height_points};
+}
+
+pdf_page_frame card_page_frame(const pdf_paper& paper) {
+    const pdf_place_edges edges = pdf_place_edges_of_page();
+    const double width = edges.right[places_across - 1] - edges.left[0];
+    const double height = edges.top[0] - edges.foot[places_down - 1];
+    const double left = (paper.width - width) / 2;
+    const double centred_foot = (paper.height - height) / 2;
+    const double foot = centred_foot >= notes_depth + frame_margin
+                            ? centred_foot
+                            : notes_depth + (paper.height - height - notes_depth) / 2;
+    pdf_page_frame frame;
+    frame.shift_x = whole_pixels(left - edges.left[0]);
+    frame.shift_y = whole_pixels(foot - edges.foot[places_down - 1]);
+    frame.left = frame.shift_x + edges.left[0];
+    frame.right = frame.shift_x + edges.right[places_across - 1];
+    frame.foot = frame.shift_y + edges.foot[places_down - 1];
+    frame.top = frame.shift_y + edges.top[0];
+    return frame;
+}
+
+std::vector<std::string> card_page_notes(const settings& options, const card_deck& deck,
+                                         card_kind kind) {
+    const bool english = options.english;
+    std::vector<std::string> notes = {(english ? "Movement: " : "Bewegung: ") +
+                                      movement_counts(options, deck)};
+    if (kind == card_kind::guide) {
+        std::string marks =
+            english ? "\247 Director (stays at the table)     S stays at the table     "
+                      "* plays the Director in the last round"
+                    : "\247 Director (bleibt am Tisch)     S bleibt am Tisch     "
+                      "* spielt die letzte Runde gegen den Director";
+        if (deck.extra_pair != 0) {
+            marks += english ? "     + plays at the extra table" : "     + spielt am Zusatztisch";
+        }
+        notes.push_back(marks);
+    }
+    return notes;
+}
+
+std::string document_title(const settings& options, const card_deck& deck, const char* cards) {
+    return pdf_string(std::string(cards) + ": " + movement_counts(options, deck));
+}
+
 std::string pdf_file_name(std::int16_t tables, std::int16_t rounds) {
     return page_file_stem(tables, rounds) + ".pdf";
 }
 
-void write_pdf_document(std::FILE* out, const card_deck& deck, const std::string& title) {
-    write_pdf_pages(out, deck, title, card_kind::guide, layout_pdf_cards(deck),
+void write_pdf_document(std::FILE* out, const settings& options, const card_deck& deck) {
+    write_pdf_pages(out, options, deck, card_kind::guide, layout_pdf_cards(deck),
                     write_pdf_card_part);
 }
 
-void write_pdf_cards(const card_deck& deck) {
-    write_pdf_file(pdf_file_name(deck.tables, deck.movement->rounds), deck, write_pdf_document);
+void write_pdf_cards(const settings& options, const card_deck& deck) {
+    write_pdf_file(pdf_file_name(deck.tables, deck.movement->rounds), options, deck,
+                   write_pdf_document);
 }
 
 std::string pdf_table_file_name(std::int16_t tables, std::int16_t rounds) {
     return table_file_stem(tables, rounds) + ".pdf";
 }
 
-void write_pdf_table_document(std::FILE* out, const card_deck& deck, const std::string& title) {
-    write_pdf_pages(out, deck, title, card_kind::table, layout_pdf_table_cards(deck),
+void write_pdf_table_document(std::FILE* out, const settings& options, const card_deck& deck) {
+    write_pdf_pages(out, options, deck, card_kind::table, layout_pdf_table_cards(deck),
                     write_pdf_table_card_part);
 }
 
-void write_pdf_table_cards(const card_deck& deck) {
+void write_pdf_table_cards(const settings& options, const card_deck& deck) {
     const std::vector<table_card> cards = make_table_cards(deck);
     card_deck tables = deck;
     tables.table_cards = &cards;
-    write_pdf_file(pdf_table_file_name(deck.tables, deck.movement->rounds), tables,
+    write_pdf_file(pdf_table_file_name(deck.tables, deck.movement->rounds), options, tables,
                    write_pdf_table_document);
 }

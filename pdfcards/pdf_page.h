@@ -1,6 +1,14 @@
-// The PDF file of the guide cards: one A4 file that holds every page, nine
-// card places to a page as on the PostScript pages, with the two standard
-// fonts that every page shares.
+// The PDF file of the guide cards: one A4 file (US Letter with "-l") that
+// holds every page, nine card places to a page as on the PostScript pages,
+// with the two standard fonts that every page shares.
+//
+// A page of cards frames its places: they stand centred on the page, on A4
+// at least frame_margin from every edge; short cut marks in the margins
+// continue every edge of the places; below them the notes name the
+// movement (pairs, tables in play, rounds, board sets and the file it was
+// read from) and, under the guide cards, say what the marks mean. The
+// document's title names the cards and the movement. With "-e" (texcards:
+// "-E") the notes and the title are English.
 //
 // Its objects, in the order they are written: 1 the catalog, 3 the document
 // information, 4 and 5 the fonts Helvetica and Helvetica-Bold, then for page
@@ -11,15 +19,74 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "guide_cards.h"
 
 struct pdf_document;
 
 // A4 in points, as Ghostscript sizes the PostScript cards' page: the cards'
-// pages, and the movement sheet's in either orientation.
+// pages, and the movement sheet's in either orientation; and US Letter.
 constexpr int a4_width_points = 595;
 constexpr int a4_height_points = 842;
+constexpr int letter_width_points = 612;
+constexpr int letter_height_points = 792;
+
+// The paper of a document, in millimetres and in points: A4, or US Letter
+// with "-l".
+struct pdf_paper {
+    double width;
+    double height;
+    int width_points;
+    int height_points;
+};
+pdf_paper paper_of(const settings& options);
+
+// The frame of a page of cards: the room kept free at every edge of A4, the
+// cut marks from cut_mark_gap to cut_mark_gap + cut_mark_length outside the
+// places, and the notes' lines below the places, their digits note_height
+// tall, the first baseline first_note_drop below the places' foot and the
+// next note_pitch below that; notes_depth from the places' foot to the
+// lowest descender.
+constexpr double frame_margin = 8;
+constexpr double cut_mark_gap = 1;
+constexpr double cut_mark_length = 2;
+constexpr double note_height = 2.2;
+constexpr double first_note_drop = 5.5;
+constexpr double note_pitch = 3.3;
+constexpr double notes_depth = first_note_drop + note_pitch + 0.7;
+
+// Where the card places stand on a page: the cards, at the size of the
+// PostScript page, are moved by shift (millimetres, right and up), so that
+// the box of the places runs from left to right and from foot to top. They
+// stand centred across; down, centred where that leaves the notes
+// frame_margin clear of the foot, as on A4, else with as much room above the
+// places as below the notes (on Letter, 6.1 mm). The shift is a whole number
+// of 1/150 inch, so that the cards fall on the pixels of a rendering at 150
+// or 300 dpi as on the PostScript page.
+struct pdf_page_frame {
+    double shift_x;
+    double shift_y;
+    double left;
+    double foot;
+    double right;
+    double top;
+};
+pdf_page_frame card_page_frame(const pdf_paper& paper);
+
+// The notes of a page of cards of the kind, in WinAnsiEncoding: the
+// movement's line, "Bewegung: 14 Paare, 7 Tische, 13 Runden, 13 Boardsätze,
+// aus brip0713.tue" ("Movement: 14 pairs, 7 tables, 13 rounds, 13 board
+// sets, from brip0713.tue"), with ", Paar N am Zusatztisch" (", pair N at
+// the extra table") for an extra-table pair, and under guide cards the
+// meaning of the marks.
+std::vector<std::string> card_page_notes(const settings& options, const card_deck& deck,
+                                         card_kind kind);
+
+// The title of the document of the kind: "Laufkarten" ("Guide cards"),
+// "Tischkarten" ("Table cards") or "Bewegungsplan" ("Movement sheet"), a
+// colon and the movement's line without its first word.
+std::string document_title(const settings& options, const card_deck& deck, const char* cards);
 
 // The parts of every document of pdfcards, the cards' and the movement
 // sheet's, in the order they are written. The head: the catalog, the
@@ -44,19 +111,20 @@ void finish_pdf_pages(pdf_document& document);
 // numbers, and ".pdf".
 std::string pdf_file_name(std::int16_t tables, std::int16_t rounds);
 
-// Writes the PDF of the deck's cards to out, every page and the document's
-// title. Write errors are left to the file's close.
-void write_pdf_document(std::FILE* out, const card_deck& deck, const std::string& title);
+// Writes the PDF of the deck's cards to out, every page in its frame on the
+// options' paper, and the document's title. Write errors are left to the
+// file's close.
+void write_pdf_document(std::FILE* out, const settings& options, const card_deck& deck);
 
 // Writes the cards of all real pairs into pdf_file_name's file as a
 // replacement file: it takes the name only once complete. Ends the program
 // with "Unable to write to file '<name>'", the file removed, when it cannot
 // be opened or written.
-void write_pdf_cards(const card_deck& deck);
+void write_pdf_cards(const settings& options, const card_deck& deck);
 
 // The same for the table cards: the file "brt" with tables and rounds as
 // two-digit numbers, and ".pdf"; the document of the table cards the deck
 // holds; and the deck's table cards, made once, in that file.
 std::string pdf_table_file_name(std::int16_t tables, std::int16_t rounds);
-void write_pdf_table_document(std::FILE* out, const card_deck& deck, const std::string& title);
-void write_pdf_table_cards(const card_deck& deck);
+void write_pdf_table_document(std::FILE* out, const settings& options, const card_deck& deck);
+void write_pdf_table_cards(const settings& options, const card_deck& deck);

@@ -1,6 +1,5 @@
 #include "pdf_sheet.h"
 
-#include "file_names.h"
 #include "pdf_document.h"
 #include "pdf_fonts.h"
 #include "pdf_page.h"
@@ -50,9 +49,10 @@ void write_page(pdf_document& document, const movement_sheet& sheet, int page) {
 
 }  // namespace
 
-void write_pdf_sheet(std::FILE* out, const settings& options, const movement_sheet& sheet) {
+void write_pdf_sheet(std::FILE* out, const settings& /*options*/, const movement_sheet& sheet) {
     pdf_document document = start_pdf(out);
-    write_pdf_document_head(document, sheet_file_name(options.tables, sheet.rounds, ".pdf"));
+    write_pdf_document_head(document, (sheet.english ? "Movement sheet: " : "Bewegungsplan: ") +
+                                          sheet_counts_text(sheet));
     for (int page = 1; page <= sheet.pages; ++page) {
         write_page(document, sheet, page);
     }

@@ -51,11 +51,12 @@ class fourteen_pair_document : public testing::Test {
 
     std::string document() {
         return text_written_by(
-            [&](std::FILE* out) { write_pdf_document(out, deck, "bri0713.pdf"); });
+            [&](std::FILE* out) { write_pdf_document(out, options, deck); });
     }
 
     chart movement;
     card_deck deck;
+    settings options;
 };
 
 // The text of object n: from "n 0 obj" to its "endobj".
@@ -98,7 +99,9 @@ TEST_F(fourteen_pair_document, writes_the_objects_in_their_order) {
     }
     EXPECT_TRUE(std::is_sorted(places.begin(), places.end()));
     EXPECT_EQ(object_text(file, 1), "<< /Type /Catalog /Pages 2 0 R >>\n");
-    EXPECT_EQ(object_text(file, 3), "<< /Title (bri0713.pdf) /Producer (pdfcards) >>\n");
+    EXPECT_EQ(object_text(file, 3),
+              "<< /Title (Laufkarten: 14 Paare, 7 Tische, 13 Runden, 7 Boards\\344tze, aus "
+              "brip0713.tue) /Producer (pdfcards) >>\n");
     EXPECT_NE(file.find("trailer\n<< /Size 12 /Root 1 0 R /Info 3 0 R >>\n"), std::string::npos);
 }
 
@@ -130,11 +133,22 @@ TEST_F(fourteen_pair_document, gives_each_page_its_cards_and_the_tree_both_pages
     for (int page = 0; page < 2; ++page) {
         SCOPED_TRACE(page + 1);
         std::string contents = object_text(file, 7 + 3 * page);
+        // The cards moved into the frame, 30 and 78 pixels of 1/150 inch.
         ASSERT_TRUE(contents.starts_with("<< /Length " + std::to_string(8 + 3 * page) +
-                                         " 0 R >>\nstream\n2.8346 0 0 2.8346 0 0 cm\n0.2 w\nq\n"));
-        EXPECT_TRUE(contents.ends_with("Q\nendstream\n"));
-        EXPECT_EQ(count_of(contents, "\nq\n"), cards[page]);
-        EXPECT_EQ(count_of(contents, "\nQ\n"), cards[page]);
+                                         " 0 R >>\nstream\n2.8346 0 0 2.8346 0 0 cm\n0.2 w\n"
+                                         "q\n1 0 0 1 5.0800 13.2080 cm\nq\n"));
+        EXPECT_TRUE(contents.ends_with("Tj\nET\nendstream\n"));
+        EXPECT_EQ(count_of(contents, "\nq\n"), cards[page] + 1);
+        EXPECT_EQ(count_of(contents, "\nQ"), cards[page] + 1);
+        // 12 cut marks at the top and the foot, 12 at the sides.
+        std::string frame = contents.substr(contents.rfind("\nQ"));
+        EXPECT_EQ(count_of(frame, " l\n"), 24);
+        EXPECT_NE(frame.find("(Bewegung: 14 Paare, 7 Tische, 13 Runden, 7 Boards\\344tze, aus "
+                             "brip0713.tue) Tj\n"),
+                  std::string::npos);
+        EXPECT_NE(frame.find("(\\247 Director \\(bleibt am Tisch\\)     S bleibt am Tisch     * "
+                             "spielt die letzte Runde gegen den Director) Tj\n"),
+                  std::string::npos);
         std::string data = contents.substr(contents.find("stream\n") + 7);
         data = data.substr(0, data.size() - std::string("endstream\n").size());
         EXPECT_EQ(object_text(file, 8 + 3 * page), std::to_string(data.size()) + "\n");
@@ -150,6 +164,51 @@ TEST_F(fourteen_pair_document, gives_each_page_its_cards_and_the_tree_both_pages
         std::size_t number = page_2.find("/F2 12.00 Tf\n1 0 0 1 31.00 75.14 Tm (", at);
         EXPECT_EQ(page_2.substr(number + 37, 2), std::to_string(p));
     }
+}
+
+// In English, from a file named on the command line, with an extra-table
+// pair; the name's parentheses and backslash escaped.
+TEST_F(fourteen_pair_document, names_the_movement_in_english_with_e) {
+    options.english = true;
+    options.input_name = "club (new)\\14.tue";
+    deck.extra_pair = 3;
+    std::string file = document();
+    const std::string counts =
+        "14 pairs, 7 tables, 13 rounds, 7 board sets, pair 3 at the extra table, from club "
+        "\\(new\\)\\\\14.tue";
+    EXPECT_EQ(object_text(file, 3), "<< /Title (Guide cards: " + counts + ") /Producer (pdfcards) >>\n");
+    EXPECT_NE(file.find("(Movement: " + counts + ") Tj\n"), std::string::npos);
+    EXPECT_NE(file.find("(\\247 Director \\(stays at the table\\)     S stays at the table     * "
+                        "plays the Director in the last round     + plays at the extra table) Tj\n"),
+              std::string::npos);
+    EXPECT_EQ(file.find("Bewegung"), std::string::npos);
+}
+
+// On A4 the places, 192.19 by 257.76 mm, stand centred: 8.90 mm at the
+// sides and 19.62 at the top and the foot, the shift rounded to 30 and 78
+// pixels of 1/150 inch. On Letter, 215.9 by 279.4 mm, centred they would
+// leave the notes (9.5 mm deep) 1.3 mm from the foot: the room above the
+// places and below the notes is shared, (279.4 - 257.76 - 9.5) / 2 = 6.07 mm
+// each.
+TEST(card_page_frame, centres_the_places_at_least_eight_millimetres_from_every_edge_of_a4) {
+    const pdf_page_frame a4 = card_page_frame(paper_of(settings{}));
+    EXPECT_NEAR(a4.shift_x, 30 * 25.4 / 150, 1e-9);
+    EXPECT_NEAR(a4.shift_y, 78 * 25.4 / 150, 1e-9);
+    EXPECT_NEAR(a4.left, 8.87, 0.01);
+    EXPECT_NEAR(210 - a4.right, 8.94, 0.01);
+    EXPECT_NEAR(a4.foot, 19.55, 0.01);
+    EXPECT_NEAR(297 - a4.top, 19.69, 0.01);
+    EXPECT_GE(a4.foot - notes_depth, 8);
+    settings letter_options;
+    letter_options.letter = true;
+    const pdf_paper letter = paper_of(letter_options);
+    EXPECT_EQ(letter.width_points, 612);
+    EXPECT_EQ(letter.height_points, 792);
+    const pdf_page_frame frame = card_page_frame(letter);
+    EXPECT_NEAR(frame.left, 215.9 - frame.right, 25.4 / 150);
+    EXPECT_NEAR(279.4 - frame.top, 6.07, 25.4 / 150);
+    EXPECT_NEAR(frame.foot - notes_depth, 6.07, 25.4 / 150);
+    EXPECT_NEAR(frame.top - frame.foot, 257.76, 0.01);
 }
 
 }  // namespace

@@ -202,9 +202,16 @@ TEST(pdfcards_readers, open_every_file_without_a_warning_and_list_the_standard_f
     }
 }
 
+// The shift of the cards on an A4 page of pdfcards against the PostScript
+// page, in millimetres: 30 pixels of 1/150 inch right and 78 up, which
+// centres the places on the page.
+constexpr double frame_shift_x = 30 * 25.4 / 150;
+constexpr double frame_shift_y = 78 * 25.4 / 150;
+
 // The cards' design units of a word: the card place it stands in and its
-// middle within that card. A page unit is 2.8346 points; the scales are
-// those of the cards.
+// middle within that card, or a place outside the page's nine (the notes
+// below them). A page unit is 2.8346 points; the scales are those of the
+// cards.
 struct card_word {
     int w;
     int c;
@@ -215,8 +222,8 @@ struct card_word {
 
 card_word on_card(const pdf_word& word) {
     const double unit = 2.8346;
-    double x = (word.x_min + word.x_max) / 2 / unit / 0.3444306074443061;
-    double y = (842 - (word.y_min + word.y_max) / 2) / unit / 0.3170518887505189;
+    double x = ((word.x_min + word.x_max) / 2 / unit - frame_shift_x) / 0.3444306074443061;
+    double y = ((842 - (word.y_min + word.y_max) / 2) / unit - frame_shift_y) / 0.3170518887505189;
     card_word placed;
     placed.c = static_cast<int>(std::floor((x - 11) / 187));
     placed.w = 2 - static_cast<int>(std::floor((y - 20) / 272));
@@ -261,6 +268,9 @@ std::map<int, std::map<int, std::string>> card_rows(const std::vector<std::vecto
         std::map<int, std::map<int, std::vector<card_word>>> bands;
         for (const pdf_word& word : pages[k]) {
             card_word placed = on_card(word);
+            if (placed.w < 0 || placed.w > 2 || placed.c < 0 || placed.c > 2) {
+                continue;
+            }
             int place = 3 * placed.w + placed.c;
             if (placed.y > 232 && placed.x > 60 && placed.x < 136 &&
                 placed.text.find_first_not_of("0123456789") == std::string::npos) {
@@ -423,8 +433,40 @@ int pixels_without_neighbour(const page_bitmap& a, const page_bitmap& b) {
     return count;
 }
 
+// The page moved right by dx and down by dy pixels, white where it came
+// from beyond its edges.
+page_bitmap moved(const page_bitmap& page, int dx, int dy) {
+    page_bitmap shifted = page;
+    for (int y = 0; y < page.height; ++y) {
+        for (int x = 0; x < page.width; ++x) {
+            int from_x = x - dx;
+            int from_y = y - dy;
+            bool inside = from_x >= 0 && from_x < page.width && from_y >= 0 && from_y < page.height;
+            shifted.pixels[static_cast<std::size_t>(y) * page.width + x] =
+                inside ? page.pixels[static_cast<std::size_t>(from_y) * page.width + from_x] : 255;
+        }
+    }
+    return shifted;
+}
+
+// The page with everything but the box of the card places on pdfcards' A4
+// page made white: its notes and cut marks, which the PostScript page has
+// not. The box, 8.87 to 201.06 mm across and 19.69 to 277.45 mm down, in
+// pixels of 150 dpi with two to spare.
+page_bitmap cards_only(const page_bitmap& page) {
+    page_bitmap cards = page;
+    for (int y = 0; y < page.height; ++y) {
+        for (int x = 0; x < page.width; ++x) {
+            if (x < 50 || x > 1190 || y < 114 || y > 1641) {
+                cards.pixels[static_cast<std::size_t>(y) * page.width + x] = 255;
+            }
+        }
+    }
+    return cards;
+}
+
 // Every page of the PDF rendered at 150 dpi beside pscards' page of the same
-// cards. Every dark pixel of either rendering must have a dark pixel of the
+// cards, moved as the PDF's frame moves them. Every dark pixel of either rendering must have a dark pixel of the
 // other at most one pixel away, but for at most 1 in 2000 of the PostScript
 // page's dark pixels with Ghostscript and 1 in 200 with poppler, which draws
 // the rules a pixel thinner and shapes glyphs its own way. Ghostscript's own
@@ -458,6 +500,11 @@ TEST(pdfcards_readers, render_the_pages_as_ghostscript_renders_pscards_pages) {
             page_bitmap from_postscript = rendered_page(work, "ps%03d.pgm", k);
             page_bitmap from_ghostscript = rendered_page(work, "gs%03d.pgm", k);
             page_bitmap from_poppler = rendered_page(work, poppler_pattern, k);
+            ASSERT_GT(dark_pixels(from_ghostscript), dark_pixels(cards_only(from_ghostscript)))
+                << "no notes or cut marks outside the cards";
+            from_postscript = cards_only(moved(from_postscript, 30, -78));
+            from_ghostscript = cards_only(from_ghostscript);
+            from_poppler = cards_only(from_poppler);
             ASSERT_EQ(from_postscript.width, 1240);
             ASSERT_EQ(from_postscript.height, 1754);
             ASSERT_EQ(from_ghostscript.width, 1240);
@@ -503,6 +550,27 @@ std::vector<pdf_word> with_headings_whole(const std::vector<pdf_word>& words) {
     return joined;
 }
 
+// The words of the notes under the cards of a run of the case in either
+// language, as pdftotext splits them, the name of its movement file among
+// them.
+std::vector<std::string> with_note_words(std::vector<std::string> words, const sweep_case& c) {
+    for (const char* word :
+         {"Bewegung:", "Paare,", "Tische,", "Runden,", "Boards\xc3\xa4tze,", "aus", "Paar", "am",
+          "Zusatztisch,", "Director", "(bleibt", "Tisch)", "bleibt", "Tisch", "spielt", "die",
+          "letzte", "Runde", "gegen", "den", "Zusatztisch", "Movement:", "pairs,", "tables,",
+          "rounds,", "board", "sets,", "from", "pair", "at", "the", "extra", "table,", "(stays",
+          "table)", "stays", "table", "plays", "in", "last", "round", "Paar,", "Tisch,", "Runde,",
+          "Boardsatz,", "pair,", "table,", "round,", "set,"}) {
+        words.push_back(word);
+    }
+    words.push_back(sweep_input_name(c));
+    return words;
+}
+
+// The notes under pdfcards' cards stand 6 mm clear of the paper's edges (8
+// on A4, which the frame's own test shows).
+constexpr double notes_margin_mm = 6;
+
 class pdfcards_rendered : public testing::TestWithParam<sweep_case> {};
 
 // The file of every size of the sweep, its pages rendered twice at 300 dpi
@@ -517,7 +585,9 @@ TEST_P(pdfcards_rendered, keeps_every_text_clear_within_its_card_and_tall_enough
     ASSERT_EQ(cards.status, 0) << cards.err;
     std::string name = "bri" + two_digits((c.pairs + 1) / 2) + two_digits(c.rounds) + ".pdf";
     expect_qpdf_accepts(work, name);
-    expect_pdf_pages_measured(work, name, c, pdf_card_words(), with_headings_whole);
+    expect_pdf_card_pages_measured(work, name, sweep_card_places(c),
+                                   with_note_words(pdf_card_words(), c), with_headings_whole,
+                                   notes_margin_mm);
 }
 
 // The words of a table card besides numbers, as pdftotext splits them.
@@ -538,13 +608,28 @@ TEST_P(pdfcards_rendered, keeps_every_text_of_the_table_cards_clear_within_its_c
     ASSERT_EQ(cards.status, 0) << cards.err;
     std::string name = "brt" + two_digits((c.pairs + 1) / 2) + two_digits(c.rounds) + ".pdf";
     expect_qpdf_accepts(work, name);
-    expect_pdf_card_pages_measured(work, name, sweep_table_card_places(c), pdf_table_card_words(),
-                                   with_headings_whole);
+    expect_pdf_card_pages_measured(work, name, sweep_table_card_places(c),
+                                   with_note_words(pdf_table_card_words(), c), with_headings_whole,
+                                   notes_margin_mm);
 }
 
 INSTANTIATE_TEST_SUITE_P(sweep, pdfcards_rendered, testing::ValuesIn(card_sweep()),
                          [](const testing::TestParamInfo<sweep_case>& info) {
                              return std::string(info.param.name);
                          });
+
+// The same on US Letter and in English:
+// the most rounds a card holds (its smallest digits), three digits with an
+// extra table, and a card of two parts.
+INSTANTIATE_TEST_SUITE_P(
+    letter, pdfcards_rendered,
+    testing::Values(sweep_case{"p12_r23_b11_letter", 12, 23, 11, {"-l"}},
+                    sweep_case{"p110_r18_b100_extra_table_english_letter",
+                               110,
+                               18,
+                               100,
+                               {"+7", "-e", "-l"}},
+                    sweep_case{"p9_r24_b11_english", 9, 24, 11, {"-e"}}),
+    [](const testing::TestParamInfo<sweep_case>& info) { return std::string(info.param.name); });
 
 }  // namespace

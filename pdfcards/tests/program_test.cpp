@@ -135,7 +135,7 @@ TEST(pdfcards_program, writes_a_table_card_for_every_table_played_at_instead_of_
         EXPECT_EQ(run.result.out, guide.result.out);
         ASSERT_EQ(names_of(run.files), std::vector<std::string>{c.name});
         const std::string& pdf = run.files[c.name];
-        EXPECT_NE(pdf.find("/Title (" + c.name + ")"), std::string::npos);
+        EXPECT_NE(pdf.find("/Title (Tischkarten: "), std::string::npos);
         std::vector<std::string> pages = page_contents(pdf);
         ASSERT_EQ(pages.size(), c.pages.size());
         for (std::size_t k = 0; k < pages.size(); ++k) {

@@ -98,13 +98,16 @@ void expect_pdf_pages_measured(const scratch_directory& work, const std::string&
 
 void expect_pdf_card_pages_measured(const scratch_directory& work, const std::string& name,
                                     int card_places, const std::vector<std::string>& known_texts,
-                                    std::vector<pdf_word> (*adjust)(const std::vector<pdf_word>&)) {
+                                    std::vector<pdf_word> (*adjust)(const std::vector<pdf_word>&),
+                                    double notes_margin_mm) {
     expect_pdf_pages_measured(
         work, name, (card_places + places_per_page - 1) / places_per_page,
         [&](int k) {
             page_expectation expected;
             expected.known_texts = known_texts;
             expected.cards = std::min(places_per_page, card_places - places_per_page * (k - 1));
+            expected.notes_below_cards = notes_margin_mm > 0;
+            expected.least_page_margin_mm = notes_margin_mm;
             return expected;
         },
         adjust);

@@ -40,11 +40,14 @@ void expect_pdf_pages_measured(
     std::vector<pdf_word> (*adjust)(const std::vector<pdf_word>&) = nullptr);
 
 // Measures every page of the PDF file name in work that holds card_places
-// card places, nine to a page, as the next does for a sweep case's cards.
+// card places, nine to a page, as the next does for a sweep case's cards;
+// with a notes_margin_mm above 0 texts may also stand below the cards, that
+// far from the page's edges (page_expectation::notes_below_cards).
 void expect_pdf_card_pages_measured(
     const scratch_directory& work, const std::string& name, int card_places,
     const std::vector<std::string>& known_texts,
-    std::vector<pdf_word> (*adjust)(const std::vector<pdf_word>&) = nullptr);
+    std::vector<pdf_word> (*adjust)(const std::vector<pdf_word>&) = nullptr,
+    double notes_margin_mm = 0);
 
 // Measures every page of the PDF file name in work, the cards of sweep case
 // c: Ghostscript renders each page at 300 dpi with its texts alone and with

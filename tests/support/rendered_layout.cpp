@@ -209,7 +209,10 @@ std::vector<std::string> layout_faults(const page_bitmap& text_ink, const page_b
             faults.push_back(text_at(i) + " leaves the page at " + where(box));
         } else if (expected.within_cards &&
                    std::none_of(cards.begin(), cards.end(),
-                                [&](const pixel_box& card) { return contains(card, box); })) {
+                                [&](const pixel_box& card) { return contains(card, box); }) &&
+                   !(expected.notes_below_cards && contains(page_room, box) &&
+                     std::all_of(cards.begin(), cards.end(),
+                                 [&](const pixel_box& card) { return card.bottom < box.top; }))) {
             faults.push_back(text_at(i) + " leaves its card at " + where(box));
         }
         if (dark_pixels_in(rule_ink, box) > 0) {

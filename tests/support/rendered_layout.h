@@ -52,6 +52,10 @@ struct page_expectation {
     // the page, least_page_margin_mm clear of its edges.
     bool within_cards = true;
     double least_page_margin_mm = 0;
+    // True for a page of cards with notes under them, as pdfcards frames
+    // its pages: a text may also stand below every card, least_page_margin_mm
+    // clear of the page's edges.
+    bool notes_below_cards = false;
 };
 
 // The faults of one page, each a line that names the text and says what is
