@@ -235,7 +235,7 @@ echo
 echo "Written to $output:"
 echo "  cards.pdf: all guide cards in one PDF, the file to print"
 echo "  tables.pdf: a card for every table, who sits there and where the boards go, round by round"
-echo "  sheet.pdf: the whole movement on a sheet for the wall, a row a round, a column a table"
+echo "  sheet.pdf: the whole movement on a sheet for the wall, by table and by pair"
 if [ "$maker" = movetext ]; then
     echo "  ${copied#./}: the movement in the text format"
 else

@@ -107,17 +107,24 @@ std::vector<card_text> latex_texts(const std::string& file) {
 }
 
 // The words of a PDF's pages that pdftotext finds, at the middle of their
-// boxes, in the card place of the page that holds them.
+// boxes, in the card place of the page that holds them; the notes below the
+// places left out. pdfcards centres the places on A4, 30 pixels of 1/150
+// inch right of the PostScript page's and 78 above.
 std::vector<card_text> pdf_texts(const std::vector<std::vector<pdf_word>>& pages) {
     const double unit = 2.8346;  // points to the page's millimetres
+    const double shift_x = 30 * 25.4 / 150;
+    const double shift_y = 78 * 25.4 / 150;
     std::vector<card_text> texts;
     for (std::size_t k = 0; k < pages.size(); ++k) {
         for (const pdf_word& word : pages[k]) {
-            double x = (word.x_min + word.x_max) / 2 / unit / across;
-            double y = (842 - (word.y_min + word.y_max) / 2) / unit / postscript_up;
+            double x = ((word.x_min + word.x_max) / 2 / unit - shift_x) / across;
+            double y = ((842 - (word.y_min + word.y_max) / 2) / unit - shift_y) / postscript_up;
             int c = static_cast<int>(std::floor((x - 11) / place_pitch_x));
             int w =
                 places_down - 1 - static_cast<int>(std::floor((y - places_foot) / place_pitch_y));
+            if (w >= places_down) {
+                continue;
+            }
             texts.push_back({static_cast<int>(k) * places_per_page + places_across * w + c,
                              x - place_left(c, 11), y - place_foot(w), word.text});
         }

@@ -99,7 +99,7 @@ text_listing() { # folder input-line program stem check-findings
     printf '%s\nWritten to %s:\n' "$pdf_notes" "$1"
     printf '  cards.pdf: all guide cards in one PDF, the file to print\n'
     printf '  tables.pdf: a card for every table, who sits there and where the boards go, round by round\n'
-    printf '  sheet.pdf: the whole movement on a sheet for the wall, a row a round, a column a table\n'
+    printf '  sheet.pdf: the whole movement on a sheet for the wall, by table and by pair\n'
     printf '  %s\n' "$2"
     printf "  %s-report.txt: %s's analysis report\n" "$3" "$3"
     printf '  %s-findings.txt: its check findings, a line each\n' "$3"

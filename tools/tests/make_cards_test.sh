@@ -54,7 +54,7 @@ test "$(tail -n 1 "$work/said")" = 'check findings: 0' ||
     { echo "the last line does not count the check findings"; exit 1; }
 # 14 cards, nine to a page: 2 pages; the sheet's 7 tables and 13 rounds fit one.
 test "$(pdf_pages cards.pdf)" = 2 || { echo "cards.pdf does not hold 2 pages"; exit 1; }
-test "$(pdf_pages sheet.pdf)" = 1 || { echo "sheet.pdf does not hold 1 page"; exit 1; }
+test "$(pdf_pages sheet.pdf)" = 2 || { echo "sheet.pdf does not hold 2 pages, by table and by pair"; exit 1; }
 test ! -e brm0713.pdf || { echo "pdfcards' brm0713.pdf was not renamed sheet.pdf"; exit 1; }
 # 7 table cards, nine to a page: 1 page.
 test "$(pdf_pages tables.pdf)" = 1 || { echo "tables.pdf does not hold 1 page"; exit 1; }
