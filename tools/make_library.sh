@@ -119,11 +119,12 @@ one_format() { # pairs rounds seconds seed work
     mv "$work/$name.asc" "$examples/$name.asc"
 }
 
-# The README's figures of the ring description for a round robin of pairs:
-# "findings badness file".
+# The figures of the ring description for a round robin of pairs, as the
+# ready movements' table in docs/reference.md gives them: "findings badness
+# file".
 readme_round_robin() { # pairs
     sed -n "s/^| $1 | [0-9]* | [0-9]* | \`[^\`]*\` | \([0-9]*\) | \([0-9.]*\) | \`\(examples\/fair[0-9]*\(-$1-pairs\)\{0,1\}\.txt\)\` |$/\1 \2 \3/p" \
-        "$top/README.md" | head -n 1
+        "$top/docs/reference.md" | head -n 1
 }
 
 # One complete round robin, kept where it is fairer than the ring
@@ -136,7 +137,7 @@ one_round_robin() { # pairs seconds seed work
         die "movesearch -p$pairs failed"
     local ring found
     ring=$(readme_round_robin "$pairs")
-    [ -n "$ring" ] || die "the README gives no round robin of $pairs pairs"
+    [ -n "$ring" ] || die "docs/reference.md gives no round robin of $pairs pairs"
     found=$(report_of "$work/$name.asc" | cut -d' ' -f4-)
     # shellcheck disable=SC2086
     if fairer $found ${ring% *}; then
@@ -239,7 +240,7 @@ index_row() { # file
 description_row() { # pairs
     local pairs=$1 findings badness file rounds
     read -r findings badness file <<< "$(readme_round_robin "$pairs")"
-    [ -n "$file" ] || die "the README gives no round robin of $pairs pairs"
+    [ -n "$file" ] || die "docs/reference.md gives no round robin of $pairs pairs"
     rounds=$(round_robin_rounds "$pairs")
     echo "| $pairs | $rounds | $(tables_of "$pairs") | $rounds | $(boards_to_deal "$rounds") | $(staying_pairs_of_description "$top/$file" "$pairs") | $findings | $badness | – | – | \`$file\` |"
 }
@@ -303,8 +304,9 @@ write_index() { # seconds seed date
         echo "## Round robins"
         echo
         echo "Every pair meets every other once. The descriptions \`examples/fair*.txt\` are the ring"
-        echo "movements of the README's table, run with \`movegen\` (their figures are the README's); an"
-        echo "\`.asc\` file is a round robin the search found fairer than the ring description."
+        echo "movements of the ready movements' table in [docs/reference.md](../docs/reference.md), run with"
+        echo "\`movegen\` (their figures are that table's); an \`.asc\` file is a round robin the search found"
+        echo "fairer than the ring description."
         echo
         echo "<!-- library table: checked by tests/e2e/library_test.cpp -->"
         echo "$head"

@@ -6,7 +6,7 @@
 // board sets as movegen moves them, and keep at their tables the pairs the
 // row names; the boards to deal are the row's board sets at two and three
 // boards a round. A ring description (.txt) of a round robin must have the
-// figures of the README's examples table, which
+// figures of the ready movements' table in docs/reference.md, which
 // examples_test checks against movegen. Every club format has a row, and
 // every text movement of examples/ is in the index. The README's chooser
 // rows are the index's.
@@ -214,9 +214,9 @@ TEST(library, every_text_movement_of_the_examples_has_one_row) {
     EXPECT_GE(text_movements, 118);
 }
 
-TEST(library, every_round_robin_has_a_ring_description_with_the_readmes_figures) {
+TEST(library, every_round_robin_has_a_ring_description_with_the_tables_figures) {
     std::vector<library_row> rows = index_rows();
-    std::vector<example_row> readme = readme_examples(README_PATH);
+    std::vector<example_row> readme = readme_examples(READY_MOVEMENTS_PATH);
     for (int pairs = 3; pairs <= 30; ++pairs) {
         SCOPED_TRACE(pairs);
         int tables = (pairs + 1) / 2;
@@ -247,7 +247,7 @@ TEST(library, every_round_robin_has_a_ring_description_with_the_readmes_figures)
 
 TEST(library, a_round_robin_the_search_found_is_fairer_than_the_ring_description) {
     std::vector<library_row> rows = index_rows();
-    std::vector<example_row> readme = readme_examples(README_PATH);
+    std::vector<example_row> readme = readme_examples(READY_MOVEMENTS_PATH);
     const std::regex round_robin(R"(^examples/round-robin-(\d\d)-pairs\.asc$)");
     for (const library_row& row : rows) {
         std::smatch m;
