@@ -112,6 +112,34 @@ TEST(scan_arguments, knows_the_table_cards_and_the_sheet_only_in_the_card_progra
     EXPECT_EQ(scan(program_kind::movesearch, {"-t5"}).time_limit, 5);
 }
 
+// "-l" is Letter in every card program; English is "-E" in all three and
+// "-e" where "-e" is free: texcards' "-e" stays the document class.
+TEST(scan_arguments, knows_letter_and_english_in_the_card_programs) {
+    struct case_row {
+        program_kind program;
+        std::vector<const char*> arguments;
+        bool letter, english, article_class;
+    };
+    const case_row rows[] = {
+        {program_kind::pscards, {"-l", "-e"}, true, true, false},
+        {program_kind::pdfcards, {"-letter", "-english"}, true, true, false},
+        {program_kind::pscards, {"-E"}, false, true, false},
+        {program_kind::pdfcards, {"-E"}, false, true, false},
+        {program_kind::texcards, {"-e"}, false, false, true},
+        {program_kind::texcards, {"-E", "-l"}, true, true, false},
+        {program_kind::movegen, {"-l", "-e", "-E"}, false, false, false},
+        {program_kind::movetext, {"-l", "-e", "-E"}, false, false, false},
+        {program_kind::movesearch, {"-l", "-e", "-E"}, false, false, false},
+    };
+    for (const case_row& row : rows) {
+        SCOPED_TRACE(row.arguments.front());
+        settings s = scan(row.program, row.arguments);
+        EXPECT_EQ(s.letter, row.letter);
+        EXPECT_EQ(s.english, row.english);
+        EXPECT_EQ(s.article_class, row.article_class);
+    }
+}
+
 TEST(scan_arguments, knows_movetexts_csv_switch_only_in_movetext) {
     settings text = scan(program_kind::movetext, {"+3", "-b9", "-s"});
     EXPECT_FALSE(text.csv);
