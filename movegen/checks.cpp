@@ -16,10 +16,10 @@ namespace {
 
 // Where the findings go, the block they gather in before they are written
 // (the checks print nothing else meanwhile, so the block keeps their place
-// among the program's other lines), and how many lines there have been.
-// Findings that are only counted are never formatted.
-// Beyond written_lines lines the findings are only counted, kind by kind;
-// findings that are only counted in all are not even told apart by kind.
+// among the program's other lines), and how many lines there have been, in
+// all and of each kind. Past written_lines lines a finding is counted and not
+// written. Findings that are only counted are never formatted, nor told apart
+// by kind.
 struct findings {
     text_block block;
     std::string head;  // the program's name and ": "
@@ -256,12 +256,10 @@ int other_tables_playing(const round_tally& tally, const chart& movement, int r,
 void report_same_direction(findings& found, int times, int p, int r, const chart_entry& cell) {
     if (is_north_south(cell)) {
         report_times(found, finding_kind::north_south_twice, times,
-                     "pair %02d/%02d, playing NS/NS at table %02d\n", p, r,
-                     cell.table);
+                     "pair %02d/%02d, playing NS/NS at table %02d\n", p, r, cell.table);
     } else {
         report_times(found, finding_kind::east_west_twice, times,
-                     "pair %02d/%02d, playing EW/EW at table %02d\n", p, r,
-                     cell.table);
+                     "pair %02d/%02d, playing EW/EW at table %02d\n", p, r, cell.table);
     }
 }
 
@@ -277,7 +275,8 @@ void check_opponent(findings& found, const chart& movement, const row_rings& mee
         report(found, finding_kind::versus_ourself, "playing versus ourself\n");
     }
     if (v == 0) {
-        report(found, finding_kind::missing_versus, "missing versus for pair %02d round %02d\n", p, r);
+        report(found, finding_kind::missing_versus, "missing versus for pair %02d round %02d\n", p,
+               r);
         return;
     }
     if (!is_pair(movement, v)) {
@@ -289,12 +288,13 @@ void check_opponent(findings& found, const chart& movement, const row_rings& mee
         }
         if (cell.board_set != opponent.board_set) {
             report(found, finding_kind::different_boards,
-               "pair %02d/%02d, playing different boards at table %02d %2d %2d\n", p, r,
+                   "pair %02d/%02d, playing different boards at table %02d %2d %2d\n", p, r,
                    cell.table, cell.board_set, opponent.board_set);
         }
     }
     auto met_again = [&](int) {
-        report(found, finding_kind::met_again, "pair %02d/%02d, playing multiple times versus %02d\n", p, r, v);
+        report(found, finding_kind::met_again,
+               "pair %02d/%02d, playing multiple times versus %02d\n", p, r, v);
     };
     if (meetings.at(p, r) != 0) {
         for_each_other_round(meetings, p, r, met_again);
@@ -313,12 +313,13 @@ void check_board_set(findings& found, const chart& movement, const row_rings& pl
                      const round_tally& tally, int p, int r) {
     const chart_entry& cell = movement.at(p, r);
     if (cell.board_set == 0) {
-        report(found, finding_kind::missing_board_set, "missing board set for pair %02d round %02d\n", p, r);
+        report(found, finding_kind::missing_board_set,
+               "missing board set for pair %02d round %02d\n", p, r);
         return;
     }
     auto played_again = [&](int i) {
-        report(found, finding_kind::played_again, "pair %02d/%02d, playing again board set %02d i=%2d\n", p, r, cell.board_set,
-               i);
+        report(found, finding_kind::played_again,
+               "pair %02d/%02d, playing again board set %02d i=%2d\n", p, r, cell.board_set, i);
     };
     if (plays.at(p, r) != 0) {
         for_each_other_round(plays, p, r, played_again);
@@ -343,8 +344,8 @@ void check_board_set(findings& found, const chart& movement, const row_rings& pl
         }
     }
     if (elsewhere > 0) {
-        report_times(found, finding_kind::same_round, elsewhere, "pair %02d/%02d, playing board set %02d same round\n", p, r,
-                     cell.board_set);
+        report_times(found, finding_kind::same_round, elsewhere,
+                     "pair %02d/%02d, playing board set %02d same round\n", p, r, cell.board_set);
     }
 }
 
@@ -353,7 +354,8 @@ void check_board_set(findings& found, const chart& movement, const row_rings& pl
 void check_table(findings& found, const chart& movement, const round_tally& tally, int p, int r) {
     const chart_entry& cell = movement.at(p, r);
     if (cell.table == 0) {
-        report(found, finding_kind::missing_table, "missing table for pair %02d round %02d\n", p, r);
+        report(found, finding_kind::missing_table, "missing table for pair %02d round %02d\n", p,
+               r);
         return;
     }
     // One line for each other pair in the same seat; they are alike.
@@ -412,7 +414,8 @@ int check_movement_summarised(const chart& movement, std::FILE* out) {
     found.written_lines = findings_written_in_full;
     check_every_cell(found, movement);
     if (found.lines > findings_written_in_full) {
-        append_formatted(found.block, "%s: %d check findings in all, the first %d above, by kind:\n",
+        append_formatted(found.block,
+                         "%s: %d check findings in all, the first %d above, by kind:\n",
                          program_name, found.lines, findings_written_in_full);
         for (std::size_t k = 0; k < kind_names.size(); ++k) {
             if (found.by_kind[k] > 0) {

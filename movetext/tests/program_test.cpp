@@ -956,18 +956,21 @@ TEST(movetext_program, finds_in_a_movement_what_movegen_finds_in_the_same_moveme
 const std::string flood_findings = [] {
     std::string findings = "movetext: pair 01/01, playing multiple times versus 254\n";
     for (int i = 2; i <= 100; ++i) {
-        findings += "movetext: pair 01/01, playing again board set 01 i=" +
-                    std::string(i < 10 ? " " : "") + std::to_string(i) + "\n";
+        findings +=
+            "movetext: pair 01/01, playing again board set 01 i=" + std::string(i < 10 ? " " : "") +
+            std::to_string(i) + "\n";
     }
-    return findings + "movetext: 32774636 check findings in all, the first 100 above, by kind:\n"
-                      "movetext: 1016 playing multiple times versus\n"
-                      "movetext: 16451580 playing again board set\n"
-                      "movetext: 16322040 playing board set same round\n";
+    return findings +
+           "movetext: 32774636 check findings in all, the first 100 above, by kind:\n"
+           "movetext: 1016 playing multiple times versus\n"
+           "movetext: 16451580 playing again board set\n"
+           "movetext: 16322040 playing board set same round\n";
 }();
 
 // A flood of findings, some 1.7 GB as lines, is summed up in a few kilobytes,
 // from the movement file and from its text alike; the text and the report
-// are as they would be without it.
+// are as they would be without it. (Two runs only: each one checks the
+// flood, which takes the sanitized build a second.)
 TEST(movetext_program, sums_up_a_flood_of_findings_by_kind) {
     ASSERT_EQ(1016 + 16451580 + 16322040, 32774636);
     scratch_directory work;
@@ -980,26 +983,22 @@ TEST(movetext_program, sums_up_a_flood_of_findings_by_kind) {
     ASSERT_EQ(text_lines.size(), 256U);
     EXPECT_EQ(text_lines[0], "254 127 255  1 0");
 
-    program_result csv = run_movetext({"-p254", "-r255", "-c"}, work.path());
-    EXPECT_EQ(csv.status, 0);
-    EXPECT_EQ(csv.err, flood_findings);
-    EXPECT_EQ(lines_of(csv.out).size(), 1U + 255U * 127U);
-
+    // In one log the findings stand right after the count line and the
+    // "Reading from file" line, before the report.
     scratch_directory back;
     write_file(back.file("flood.asc"), text.out);
-    program_result converted = run_movetext({"flood.asc"}, back.path());
-    EXPECT_EQ(converted.status, 0);
-    EXPECT_EQ(converted.err, flood_findings);
-    EXPECT_TRUE(read_file(back.file("brip127255.fr")) == read_file(work.file("brip127255.tue")));
-    // Set 1 is played at 127 tables in each of the 255 rounds, twice a table.
-    EXPECT_NE(analysis_report_of(converted.out).find("B.  1\n   64770\n"), std::string::npos)
-        << analysis_report_of(converted.out).substr(0, 200);
-
     run_options merged;
     merged.error_stream_merged = true;
     program_result log = run_movetext({"flood.asc"}, back.path(), merged);
-    std::size_t report = converted.out.find("P.  ");
-    ASSERT_NE(report, std::string::npos);
-    EXPECT_EQ(log.out, converted.out.substr(0, report) + flood_findings + converted.out.substr(report));
+    EXPECT_EQ(log.status, 0);
+    const std::string first_lines =
+        "movetext: 254 pairs with 255 rounds 127 tables\n\n"
+        "movetext: Reading from file 'flood.asc'\n\n";
+    EXPECT_EQ(log.out.substr(0, first_lines.size() + flood_findings.size() + 4),
+              first_lines + flood_findings + "P.  ");
+    EXPECT_TRUE(read_file(back.file("brip127255.fr")) == read_file(work.file("brip127255.tue")));
+    // Set 1 is played at 127 tables in each of the 255 rounds, twice a table.
+    EXPECT_NE(log.out.find("\nB.  1\n   64770\n"), std::string::npos);
+    EXPECT_TRUE(log.out.ends_with("movetext: Writing to file 'brip127255.fr'\n\n"));
 }
 }  // namespace
