@@ -396,24 +396,39 @@ struct row_game {
     int next_table = 0;
 };
 
+// A round row's band and its middle, and the column at hand.
+struct row_place {
+    double middle;
+    int band;
+    int column;
+};
+
 double number_scale(const card_drawing& drawing, int number) {
     return has_three_digits(number) ? drawing.three_digit_row_scale : drawing.row_scale;
 }
 
-void add_row_number(card_drawing& drawing, card_role role, const row_column& column, double middle,
-                    int number) {
+// Where a text of a round row stands: the middle of its band, its band and
+// its column.
+void in_row(card_text& text, const row_place& row) {
+    text.y = row.middle;
+    text.band = row.band;
+    text.column = row.column;
+}
+
+void add_row_number(card_drawing& drawing, card_role role, const row_column& column,
+                    const row_place& row, int number) {
     card_text text = number_text(role, column.spot, number, number_scale(drawing, number));
-    text.y = middle;
+    in_row(text, row);
     drawing.texts.push_back(text);
 }
 
-void add_board_range(card_drawing& drawing, const row_column& column, double middle, int first,
-                     int last) {
+void add_board_range(card_drawing& drawing, const row_column& column, const row_place& row,
+                     int first, int last) {
     const double scale = has_three_digits(first) || has_three_digits(last)
                              ? drawing.three_digit_row_scale
                              : drawing.row_scale;
     card_text text = text_at(card_role::boards, column.spot);
-    text.y = middle;
+    in_row(text, row);
     text.number = first;
     text.last = last;
     text.scale = scale;
@@ -436,56 +451,60 @@ void add_board_range(card_drawing& drawing, const row_column& column, double mid
 void add_round_row(card_drawing& drawing, const card_deck& deck, int r, const row_game& game) {
     const card_layout& layout = *drawing.layout;
     const card_kind_layout& kind = kind_layout(drawing);
-    const double middle = row_middle(deck, r);
+    row_place row = {row_middle(deck, r), (r - 1) % deck.rows_per_card, 0};
     const int b = game.board_set;
     for (int i = 0; i < kind.column_count; ++i) {
         const row_column& column = kind.columns[i];
+        row.column = i;
         switch (column.content) {
             case row_content::round:
-                add_row_number(drawing, card_role::round, column, middle, r);
+                add_row_number(drawing, card_role::round, column, row, r);
                 if (game.blank) {
                     card_text blank =
-                        word_text(card_role::blank, {card_align::centre, layout.blank_x, middle},
+                        word_text(card_role::blank, {card_align::centre, layout.blank_x, 0},
                                   game.blank_word, drawing.row_scale);
+                    in_row(blank, row);
                     drawing.texts.push_back(blank);
                     return;
                 }
                 break;
             case row_content::table:
-                add_row_number(drawing, card_role::table, column, middle, game.table);
+                add_row_number(drawing, card_role::table, column, row, game.table);
                 break;
             case row_content::direction: {
                 card_text word =
                     word_text(card_role::direction, column.spot,
                               layout.directions[game.north_south_seat ? 0 : 1], drawing.row_scale);
-                word.y = middle;
+                in_row(word, row);
                 drawing.texts.push_back(word);
                 break;
             }
             case row_content::opponent:
-                add_row_number(drawing, card_role::opponent, column, middle, game.opponent);
+                add_row_number(drawing, card_role::opponent, column, row, game.opponent);
                 break;
             case row_content::two_boards:
-                add_board_range(drawing, column, middle, 2 * b - 1, 2 * b);
+                add_board_range(drawing, column, row, 2 * b - 1, 2 * b);
                 break;
             case row_content::three_boards:
                 if (drawing.three_boards) {
-                    add_board_range(drawing, column, middle, 3 * b - 2, 3 * b);
+                    add_board_range(drawing, column, row, 3 * b - 2, 3 * b);
                 }
                 break;
             case row_content::north_south:
-                add_row_number(drawing, card_role::north_south, column, middle, game.north_south);
+                add_row_number(drawing, card_role::north_south, column, row, game.north_south);
                 break;
             case row_content::east_west:
-                add_row_number(drawing, card_role::east_west, column, middle, game.east_west);
+                add_row_number(drawing, card_role::east_west, column, row, game.east_west);
                 break;
             case row_content::next_table:
                 if (game.after == boards_after::next_table) {
-                    add_row_number(drawing, card_role::next_table, column, middle, game.next_table);
+                    add_row_number(drawing, card_role::next_table, column, row, game.next_table);
                 } else if (game.after == boards_after::stand) {
-                    drawing.texts.push_back(word_text(card_role::stand,
-                                                      {card_align::centre, layout.stand_x, middle},
-                                                      layout.stand, drawing.stand_scale));
+                    card_text stand =
+                        word_text(card_role::stand, {card_align::centre, layout.stand_x, 0},
+                                  layout.stand, drawing.stand_scale);
+                    in_row(stand, row);
+                    drawing.texts.push_back(stand);
                 }
                 break;
         }

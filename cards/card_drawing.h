@@ -105,7 +105,8 @@ struct card_text {
     card_mark mark = card_mark::director;  // mark
     bool small_face = false;               // mark: the extra-table mark's small face
     bool plus = false;                     // table_count: an extra table
-    int column = -1;                       // heading: its column
+    int column = -1;                       // heading, round row: its column
+    int band = -1;                         // round row: its band, from 0 at the top
     // A board range laid out in pieces: where the dash and the last number
     // start; the first number stands at x by align. Without pieces the range
     // is one text at x.
