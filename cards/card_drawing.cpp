@@ -259,6 +259,9 @@ card_drawing start_card_drawing(const card_deck& deck, const card_layout& layout
     drawing.standard_layout = keeps_standard_layout(deck);
     drawing.three_boards = shows_three_boards(deck);
     drawing.tables_in_play = tables_in_play(deck);
+    drawing.rows = deck.rows_per_card;
+    drawing.columns =
+        kind == card_kind::table ? layout.table.column_count : layout.guide.column_count;
     return drawing;
 }
 

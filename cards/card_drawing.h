@@ -96,23 +96,23 @@ enum class card_align : std::int8_t { left, centre, right, centre_on_baseline };
 struct card_text {
     card_role role;
     card_align align;
-    double x;
-    double y;
-    double scale = 1;
-    int number = 0;
-    int last = 0;                          // boards: the last board; title: the parts (0: one part)
-    const char* word = nullptr;            // a word as the layout spells it
     card_mark mark = card_mark::director;  // mark
     bool small_face = false;               // mark: the extra-table mark's small face
     bool plus = false;                     // table_count: an extra table
-    int column = -1;                       // heading, round row: its column
-    int band = -1;                         // round row: its band, from 0 at the top
     // A board range laid out in pieces: where the dash and the last number
     // start; the first number stands at x by align. Without pieces the range
     // is one text at x.
     bool in_pieces = false;
+    int number = 0;
+    int last = 0;     // boards: the last board; title: the parts (0: one part)
+    int column = -1;  // heading, round row: its column
+    int band = -1;    // round row: its band, from 0 at the top
+    double x;
+    double y;
+    double scale = 1;
     double dash_x = 0;
     double last_x = 0;
+    const char* word = nullptr;  // a word as the layout spells it
 };
 
 // A rule of the card, from (x0, y0) to (x1, y1): the outline (the card's
@@ -246,6 +246,8 @@ struct card_drawing {
     bool standard_layout = true;       // keeps_standard_layout
     bool three_boards = true;          // shows_three_boards
     std::int16_t tables_in_play = 0;
+    int rows = 0;     // the round bands of every card
+    int columns = 0;  // the columns of the round rows
     // The card at hand.
     card_place place = {0, 0};
     int place_row = 0;  // row w and column c of the page's places
@@ -263,6 +265,21 @@ bool is_row_text(card_role role);
 bool is_first_heading(const card_drawing& drawing, std::size_t i);
 bool ends_column_heading(const card_drawing& drawing, std::size_t i);
 bool is_last_heading(const card_drawing& drawing, std::size_t i);
+
+// The rules of a drawing handed out in their order, as a renderer that
+// interleaves them with the texts reaches each: the next rule when it has
+// the role (and, for a column rule, the column), else none.
+struct rule_cursor {
+    const std::vector<card_rule>& rules;
+    std::size_t next = 0;
+    const card_rule* take(card_rule_role role, int column = -1) {
+        if (next < rules.size() && rules[next].role == role &&
+            (role != card_rule_role::column_rule || rules[next].column == column)) {
+            return &rules[next++];
+        }
+        return nullptr;
+    }
+};
 
 // A drawing for the deck's cards of the kind in the layout, with what every
 // card of the deck has in common; no card drawn yet.

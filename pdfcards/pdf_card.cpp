@@ -118,25 +118,6 @@ std::string_view baseline_at(double y) {
     return remembered(piece_kind::baseline, "%.2f Tm (", y);
 }
 
-// The start of the place of a text of units (thousandths of the size) in
-// the row face of scale that is to end at x design units (share 1), or be
-// centred on it (share 2): PostScript moves it back from the written x by
-// its width. Four decimals keep it where PostScript has it, well within a
-// pixel's hundredth.
-std::string_view start_before(double x, double scale, int units, int share) {
-    const std::uint64_t key = bits_of(x);
-    remembered_piece& slot = piece_slot(piece_kind::back, key, scale, units, share);
-    if (slot.kind != piece_kind::none) {
-        return {slot.text, slot.length};
-    }
-    slot.scale = scale;
-    slot.units = units;
-    slot.share = static_cast<std::int16_t>(share);
-    const double size = as_written(print_row_size * scale);
-    return piece_text(slot, piece_kind::back, key, "1 0 0 1 %.4f ",
-                      as_written(x_of(x)) - units * size / (1000 * share));
-}
-
 // A line of the content stream put together part by part, each part copied
 // at once (a remembered text may give its slot to the next), and written in
 // one piece, or in several where it is long.
@@ -255,115 +236,115 @@ void write_mark(pdf_document& out, const card_text& text) {
     show_at(out, x_of(text.x), y_of(text.y), shown);
 }
 
-// The pieces of the round rows' places, remembered by the band and by the
-// column, the piece of a board range (the first number, the dash, the last)
-// and the characters (up to three) of the text they place: in the slot of
-// its own place each is found again without a search.
-struct row_piece {
-    bool used = false;
-    double x = 0;  // the baseline's y, or the start's x, scale, units and share
-    double scale = 0;
-    int units = 0;
-    int share = 0;
-    std::uint8_t length = 0;
-    char text[24] = {};
-};
-constexpr int row_piece_kinds = 3;               // the first number, the dash, the last
-row_piece row_baselines[2][most_rows_per_card];  // the rows', the stand word's
-row_piece row_starts[most_card_columns][row_piece_kinds][4];
+// The class of a text of a round row by which its place is remembered: a
+// word (0), a number of one, two or three digits (1 to 3); -1 for another
+// number, whose place is put together every time.
+int text_class(int number) {
+    return number < 0 || number > 999 ? -1 : number < 10 ? 1 : number < 100 ? 2 : 3;
+}
 
-std::string_view row_piece_text(row_piece& slot, const char* format, double value) {
-    const int printed = std::snprintf(slot.text, sizeof slot.text, format, value);
-    if (printed < 0 || printed >= static_cast<int>(sizeof slot.text)) {
-        std::fprintf(stderr, "pdf_card: a place of more than 20 characters\n");
+constexpr int row_pieces = 3;  // of a board range: the first number, the dash, the last
+constexpr int row_faces = 2;   // the row's, another
+constexpr int text_classes = 4;
+
+// The place "1 0 0 1 x y Tm (" of a round row's text of units (thousandths
+// of the size) as piece `piece` of its column: starting at x (share 0),
+// ending at x (share 1) or centred on it (share 2), on the baseline of its
+// row, or of the stand word for the stand. Remembered in the file by its
+// column, piece, class and band; one that is not is put together in room.
+std::string_view row_place(pdf_card_file& file, const card_drawing& drawing, const card_text& text,
+                           int piece, double x, int units, int share, int kind_of_text,
+                           char (&room)[64]) {
+    pdf_row_place* place = nullptr;
+    if (kind_of_text >= 0 && text.column >= 0 && text.column < drawing.columns && text.band >= 0 &&
+        text.band < drawing.rows && units >= 0 && units <= INT16_MAX) {
+        const std::size_t count = static_cast<std::size_t>(drawing.columns) * row_pieces *
+                                  row_faces * text_classes * static_cast<std::size_t>(drawing.rows);
+        if (file.places.size() != count) {
+            file.places.assign(count, pdf_row_place{});
+        }
+        const int face = text.scale != drawing.row_scale ? 1 : 0;
+        const int index = (((text.column * row_pieces + piece) * row_faces + face) * text_classes +
+                           kind_of_text) *
+                              drawing.rows +
+                          text.band;
+        place = &file.places[static_cast<std::size_t>(index)];
+        if (place->used && place->units == units) {
+            return {file.place_texts.data() + place->offset, place->length};
+        }
+    }
+    const bool word = text.role == card_role::stand;
+    const double y = word ? print_word_baseline(text.y, text.scale)
+                          : print_row_baseline(text.y, drawing.row_scale);
+    int printed = 0;
+    if (share == 0) {
+        printed = std::snprintf(room, sizeof room, "1 0 0 1 %.2f %.2f Tm (", x_of(x), y);
+    } else {
+        const double size = as_written(print_row_size * text.scale);
+        printed = std::snprintf(room, sizeof room, "1 0 0 1 %.4f %.2f Tm (",
+                                as_written(x_of(x)) - units * size / (1000 * share), y);
+    }
+    // A place on a page takes a few characters: one of 64 would be a fault
+    // of the program, not of its input.
+    if (printed < 0 || printed >= static_cast<int>(sizeof room)) {
+        std::fprintf(stderr, "pdf_card: a place of more than 63 characters\n");
         std::abort();
     }
-    slot.used = true;
-    slot.length = static_cast<std::uint8_t>(printed);
-    return {slot.text, slot.length};
+    if (place == nullptr) {
+        return {room, static_cast<std::size_t>(printed)};
+    }
+    place->used = true;
+    place->units = static_cast<std::int16_t>(units);
+    place->offset = static_cast<std::uint32_t>(file.place_texts.size());
+    place->length = static_cast<std::uint8_t>(printed);
+    file.place_texts.insert(file.place_texts.end(), room, room + printed);
+    return {file.place_texts.data() + place->offset, place->length};
 }
 
-// "y Tm (" of the baseline of a round row's text in its band; word for the
-// stand word's.
-std::string_view row_baseline(const card_text& text, bool word, double y) {
-    if (text.band < 0 || text.band >= most_rows_per_card) {
-        return baseline_at(y);
-    }
-    row_piece& slot = row_baselines[word ? 1 : 0][text.band];
-    if (slot.used && slot.x == y) {
-        return {slot.text, slot.length};
-    }
-    slot.x = y;
-    return row_piece_text(slot, "%.2f Tm (", y);
-}
-
-// "1 0 0 1 x " of a round row's text of units (thousandths of the size), as
-// piece `piece` of its column: starting at x (share 0), ending at x (share
-// 1) or centred on it (share 2).
-std::string_view row_start(const card_text& text, int piece, double x, int units, int share,
-                           std::size_t characters) {
-    if (text.column < 0 || text.column >= most_card_columns) {
-        return share == 0 ? start_at(x_of(x)) : start_before(x, text.scale, units, share);
-    }
-    row_piece& slot = row_starts[text.column][piece][characters < 4 ? characters : 3];
-    if (slot.used && slot.x == x && slot.scale == text.scale && slot.units == units &&
-        slot.share == share) {
-        return {slot.text, slot.length};
-    }
-    slot.x = x;
-    slot.scale = text.scale;
-    slot.units = units;
-    slot.share = share;
-    if (share == 0) {
-        return row_piece_text(slot, "1 0 0 1 %.2f ", x_of(x));
-    }
-    const double size = as_written(print_row_size * text.scale);
-    return row_piece_text(slot, "1 0 0 1 %.4f ",
-                          as_written(x_of(x)) - units * size / (1000 * share));
-}
-
-// A text of a round row: its place's two pieces, the text and ") Tj".
-void show_in_row(pdf_document& out, std::string_view start, std::string_view baseline,
-                 std::string_view shown) {
-    line_piece(out) << start << baseline << shown << ") Tj\n";
+// A text of a round row at its place: the place, the text and ") Tj".
+void show_in_row(pdf_card_file& file, std::string_view place, std::string_view shown) {
+    line_piece(file.document) << place << shown << ") Tj\n";
 }
 
 // A number of a round row as piece `piece` of its column: starting at x, or
 // ending there by its width.
-void show_row_number(pdf_document& out, const card_text& text, int piece, double x,
-                     std::string_view baseline, int number) {
+void show_row_number(pdf_card_file& file, const card_drawing& drawing, const card_text& text,
+                     int piece, double x, int number) {
     const decimal d = decimal_of(number);
     const std::string_view shown(d.digits, d.length);
     const bool starts = piece != 0 || text.align == card_align::left;
-    show_in_row(out,
-                row_start(text, piece, x, starts ? 0 : text_width(pdf_font::helvetica, shown),
-                          starts ? 0 : 1, shown.size()),
-                baseline, shown);
+    char room[64];
+    show_in_row(file,
+                row_place(file, drawing, text, piece, x,
+                          starts ? 0 : text_width(pdf_font::helvetica, shown), starts ? 0 : 1,
+                          text_class(number), room),
+                shown);
 }
 
-void show_centred_word(pdf_document& out, const card_text& text, std::string_view baseline) {
-    show_in_row(out, row_start(text, 0, text.x, text_width(pdf_font::helvetica, text.word), 2, 0),
-                baseline, text.word);
+void show_row_word(pdf_card_file& file, const card_drawing& drawing, const card_text& text,
+                   int share) {
+    char room[64];
+    show_in_row(
+        file,
+        row_place(file, drawing, text, 0, text.x,
+                  share == 0 ? 0 : text_width(pdf_font::helvetica, text.word), share, 0, room),
+        text.word);
 }
 
 // A text of a round row; one in a smaller face than the row's selects its
 // face for itself alone.
-void write_row_text(pdf_document& out, const card_drawing& drawing, const card_text& text) {
-    const bool word = text.role == card_role::stand;
-    const std::string_view baseline =
-        row_baseline(text, word,
-                     word ? print_word_baseline(text.y, text.scale)
-                          : print_row_baseline(text.y, drawing.row_scale));
+void write_row_text(pdf_card_file& file, const card_drawing& drawing, const card_text& text) {
+    pdf_document& out = file.document;
     switch (text.role) {
         case card_role::direction:
-            show_in_row(out, row_start(text, 0, text.x, 0, 0, 0), baseline, text.word);
+            show_row_word(file, drawing, text, 0);
             return;
         case card_role::blank:
-            show_centred_word(out, text, baseline);
+            show_row_word(file, drawing, text, 2);
             return;
         case card_role::stand:
             select_row_face(out, text.scale);
-            show_centred_word(out, text, baseline);
+            show_row_word(file, drawing, text, 2);
             select_row_face(out, drawing.row_scale);
             return;
         default:
@@ -374,11 +355,12 @@ void write_row_text(pdf_document& out, const card_drawing& drawing, const card_t
         select_row_face(out, drawing.three_digit_row_scale);
     }
     if (text.role == card_role::boards) {
-        show_in_row(out, row_start(text, 1, text.dash_x, 0, 0, 1), baseline, "-");
-        show_row_number(out, text, 0, text.x, baseline, text.number);
-        show_row_number(out, text, 2, text.last_x, baseline, text.last);
+        char room[64];
+        show_in_row(file, row_place(file, drawing, text, 1, text.dash_x, 0, 0, 0, room), "-");
+        show_row_number(file, drawing, text, 0, text.x, text.number);
+        show_row_number(file, drawing, text, 2, text.last_x, text.last);
     } else {
-        show_row_number(out, text, 0, text.x, baseline, text.number);
+        show_row_number(file, drawing, text, 0, text.x, text.number);
     }
     if (own_face) {
         select_row_face(out, drawing.row_scale);
@@ -429,7 +411,8 @@ void write_header_text(pdf_document& out, const card_text& text) {
 
 }  // namespace
 
-void write_pdf_card(pdf_document& out, const card_drawing& drawing) {
+void write_pdf_card(pdf_card_file& file, const card_drawing& drawing) {
+    pdf_document& out = file.document;
     write_pdf_formatted(out, "q\n1 0 0 1 %.2f %.2f cm\n", x_of(drawing.left), y_of(drawing.foot));
     write_rules(out, drawing);
     write_pdf_text(out, "S\nBT\n");
@@ -446,7 +429,7 @@ void write_pdf_card(pdf_document& out, const card_drawing& drawing) {
         }
     }
     for (; i < texts.size(); ++i) {
-        write_row_text(out, drawing, texts[i]);
+        write_row_text(file, drawing, texts[i]);
     }
     write_pdf_text(out, "ET\nQ\n");
 }

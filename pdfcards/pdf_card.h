@@ -13,8 +13,33 @@
 // The fonts are named as the page resources hold them (F1 and F2).
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "card_drawing.h"
 #include "pdf_document.h"
 
+// Where a text of a round row stands, "1 0 0 1 x y Tm (": its text in
+// pdf_card_file's place_texts, and the width of the text it was made for,
+// in thousandths of the size, where that places it.
+struct pdf_row_place {
+    std::uint32_t offset = 0;
+    std::int16_t units = 0;
+    std::uint8_t length = 0;
+    bool used = false;
+};
+
+// A PDF file of cards as its cards go into it: the document, and the places
+// of the round rows' texts, each put together once and remembered by its
+// column, its piece (a board range's first number, dash and last), its face
+// (the row's or another), the class of its text (a word, or a number of one,
+// two or three digits) and its band: the million texts of a deck stand at a
+// few hundred places.
+struct pdf_card_file {
+    pdf_document document;
+    std::vector<pdf_row_place> places;
+    std::vector<char> place_texts;
+};
+
 // Appends the card as drawn.
-void write_pdf_card(pdf_document& out, const card_drawing& drawing);
+void write_pdf_card(pdf_card_file& out, const card_drawing& drawing);

@@ -24,22 +24,32 @@ int length_object(int page) {
     return 3 * page + 5;
 }
 
-void start_document(pdf_document& document, std::FILE* stream) {
-    document = start_pdf(stream);
+// A new document on the stream, and no place of its cards remembered yet.
+void start_document(pdf_card_file& file, std::FILE* stream) {
+    file.document = start_pdf(stream);
+    file.places.clear();
+    file.place_texts.clear();
 }
 
-void write_head(pdf_document& document, const settings&, const card_deck&,
-                const std::string& name) {
-    write_pdf_document_head(document, name);
+void write_head(pdf_card_file& file, const settings&, const card_deck&, const std::string& name) {
+    write_pdf_document_head(file.document, name);
 }
 
-void write_no_break(pdf_document&) {}
+void write_no_break(pdf_card_file&) {}
 
-// A page of the cards, in A4, 595 by 842 points, as Ghostscript sizes the
-// PostScript cards' page.
-void write_foot(pdf_document& document, int pages) {
-    write_pdf_page_tree(document, pages, a4_width_points, a4_height_points);
-    finish_pdf_pages(document);
+void begin_page(pdf_card_file& file, int page) {
+    begin_pdf_page(file.document, page);
+}
+
+void end_page(pdf_card_file& file, int page) {
+    end_pdf_page(file.document, page);
+}
+
+// The pages of the cards, in A4, 595 by 842 points, as Ghostscript sizes
+// the PostScript cards' page.
+void write_foot(pdf_card_file& file, int pages) {
+    write_pdf_page_tree(file.document, pages, a4_width_points, a4_height_points);
+    finish_pdf_pages(file.document);
 }
 
 }  // namespace
@@ -89,14 +99,14 @@ void finish_pdf_pages(pdf_document& document) {
 
 namespace {
 
-constexpr card_format<pdf_document> pdf_cards = {
+constexpr card_format<pdf_card_file> pdf_cards = {
     .extension = ".pdf",
     .layout = &print_card_layout,
     .start_file = start_document,
     .write_file_head = write_head,
     .write_page_break = write_no_break,
-    .write_page_head = begin_pdf_page,
-    .write_page_foot = end_pdf_page,
+    .write_page_head = begin_page,
+    .write_page_foot = end_page,
     .write_file_foot = write_foot,
     .write_card = write_pdf_card,
     .one_file = true,
@@ -104,5 +114,5 @@ constexpr card_format<pdf_document> pdf_cards = {
 
 }  // namespace
 
-const card_format<pdf_document> pdf_format = pdf_cards;
-const card_format<pdf_document> pdf_table_format = table_card_format(pdf_cards);
+const card_format<pdf_card_file> pdf_format = pdf_cards;
+const card_format<pdf_card_file> pdf_table_format = table_card_format(pdf_cards);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "card_files.h"
+#include "pdf_card.h"
 #include "pdf_document.h"
 
 // A4 in points, as Ghostscript sizes the PostScript cards' page: the cards'
@@ -43,7 +44,7 @@ void finish_pdf_pages(pdf_document& document);
 // information with the file's name as its title and the fonts; a content
 // stream a page, every card spelt by write_pdf_card; the page tree and the
 // cross-reference table at its end.
-extern const card_format<pdf_document> pdf_format;
+extern const card_format<pdf_card_file> pdf_format;
 
 // The same for the table cards, in pdf_table_file_name's file.
-extern const card_format<pdf_document> pdf_table_format;
+extern const card_format<pdf_card_file> pdf_table_format;

@@ -18,50 +18,44 @@ void move_to(text_block& out, double x, double y) {
 
 // The rules of the role across the card: the feet of the bands and the rules
 // between the round bands.
-void write_rules_across(text_block& out, const card_drawing& drawing, card_rule_role role) {
-    for (const card_rule& rule : drawing.rules) {
-        if (rule.role != role) {
-            continue;
-        }
+void write_rules_across(text_block& out, rule_cursor& rules, card_rule_role role) {
+    while (const card_rule* rule = rules.take(role)) {
         if (role == card_rule_role::band_foot) {
-            move_to(out, x_of(rule.x0), y_of(rule.y0));
-            append_formatted(out, "%.2f 0 rlineto \n", x_of(rule.x1 - rule.x0));
+            move_to(out, x_of(rule->x0), y_of(rule->y0));
+            append_formatted(out, "%.2f 0 rlineto \n", x_of(rule->x1 - rule->x0));
         } else {
-            append_formatted(out, "0 %.2f  moveto\n", y_of(rule.y0));
-            append_formatted(out, "%.2f 0 rlineto\n", x_of(rule.x1 - rule.x0));
+            append_formatted(out, "0 %.2f  moveto\n", y_of(rule->y0));
+            append_formatted(out, "%.2f 0 rlineto\n", x_of(rule->x1 - rule->x0));
         }
         append_formatted(out, "stroke\n");
     }
 }
 
-void write_column_rules(text_block& out, const card_drawing& drawing, int column) {
-    for (const card_rule& rule : drawing.rules) {
-        if (rule.role == card_rule_role::column_rule && rule.column == column) {
-            move_to(out, x_of(rule.x0), y_of(rule.y0));
-            append_formatted(out, "0 %.2f rlineto\n", y_of(rule.y1 - rule.y0));
-            append_formatted(out, "stroke\n");
-        }
+void write_column_rules(text_block& out, rule_cursor& rules, int column) {
+    while (const card_rule* rule = rules.take(card_rule_role::column_rule, column)) {
+        move_to(out, x_of(rule->x0), y_of(rule->y0));
+        append_formatted(out, "0 %.2f rlineto\n", y_of(rule->y1 - rule->y0));
+        append_formatted(out, "stroke\n");
     }
 }
 
 // "gsave", the move to the card place and the outline, then the rule right
 // of the title.
-void write_outline(text_block& out, const card_drawing& drawing) {
+void write_outline(text_block& out, const card_drawing& drawing, rule_cursor& rules) {
     append_formatted(out, "gsave\n");
     append_formatted(out, "%.2f %.2f translate\n", x_of(drawing.left), y_of(drawing.foot));
-    for (const card_rule& rule : drawing.rules) {
-        if (rule.role == card_rule_role::outline) {
-            append_formatted(out, "0 0 moveto\n");
-            append_formatted(out, "%.2f 0 rlineto \n", x_of(rule.x1));
-            append_formatted(out, "0 %.2f rlineto \n", y_of(rule.y1));
-            append_formatted(out, "-%.2f 0 rlineto\n", x_of(rule.x1));
-            append_formatted(out, "0 -%.2f rlineto\n", y_of(rule.y1));
-            append_formatted(out, "stroke\n");
-        } else if (rule.role == card_rule_role::title_rule) {
-            append_formatted(out, "%.2f %.2f moveto\n", x_of(rule.x0), y_of(rule.y0));
-            append_formatted(out, "0 %.2f rlineto\n", y_of(rule.y1 - rule.y0));
-            append_formatted(out, "stroke\n");
-        }
+    if (const card_rule* rule = rules.take(card_rule_role::outline)) {
+        append_formatted(out, "0 0 moveto\n");
+        append_formatted(out, "%.2f 0 rlineto \n", x_of(rule->x1));
+        append_formatted(out, "0 %.2f rlineto \n", y_of(rule->y1));
+        append_formatted(out, "-%.2f 0 rlineto\n", x_of(rule->x1));
+        append_formatted(out, "0 -%.2f rlineto\n", y_of(rule->y1));
+        append_formatted(out, "stroke\n");
+    }
+    if (const card_rule* rule = rules.take(card_rule_role::title_rule)) {
+        append_formatted(out, "%.2f %.2f moveto\n", x_of(rule->x0), y_of(rule->y0));
+        append_formatted(out, "0 %.2f rlineto\n", y_of(rule->y1 - rule->y0));
+        append_formatted(out, "stroke\n");
     }
 }
 
@@ -208,7 +202,8 @@ void write_header_text(text_block& out, const card_text& text) {
 }  // namespace
 
 void write_postscript_card(text_block& out, const card_drawing& drawing) {
-    write_outline(out, drawing);
+    rule_cursor rules{drawing.rules};
+    write_outline(out, drawing, rules);
     // Each rule comes after the texts it follows on the card: the feet of
     // the bands after the card's number, the rules between the rounds before
     // the headings, a column's rules after its heading.
@@ -218,17 +213,18 @@ void write_postscript_card(text_block& out, const card_drawing& drawing) {
             write_row_text(out, drawing, text);
             continue;
         }
-        if (is_first_heading(drawing, i)) {
-            write_rules_across(out, drawing, card_rule_role::round_rule);
+        const bool heading = text.role == card_role::heading;
+        if (heading && is_first_heading(drawing, i)) {
+            write_rules_across(out, rules, card_rule_role::round_rule);
         }
         write_header_text(out, text);
         if (text.role == card_role::card_number) {
-            write_rules_across(out, drawing, card_rule_role::band_foot);
+            write_rules_across(out, rules, card_rule_role::band_foot);
         }
-        if (ends_column_heading(drawing, i)) {
-            write_column_rules(out, drawing, text.column);
+        if (heading && ends_column_heading(drawing, i)) {
+            write_column_rules(out, rules, text.column);
         }
-        if (is_last_heading(drawing, i)) {
+        if (heading && is_last_heading(drawing, i)) {
             write_row_font(out, drawing.row_scale);
         }
     }

@@ -21,45 +21,39 @@ const char* row_font(const card_drawing& drawing, double scale) {
     return scale == drawing.row_scale ? "\\zeile" : "\\klein";
 }
 
-void write_outline(text_block& out, const card_drawing& drawing) {
+void write_outline(text_block& out, const card_drawing& drawing, rule_cursor& rules) {
     append_formatted(out, "\\put(%.2f,%.2f){\n", across(drawing.left), up(drawing.foot));
-    for (const card_rule& rule : drawing.rules) {
-        if (rule.role == card_rule_role::outline) {
-            const double width = across(rule.x1);
-            const double height = up(rule.y1);
-            append_formatted(out, "\\makebox(0,0)[bl]{\\begin{picture}(%.2f,%.2f)\n", width,
-                             height);
-            append_formatted(out, "\\put(0,0){\\line(1,0){%.2f}}\n", width);
-            append_formatted(out, "\\put(0,0){\\line(0,1){%.2f}}\n", height);
-            append_formatted(out, "\\put(0,%.2f){\\line(1,0){%.2f}}\n", height, width);
-            append_formatted(out, "\\put(%.2f,0){\\line(0,1){%.2f}}\n", width, height);
-        } else if (rule.role == card_rule_role::title_rule) {
-            append_formatted(out, "\\put(%.2f,%.2f){\\line(0,1){%.2f}}\n", across(rule.x0),
-                             up(rule.y0), up(rule.y1 - rule.y0));
-        }
+    if (const card_rule* rule = rules.take(card_rule_role::outline)) {
+        const double width = across(rule->x1);
+        const double height = up(rule->y1);
+        append_formatted(out, "\\makebox(0,0)[bl]{\\begin{picture}(%.2f,%.2f)\n", width, height);
+        append_formatted(out, "\\put(0,0){\\line(1,0){%.2f}}\n", width);
+        append_formatted(out, "\\put(0,0){\\line(0,1){%.2f}}\n", height);
+        append_formatted(out, "\\put(0,%.2f){\\line(1,0){%.2f}}\n", height, width);
+        append_formatted(out, "\\put(%.2f,0){\\line(0,1){%.2f}}\n", width, height);
+    }
+    if (const card_rule* rule = rules.take(card_rule_role::title_rule)) {
+        append_formatted(out, "\\put(%.2f,%.2f){\\line(0,1){%.2f}}\n", across(rule->x0),
+                         up(rule->y0), up(rule->y1 - rule->y0));
     }
 }
 
 // The feet of the bands, the rules between the round bands and the rules of
-// a column.
-void write_rules(text_block& out, const card_drawing& drawing, card_rule_role role,
-                 int column = -1) {
-    for (const card_rule& rule : drawing.rules) {
-        if (rule.role != role || rule.column != column) {
-            continue;
-        }
+// a column, as the cursor comes to them.
+void write_rules(text_block& out, rule_cursor& rules, card_rule_role role, int column = -1) {
+    while (const card_rule* rule = rules.take(role, column)) {
         switch (role) {
             case card_rule_role::band_foot:
-                append_formatted(out, "\\put(%.2f,%.2f){\\line(1,0){%.2f}}\n", across(rule.x0),
-                                 up(rule.y0), across(rule.x1 - rule.x0));
+                append_formatted(out, "\\put(%.2f,%.2f){\\line(1,0){%.2f}}\n", across(rule->x0),
+                                 up(rule->y0), across(rule->x1 - rule->x0));
                 break;
             case card_rule_role::round_rule:
-                append_formatted(out, "\\put(0,%.2f){\\line(1,0){%.2f}}\n", up(rule.y0),
-                                 across(rule.x1 - rule.x0));
+                append_formatted(out, "\\put(0,%.2f){\\line(1,0){%.2f}}\n", up(rule->y0),
+                                 across(rule->x1 - rule->x0));
                 break;
             default:
-                append_formatted(out, "\\put(%.2f,%.2f){\\line(0,1){%.2f}}\n", across(rule.x0),
-                                 up(rule.y0), up(rule.y1 - rule.y0));
+                append_formatted(out, "\\put(%.2f,%.2f){\\line(0,1){%.2f}}\n", across(rule->x0),
+                                 up(rule->y0), up(rule->y1 - rule->y0));
                 break;
         }
     }
@@ -174,17 +168,19 @@ void write_text(text_block& out, const card_drawing& drawing, const card_text& t
 }  // namespace
 
 void write_latex_card(text_block& out, const card_drawing& drawing) {
-    write_outline(out, drawing);
+    rule_cursor rules{drawing.rules};
+    write_outline(out, drawing, rules);
     for (std::size_t i = 0; i < drawing.texts.size(); ++i) {
-        if (is_first_heading(drawing, i)) {
-            write_rules(out, drawing, card_rule_role::round_rule);
-        }
         const card_text& text = drawing.texts[i];
+        const bool heading = text.role == card_role::heading;
+        if (heading && is_first_heading(drawing, i)) {
+            write_rules(out, rules, card_rule_role::round_rule);
+        }
         write_text(out, drawing, text);
         if (text.role == card_role::card_number) {
-            write_rules(out, drawing, card_rule_role::band_foot);
-        } else if (ends_column_heading(drawing, i)) {
-            write_rules(out, drawing, card_rule_role::column_rule, text.column);
+            write_rules(out, rules, card_rule_role::band_foot);
+        } else if (heading && ends_column_heading(drawing, i)) {
+            write_rules(out, rules, card_rule_role::column_rule, text.column);
         }
     }
     append_formatted(out, "\\end{picture}}}\n");

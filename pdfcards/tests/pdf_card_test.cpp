@@ -25,10 +25,10 @@ using lines = std::vector<std::string>;
 
 std::string card_text(const card_deck& deck, card_place card, int w, int c) {
     return text_written_by([&](std::FILE* out) {
-        pdf_document document;
-        document.out = open_text_block(out, false);
-        write_single_card(document, pdf_format, deck, card, w, c);
-        write_text_block(document.out);
+        pdf_card_file file;
+        file.document.out = open_text_block(out, false);
+        write_single_card(file, pdf_format, deck, card, w, c);
+        write_text_block(file.document.out);
     });
 }
 

@@ -25,10 +25,10 @@ class pdf_table_card : public three_pair_table_cards {
    protected:
     lines card_lines(card_place card, int w, int c) {
         return lines_of(text_written_by([&](std::FILE* out) {
-            pdf_document document;
-            document.out = open_text_block(out, false);
-            write_single_card(document, pdf_table_format, deck, card, w, c);
-            write_text_block(document.out);
+            pdf_card_file file;
+            file.document.out = open_text_block(out, false);
+            write_single_card(file, pdf_table_format, deck, card, w, c);
+            write_text_block(file.document.out);
         }));
     }
 };
