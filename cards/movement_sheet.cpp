@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "card_files.h"
 #include "chart.h"
 #include "file_names.h"
+#include "guide_cards.h"
 
 namespace {
 
@@ -13,7 +15,7 @@ std::string range_text(int first, int last) {
 }
 
 sheet_cell& cell_of(movement_sheet& sheet, int r, int t) {
-    return sheet.cells[static_cast<std::size_t>((r - 1) * sheet.tables + (t - 1))];
+    return sheet.cells[static_cast<std::size_t>((r - 1) * sheet.columns + (t - 1))];
 }
 
 // The game of every table in every round as the movement file gave it: the
@@ -56,11 +58,21 @@ void move_extra_table_games(movement_sheet& sheet, int extra_pair, int movement_
             sheet_cell& cell = cell_of(sheet, r, t);
             if (cell.kind == sheet_cell_kind::game &&
                 (cell.north_south == extra_pair || cell.east_west == extra_pair)) {
-                cell_of(sheet, r, sheet.tables) = cell;
+                cell_of(sheet, r, sheet.columns) = cell;
                 cell = sheet_cell{};
             }
         }
     }
+}
+
+// The width of a text of digits and hyphens at the digit height, as the
+// layout reckons it.
+double number_text_width(const std::string& text, double digit_height) {
+    double width = 0;
+    for (char c : text) {
+        width += (c == '-' ? hyphen_advance : digit_advance) * digit_height;
+    }
+    return width;
 }
 
 // The games of every pair in every round as its guide card shows them: the
@@ -94,7 +106,7 @@ double pause_width(const movement_sheet& sheet) {
 // The widest text of the cells and of the column numbers over them, at the
 // least size.
 double widest_table_cell_text(const movement_sheet& sheet) {
-    double widest = number_text_width(std::to_string(sheet.tables), heading_digit_height);
+    double widest = number_text_width(std::to_string(sheet.columns), heading_digit_height);
     for (const sheet_cell& cell : sheet.cells) {
         widest = std::max(widest, number_text_width(sheet_pairs_text(cell), pair_digit_height));
         widest = cell.kind == sheet_cell_kind::pause
@@ -250,32 +262,11 @@ cell_texts texts_of_cell(const movement_sheet& sheet, const sheet_grid& grid, in
     return {sheet_table_text(seat), sheet_direction_text(sheet, seat)};
 }
 
-}  // namespace
-
-movement_sheet make_movement_sheet(const card_deck& deck, const settings& options) {
-    const chart& movement = *deck.movement;
-    movement_sheet sheet;
-    sheet.pairs = real_pair_count(movement);
-    sheet.rounds = movement.rounds;
-    sheet.tables = static_cast<std::int16_t>(movement.tables + (deck.extra_pair != 0 ? 1 : 0));
-    sheet.tables_in_play = tables_in_play(deck);
-    sheet.english = options.english;
-    sheet.letter = options.letter;
-    sheet.cells.resize(static_cast<std::size_t>(sheet.rounds) * sheet.tables);
-    fill_games(sheet, movement);
-    mark_pauses(sheet, movement);
-    if (deck.extra_pair != 0) {
-        move_extra_table_games(sheet, deck.extra_pair, movement.tables);
-    }
-    sheet.seats.resize(static_cast<std::size_t>(sheet.pairs) * sheet.rounds);
-    fill_seats(sheet, deck);
-    lay_out_sheet(sheet);
-    return sheet;
-}
-
+// Lays out the pages of a sheet whose cells are all set: each grid's least
+// cell width, the orientation, each grid's pages and size.
 void lay_out_sheet(movement_sheet& sheet) {
     sheet.by_table.kind = sheet_grid_kind::by_table;
-    sheet.by_table.columns = sheet.tables;
+    sheet.by_table.columns = sheet.columns;
     sheet.by_table.rows = sheet.rounds;
     sheet.by_table.least_cell_width = widest_table_cell_text(sheet) + 2 * cell_padding;
     sheet.by_pair.kind = sheet_grid_kind::by_pair;
@@ -302,8 +293,31 @@ void lay_out_sheet(movement_sheet& sheet) {
     sheet = std::move(best);
 }
 
+}  // namespace
+
+movement_sheet make_movement_sheet(const card_deck& deck, const settings& options) {
+    const chart& movement = *deck.movement;
+    movement_sheet sheet;
+    sheet.pairs = real_pair_count(movement);
+    sheet.rounds = movement.rounds;
+    sheet.columns = static_cast<std::int16_t>(movement.tables + (deck.extra_pair != 0 ? 1 : 0));
+    sheet.tables_in_play = tables_in_play(deck);
+    sheet.english = options.english;
+    sheet.letter = options.letter;
+    sheet.cells.resize(static_cast<std::size_t>(sheet.rounds) * sheet.columns);
+    fill_games(sheet, movement);
+    mark_pauses(sheet, movement);
+    if (deck.extra_pair != 0) {
+        move_extra_table_games(sheet, deck.extra_pair, movement.tables);
+    }
+    sheet.seats.resize(static_cast<std::size_t>(sheet.pairs) * sheet.rounds);
+    fill_seats(sheet, deck);
+    lay_out_sheet(sheet);
+    return sheet;
+}
+
 const sheet_cell& sheet_cell_at(const movement_sheet& sheet, int r, int t) {
-    return sheet.cells[static_cast<std::size_t>((r - 1) * sheet.tables + (t - 1))];
+    return sheet.cells[static_cast<std::size_t>((r - 1) * sheet.columns + (t - 1))];
 }
 
 const sheet_seat& sheet_seat_at(const movement_sheet& sheet, int p, int r) {
@@ -474,14 +488,6 @@ std::vector<sheet_rule> sheet_page_rules(const movement_sheet& sheet, int page) 
         rules.push_back({sheet_column_left(grid, i), top, sheet_column_left(grid, i), bottom});
     }
     return rules;
-}
-
-double number_text_width(const std::string& text, double digit_height) {
-    double width = 0;
-    for (char c : text) {
-        width += (c == '-' ? hyphen_advance : digit_advance) * digit_height;
-    }
-    return width;
 }
 
 void write_sheet_file(const settings& options, const card_deck& deck, const char* extension,

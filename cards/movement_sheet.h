@@ -35,7 +35,7 @@
 #include <string>
 #include <vector>
 
-#include "guide_cards.h"
+#include "card_deck.h"
 
 // The A4 page and US Letter, and the margin kept free on every side.
 constexpr double a4_short_side = 210;
@@ -147,10 +147,10 @@ struct sheet_grid {
 struct movement_sheet {
     std::int16_t pairs = 0;  // the real pairs
     std::int16_t rounds = 0;
-    std::int16_t tables = 0;           // the columns: the movement's tables, and the extra table
-    std::int16_t tables_in_play = 0;   // as the cards' header counts them
+    std::int16_t columns = 0;         // by table: the movement's tables, and the extra table
+    std::int16_t tables_in_play = 0;  // as the cards' header counts them
     bool english = false;
-    std::vector<sheet_cell> cells;  // round r, table t at (r - 1) x tables + (t - 1)
+    std::vector<sheet_cell> cells;  // round r, table t at (r - 1) x columns + (t - 1)
     std::vector<sheet_seat> seats;  // pair p, round r at (p - 1) x rounds + (r - 1)
 
     // The pages.
@@ -175,10 +175,6 @@ struct sheet_page {
 // The sheet of the deck's movement: its cells, and its pages laid out for the
 // widest of their texts, on the paper and in the language of the options.
 movement_sheet make_movement_sheet(const card_deck& deck, const settings& options);
-
-// Lays out the pages of a sheet whose cells are all set: each grid's least
-// cell width, the orientation, each grid's pages and size.
-void lay_out_sheet(movement_sheet& sheet);
 
 // The cell of round r (from 1) and table t (from 1), and pair p's (from 1)
 // of round r.
@@ -281,7 +277,3 @@ std::string sheet_page_label(const movement_sheet& sheet, int page);
 void write_sheet_file(const settings& options, const card_deck& deck, const char* extension,
                       void (*write_document)(std::FILE* out, const settings& options,
                                              const movement_sheet& sheet));
-
-// The width of a text of digits and hyphens at the digit height, as the
-// layout reckons it.
-double number_text_width(const std::string& text, double digit_height);

@@ -14,12 +14,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "card_deck.h"
+#include "card_files.h"
 #include "chart.h"
 #include "command_line.h"
 #include "fatal.h"
 #include "file_names.h"
 #include "fuzz_directory.h"
-#include "guide_cards.h"
 #include "latex_page.h"
 #include "movement_file.h"
 #include "pdf_page.h"
@@ -121,8 +122,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.article_class = (data[2] & 2) != 0;
     options.font_2488 = (data[2] & 4) != 0;
     options.table_cards = (data[2] & 8) != 0;
-    options.letter = (data[2] & 16) != 0;
-    options.english = (data[2] & 32) != 0;
     options.extra_pair = static_cast<std::int16_t>(data[3] % 24 - 2);
     options.input_name = "movement.tue";
     clear_fuzz_directory("");
@@ -137,11 +136,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         read = true;
         write_card_files(options, deck, postscript_format);
         write_card_files(options, deck, latex_format);
-        write_pdf_cards(options, deck);
+        write_card_files(options, deck, pdf_format);
         if (options.table_cards) {
-            write_table_card_files(options, deck, postscript_table_format);
-            write_table_card_files(options, deck, latex_table_format);
-            write_pdf_table_cards(options, deck);
+            write_card_files(options, deck, postscript_table_format);
+            write_card_files(options, deck, latex_table_format);
+            write_card_files(options, deck, pdf_table_format);
         }
         written = true;
     } catch (const fatal_error&) {

@@ -2,10 +2,11 @@
 // card for every pair, nine to a page, as one PDF file; with -t a table card
 // for every table and with -m the director's movement sheet instead, each
 // as a PDF file of its own.
+#include "card_deck.h"
+#include "card_files.h"
 #include "chart.h"
 #include "command_line.h"
 #include "fatal.h"
-#include "guide_cards.h"
 #include "pdf_page.h"
 #include "pdf_sheet.h"
 #include "standard_output.h"
@@ -22,10 +23,10 @@ int main(int argc, char** argv) {
     card_deck deck = read_card_deck(options, movement, report_form::pscards);
     // -t and -m write what they name instead of the guide cards.
     if (!options.table_cards && !options.movement_sheet) {
-        write_pdf_cards(options, deck);
+        write_card_files(options, deck, pdf_format);
     }
     if (options.table_cards) {
-        write_pdf_table_cards(options, deck);
+        write_card_files(options, deck, pdf_table_format);
     }
     if (options.movement_sheet) {
         write_sheet_file(options, deck, ".pdf", write_pdf_sheet);

@@ -4,14 +4,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "card_drawing.h"
 #include "file_names.h"
-#include "printable_text.h"
+#include "guide_cards.h"
 #include "pdf_card.h"
 #include "pdf_document.h"
 #include "pdf_fonts.h"
-#include "pdf_table_card.h"
-#include "replacement_file.h"
-#include "table_cards.h"
+#include "printable_text.h"
 
 namespace {
 
@@ -31,6 +30,31 @@ int content_object(int page) {
 
 int length_object(int page) {
     return 3 * page + 5;
+}
+
+// The edges of the card places of a page as the cards are drawn on it, in
+// the page's millimetres from its lower left corner: the left and the right
+// edge of every column of places, from the left, and the foot and the top of
+// every row, from the top.
+struct place_edges {
+    double left[places_across];
+    double right[places_across];
+    double foot[places_down];
+    double top[places_down];
+};
+
+place_edges place_edges_of_page() {
+    place_edges edges;
+    const double margin = print_card_layout.page_left_margin;
+    for (int c = 0; c < places_across; ++c) {
+        edges.left[c] = place_left(c, margin) * print_x_scale;
+        edges.right[c] = (place_left(c, margin) + card_width) * print_x_scale;
+    }
+    for (int w = 0; w < places_down; ++w) {
+        edges.foot[w] = place_foot(w) * print_y_scale;
+        edges.top[w] = (place_foot(w) + card_height) * print_y_scale;
+    }
+    return edges;
 }
 
 // The millimetres of the pixel of a rendering at 150 dpi, which the shift of
@@ -66,7 +90,7 @@ std::string pdf_string(const std::string& text) {
 // The cut marks: at the top and the foot of the places a short stroke down
 // every column's edges, at their left and right one across every row's.
 void write_cut_marks(pdf_document& document, const pdf_page_frame& frame) {
-    const pdf_place_edges edges = pdf_place_edges_of_page();
+    const place_edges edges = place_edges_of_page();
     auto across = [&](double x) { return frame.shift_x + x; };
     auto up = [&](double y) { return frame.shift_y + y; };
     const double near = cut_mark_gap;
@@ -102,66 +126,6 @@ void write_notes(pdf_document& document, const pdf_page_frame& frame,
         baseline -= note_pitch;
     }
     write_pdf_text(document, "ET\n");
-}
-
-// A page of the cards in its frame. The cards are those of the kind, each
-// drawn by write_card with the layout of the deck's cards.
-template <typename card_layout>
-void write_page(pdf_document& document, const card_deck& deck, const card_layout& layout,
-                card_kind kind, int page, const pdf_page_frame& frame,
-                const std::vector<std::string>& notes,
-                void (*write_card)(pdf_document& out, const card_deck& deck,
-                                   const card_layout& layout, card_place card, int w, int c)) {
-    const int cards = card_count(deck, kind);
-    begin_pdf_page(document, page);
-    // Four decimals, finer than text_block's two, keep the shift on the pixel.
-    char move[64];
-    std::snprintf(move, sizeof move, "q\n1 0 0 1 %.4f %.4f cm\n", frame.shift_x, frame.shift_y);
-    write_pdf_text(document, move);
-    for (int w = 0; w < places_down; ++w) {
-        for (int c = 0; c < places_across; ++c) {
-            card_place card = card_at_position(deck, page, w, c);
-            if (card.pair <= cards) {
-                write_card(document, deck, layout, card, w, c);
-            }
-        }
-    }
-    write_pdf_text(document, "Q\n");
-    write_cut_marks(document, frame);
-    write_notes(document, frame, notes);
-    end_pdf_page(document, page);
-}
-
-// The document of the deck's cards of the kind, laid out once.
-template <typename card_layout>
-void write_pdf_pages(std::FILE* out, const settings& options, const card_deck& deck,
-                     card_kind kind, const card_layout& layout,
-                     void (*write_card)(pdf_document& out, const card_deck& deck,
-                                        const card_layout& layout, card_place card, int w, int c)) {
-    const pdf_paper paper = paper_of(options);
-    const pdf_page_frame frame = card_page_frame(paper);
-    const std::vector<std::string> notes = card_page_notes(options, deck, kind);
-    pdf_document document = start_pdf(out);
-    const bool english = options.english;
-    write_pdf_document_head(
-        document, document_title(options, deck,
-                                 kind == card_kind::guide ? (english ? "Guide cards" : "Laufkarten")
-                                                          : (english ? "Table cards" : "Tischkarten")));
-    int pages = page_count(deck, kind);
-    for (int page = 1; page <= pages; ++page) {
-        write_page(document, deck, layout, kind, page, frame, notes, write_card);
-    }
-    write_pdf_page_tree(document, pages, paper.width_points, paper.height_points);
-    finish_pdf_pages(document);
-}
-
-// Writes the file name as a replacement file with write_document.
-void write_pdf_file(const std::string& name, const settings& options, const card_deck& deck,
-                    void (*write_document)(std::FILE* out, const settings& options,
-                                           const card_deck& deck)) {
-    replacement_file file = open_card_file(name);
-    write_document(file.stream, options, deck);
-    close_card_file(file);
 }
 
 // The words of the notes and the title in a language.
@@ -207,6 +171,66 @@ std::string movement_counts(const settings& options, const card_deck& deck) {
         line += words.extra_table[0] + std::to_string(deck.extra_pair) + words.extra_table[1];
     }
     return line + words.from + file;
+}
+
+// A new document on the stream, and no place of its cards remembered yet.
+void start_document(pdf_page_file& file, std::FILE* stream) {
+    file.cards.document = start_pdf(stream);
+    file.cards.places.clear();
+    file.cards.place_texts.clear();
+}
+
+// The head of a file of cards of the kind: the frame, the paper and the
+// notes of its pages, and the document's head with its title.
+void write_head(pdf_page_file& file, const settings& options, const card_deck& deck,
+                card_kind kind) {
+    file.paper = paper_of(options);
+    file.frame = card_page_frame(file.paper);
+    file.notes = card_page_notes(options, deck, kind);
+    const bool english = options.english;
+    const char* cards = kind == card_kind::guide ? (english ? "Guide cards" : "Laufkarten")
+                                                 : (english ? "Table cards" : "Tischkarten");
+    write_pdf_document_head(file.cards.document, document_title(options, deck, cards));
+}
+
+void write_guide_head(pdf_page_file& file, const settings& options, const card_deck& deck,
+                      const std::string&) {
+    write_head(file, options, deck, card_kind::guide);
+}
+
+void write_table_head(pdf_page_file& file, const settings& options, const card_deck& deck,
+                      const std::string&) {
+    write_head(file, options, deck, card_kind::table);
+}
+
+void write_no_break(pdf_page_file&) {}
+
+// A page of cards: its cards moved into the frame, then the cut marks and
+// the notes.
+void write_page_head(pdf_page_file& file, int page) {
+    begin_pdf_page(file.cards.document, page);
+    // Four decimals, finer than text_block's two, keep the shift on the pixel.
+    char move[64];
+    std::snprintf(move, sizeof move, "q\n1 0 0 1 %.4f %.4f cm\n", file.frame.shift_x,
+                  file.frame.shift_y);
+    write_pdf_text(file.cards.document, move);
+}
+
+void write_page_foot(pdf_page_file& file, int page) {
+    write_pdf_text(file.cards.document, "Q\n");
+    write_cut_marks(file.cards.document, file.frame);
+    write_notes(file.cards.document, file.frame, file.notes);
+    end_pdf_page(file.cards.document, page);
+}
+
+void write_card(pdf_page_file& file, const card_drawing& drawing) {
+    write_pdf_card(file.cards, drawing);
+}
+
+// The page tree of the pages on the file's paper, and the end of the file.
+void write_foot(pdf_page_file& file, int pages) {
+    write_pdf_page_tree(file.cards.document, pages, file.paper.width_points, file.paper.height_points);
+    finish_pdf_pages(file.cards.document);
 }
 
 }  // namespace
@@ -262,7 +286,7 @@ pdf_paper paper_of(const settings& options) {
 }
 
 pdf_page_frame card_page_frame(const pdf_paper& paper) {
-    const pdf_place_edges edges = pdf_place_edges_of_page();
+    const place_edges edges = place_edges_of_page();
     const double width = edges.right[places_across - 1] - edges.left[0];
     const double height = edges.top[0] - edges.foot[places_down - 1];
     const double left = (paper.width - width) / 2;
@@ -303,33 +327,22 @@ std::string document_title(const settings& options, const card_deck& deck, const
     return pdf_string(std::string(cards) + ": " + movement_counts(options, deck));
 }
 
-std::string pdf_file_name(std::int16_t tables, std::int16_t rounds) {
-    return page_file_stem(tables, rounds) + ".pdf";
-}
+namespace {
 
-void write_pdf_document(std::FILE* out, const settings& options, const card_deck& deck) {
-    write_pdf_pages(out, options, deck, card_kind::guide, layout_pdf_cards(deck),
-                    write_pdf_card_part);
-}
+constexpr card_format<pdf_page_file> pdf_cards = {
+    .extension = ".pdf",
+    .layout = &print_card_layout,
+    .start_file = start_document,
+    .write_file_head = write_guide_head,
+    .write_page_break = write_no_break,
+    .write_page_head = write_page_head,
+    .write_page_foot = write_page_foot,
+    .write_file_foot = write_foot,
+    .write_card = write_card,
+    .one_file = true,
+};
 
-void write_pdf_cards(const settings& options, const card_deck& deck) {
-    write_pdf_file(pdf_file_name(deck.tables, deck.movement->rounds), options, deck,
-                   write_pdf_document);
-}
+}  // namespace
 
-std::string pdf_table_file_name(std::int16_t tables, std::int16_t rounds) {
-    return table_file_stem(tables, rounds) + ".pdf";
-}
-
-void write_pdf_table_document(std::FILE* out, const settings& options, const card_deck& deck) {
-    write_pdf_pages(out, options, deck, card_kind::table, layout_pdf_table_cards(deck),
-                    write_pdf_table_card_part);
-}
-
-void write_pdf_table_cards(const settings& options, const card_deck& deck) {
-    const std::vector<table_card> cards = make_table_cards(deck);
-    card_deck tables = deck;
-    tables.table_cards = &cards;
-    write_pdf_file(pdf_table_file_name(deck.tables, deck.movement->rounds), options, tables,
-                   write_pdf_table_document);
-}
+const card_format<pdf_page_file> pdf_format = pdf_cards;
+const card_format<pdf_page_file> pdf_table_format = table_card_format(pdf_cards, write_table_head);

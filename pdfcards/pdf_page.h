@@ -17,13 +17,12 @@
 // page its size and its fonts.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "guide_cards.h"
-
-struct pdf_document;
+#include "card_files.h"
+#include "pdf_card.h"
+#include "pdf_document.h"
 
 // A4 in points, as Ghostscript sizes the PostScript cards' page: the cards'
 // pages, and the movement sheet's in either orientation; and US Letter.
@@ -107,24 +106,23 @@ void write_pdf_page_tree(pdf_document& document, int pages, int width, int heigh
 // document information; the document is then complete.
 void finish_pdf_pages(pdf_document& document);
 
-// The name of the one file: "bri" with tables and rounds as two-digit
-// numbers, and ".pdf".
-std::string pdf_file_name(std::int16_t tables, std::int16_t rounds);
+// A PDF file of cards being written: the cards' file (pdf_card.h), and the
+// frame of its pages, the paper and the notes, which its head sets for every
+// page.
+struct pdf_page_file {
+    pdf_card_file cards;
+    pdf_paper paper = {};
+    pdf_page_frame frame = {};
+    std::vector<std::string> notes;
+};
 
-// Writes the PDF of the deck's cards to out, every page in its frame on the
-// options' paper, and the document's title. Write errors are left to the
-// file's close.
-void write_pdf_document(std::FILE* out, const settings& options, const card_deck& deck);
+// The PDF card file for write_card_files (card_files.h): one file of every
+// page, pdf_file_name's (file_names.h), headed by the catalog, the document
+// information with the cards and the movement as its title and the fonts; a
+// content stream a page on the options' paper, its cards spelt by
+// write_pdf_card in the page's frame with the cut marks and the notes; the
+// page tree and the cross-reference table at its end.
+extern const card_format<pdf_page_file> pdf_format;
 
-// Writes the cards of all real pairs into pdf_file_name's file as a
-// replacement file: it takes the name only once complete. Ends the program
-// with "Unable to write to file '<name>'", the file removed, when it cannot
-// be opened or written.
-void write_pdf_cards(const settings& options, const card_deck& deck);
-
-// The same for the table cards: the file "brt" with tables and rounds as
-// two-digit numbers, and ".pdf"; the document of the table cards the deck
-// holds; and the deck's table cards, made once, in that file.
-std::string pdf_table_file_name(std::int16_t tables, std::int16_t rounds);
-void write_pdf_table_document(std::FILE* out, const settings& options, const card_deck& deck);
-void write_pdf_table_cards(const settings& options, const card_deck& deck);
+// The same for the table cards, in pdf_table_file_name's file.
+extern const card_format<pdf_page_file> pdf_table_format;

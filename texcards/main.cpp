@@ -1,14 +1,14 @@
 // texcards: reads a movement file, prints its analysis, and writes a LaTeX
 // guide card for every pair, nine to a page; with -t a table card for every
 // table and with -m the director's movement sheet instead.
+#include "card_deck.h"
+#include "card_files.h"
 #include "chart.h"
 #include "command_line.h"
 #include "fatal.h"
-#include "guide_cards.h"
 #include "latex_page.h"
 #include "latex_sheet.h"
 #include "standard_output.h"
-#include "table_cards.h"
 
 int main(int argc, char** argv) {
     guard_standard_output();
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
         write_card_files(options, deck, latex_format);
     }
     if (options.table_cards) {
-        write_table_card_files(options, deck, latex_table_format);
+        write_card_files(options, deck, latex_table_format);
     }
     if (options.movement_sheet) {
         write_sheet_file(options, deck, ".tex", write_latex_sheet);

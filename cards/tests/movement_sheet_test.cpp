@@ -29,7 +29,7 @@ class movement_sheet_test : public card_fixture {
     static std::vector<std::string> cell_texts(const movement_sheet& sheet) {
         std::vector<std::string> texts;
         for (int r = 1; r <= sheet.rounds; ++r) {
-            for (int t = 1; t <= sheet.tables; ++t) {
+            for (int t = 1; t <= sheet.columns; ++t) {
                 const sheet_cell& cell = sheet_cell_at(sheet, r, t);
                 texts.push_back(sheet_pairs_text(cell) + " " + sheet_boards_text(sheet, cell));
             }
@@ -88,7 +88,7 @@ TEST_F(movement_sheet_test, fills_a_portrait_page_with_each_grid_of_fourteen_pai
     seat_every_table(14, 13, set_of_round);
     movement_sheet sheet = sheet_of();
     EXPECT_EQ(sheet.pairs, 14);
-    EXPECT_EQ(sheet.tables, 7);
+    EXPECT_EQ(sheet.columns, 7);
     EXPECT_EQ(sheet.rounds, 13);
     EXPECT_FALSE(sheet.landscape);
     EXPECT_DOUBLE_EQ(sheet.page_width, 210);
@@ -266,7 +266,7 @@ TEST_F(movement_sheet_test, shows_the_pair_that_sits_out_over_pause) {
     seat_three_pairs_and_sit_out(movement);
     movement_sheet sheet = sheet_of();
     EXPECT_EQ(sheet.pairs, 3);
-    EXPECT_EQ(sheet.tables, 2);
+    EXPECT_EQ(sheet.columns, 2);
     EXPECT_EQ(cell_texts(sheet), (std::vector<std::string>{"1 Pause", "2-3 3-4", "2 Pause",
                                                            "3-1 5-6", "3 Pause", "1-2 1-2"}));
     EXPECT_EQ(seat_texts(sheet), (std::vector<std::string>{" Pause", "2 OW", "2 NS", "2 NS",
@@ -325,7 +325,7 @@ TEST_F(movement_sheet_test, moves_the_games_of_the_extra_table_pair_to_the_extra
     seat_round_robin(movement);
     deck.extra_pair = 2;
     movement_sheet sheet = sheet_of();
-    EXPECT_EQ(sheet.tables, 3);
+    EXPECT_EQ(sheet.columns, 3);
     EXPECT_EQ(cell_texts(sheet),
               (std::vector<std::string>{" ", "3-4 3-4", "1-2 1-2", "1-3 3-4", " ", "4-2 5-6",
                                         "1-4 5-6", " ", "2-3 1-2"}));
