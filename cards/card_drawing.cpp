@@ -109,6 +109,7 @@ const card_layout print_card_layout = {
     .sits_out = "Pause",
     .free_table = "frei",
     .stand = "Ablage",
+    .part = "Karte",
     .blank_x = pause_middle,
     .stand_x = next_table_middle,
     .guide = {.title = "Laufkarte",
@@ -185,6 +186,7 @@ const card_layout latex_card_layout = {
     .sits_out = "Pause",
     .free_table = "frei",
     .stand = "Ablage",
+    .part = "Karte",
     .blank_x = pause_middle,
     .stand_x = next_table_middle,
     .guide = {.title = "Laufkarte",
@@ -223,6 +225,153 @@ const card_layout latex_card_layout = {
                           column(row_content::next_table, {centre, next_table_middle, 0})},
               .column_count = 6},
 };
+
+namespace {
+
+// The words of a card in English: the layout's own places, its own words
+// replaced.
+struct card_words {
+    const char* guide_subject;
+    const char* table_subject;
+    const char* guide_headings[most_card_columns][2];  // top and bottom line, by heading
+    const char* table_headings[most_card_columns][2];
+};
+
+constexpr card_layout in_english(card_layout layout, const card_words& words) {
+    layout.tables = "tables";
+    layout.directions[1] = "EW";
+    layout.sits_out = "Sit out";
+    layout.free_table = "free";
+    layout.stand = "Stand";
+    layout.part = "Card";
+    layout.guide.title = "Guide card";
+    layout.guide.subject = words.guide_subject;
+    layout.table.title = "Table card";
+    layout.table.subject = words.table_subject;
+    for (int i = 0; i < layout.guide.heading_count; ++i) {
+        layout.guide.headings[i].top = words.guide_headings[i][0];
+        layout.guide.headings[i].bottom = words.guide_headings[i][1];
+    }
+    for (int i = 0; i < layout.table.heading_count; ++i) {
+        layout.table.headings[i].top = words.table_headings[i][0];
+        layout.table.headings[i].bottom = words.table_headings[i][1];
+    }
+    return layout;
+}
+
+}  // namespace
+
+const card_layout print_english_card_layout =
+    in_english(print_card_layout, {"for Pair",
+                                   "for Table",
+                                   {{"ROUND", nullptr},
+                                    {"AT TABLE AS", nullptr},
+                                    {"VERSUS", nullptr},
+                                    {"2 BOARDS", nullptr},
+                                    {"3 BOARDS", nullptr}},
+                                   {{"ROUND", nullptr},
+                                    {"NS", nullptr},
+                                    {"EW", nullptr},
+                                    {"2 BOARDS", nullptr},
+                                    {"3 BOARDS", nullptr},
+                                    {"PASS TO", nullptr}}});
+
+const card_layout latex_english_card_layout =
+    in_english(latex_card_layout, {"for Pair",
+                                   "for Table",
+                                   {{"ROU-", "ND"},
+                                    {"AT TABLE", "AS"},
+                                    {"VER-", "SUS"},
+                                    {"AT~~2", "BOARDS"},
+                                    {"AT~~3", "BOARDS"}},
+                                   {{"ROU-", "ND"},
+                                    {"NS", nullptr},
+                                    {"EW", nullptr},
+                                    {"AT~~2", "BOARDS"},
+                                    {"AT~~3", "BOARDS"},
+                                    {"PASS", "TO"}}});
+
+namespace {
+
+// The PDF cards' headings: two lines centred on x, in the face of
+// pdf_heading_digit_height, the bottom line's baseline a third of a
+// millimetre above the headings' foot, the top line's as far below their
+// top as its capitals and that third take; one line halfway between.
+constexpr double pdf_heading_size = pdf_heading_digit_height / helvetica_digit_height;
+constexpr double pdf_bottom_heading_line = body_top + 0.33 / print_y_scale;
+constexpr double pdf_top_heading_line =
+    heading_top - (0.33 + pdf_heading_digit_height) / print_y_scale;
+constexpr double pdf_single_heading_line = (pdf_top_heading_line + pdf_bottom_heading_line) / 2;
+
+constexpr column_heading pdf_heading(double x, const char* top, const char* bottom,
+                                     const column_heading& print) {
+    if (bottom == nullptr) {
+        return {{centre, x, pdf_single_heading_line}, top, {centre, 0, 0}, nullptr, print.rule_x,
+                print.broken_rule};
+    }
+    return {{centre, x, pdf_top_heading_line},    top,          {centre, x, pdf_bottom_heading_line},
+            bottom,                               print.rule_x, print.broken_rule};
+}
+
+// The middles of the columns, from the left: a guide card's and a table
+// card's.
+constexpr double guide_middles[] = {
+    round_column_right / 2, (round_column_right + seat_column_right) / 2,
+    (seat_column_right + opponent_column_right) / 2,
+    (opponent_column_right + two_boards_column_right) / 2,
+    (two_boards_column_right + card_width) / 2};
+constexpr double table_middles[] = {
+    round_column_right / 2,
+    (round_column_right + north_south_column_right) / 2,
+    (north_south_column_right + east_west_column_right) / 2,
+    (east_west_column_right + table_two_boards_column_right) / 2,
+    (table_two_boards_column_right + table_three_boards_column_right) / 2,
+    next_table_middle};
+
+constexpr card_layout with_pdf_headings(card_layout layout, const card_words& words) {
+    layout.heading_size = pdf_heading_size;
+    for (int i = 0; i < layout.guide.heading_count; ++i) {
+        layout.guide.headings[i] = pdf_heading(guide_middles[i], words.guide_headings[i][0],
+                                               words.guide_headings[i][1], layout.guide.headings[i]);
+    }
+    for (int i = 0; i < layout.table.heading_count; ++i) {
+        layout.table.headings[i] = pdf_heading(table_middles[i], words.table_headings[i][0],
+                                               words.table_headings[i][1], layout.table.headings[i]);
+    }
+    return layout;
+}
+
+}  // namespace
+
+const card_layout pdf_card_layout = with_pdf_headings(print_card_layout,
+                                                      {nullptr,
+                                                       nullptr,
+                                                       {{"RUN-", "DE"},
+                                                        {"AM TISCH", "ALS"},
+                                                        {"GEG-", "NER"},
+                                                        {"BEI 2", "BOARDS"},
+                                                        {"BEI 3", "BOARDS"}},
+                                                       {{"RUN-", "DE"},
+                                                        {"NS", nullptr},
+                                                        {"OW", nullptr},
+                                                        {"BEI 2", "BOARDS"},
+                                                        {"BEI 3", "BOARDS"},
+                                                        {"WEITER", "AN"}}});
+
+const card_layout pdf_english_card_layout = with_pdf_headings(print_english_card_layout,
+                                                              {nullptr,
+                                                               nullptr,
+                                                               {{"ROU-", "ND"},
+                                                                {"AT TABLE", "AS"},
+                                                                {"VER-", "SUS"},
+                                                                {"AT 2", "BOARDS"},
+                                                                {"AT 3", "BOARDS"}},
+                                                               {{"ROU-", "ND"},
+                                                                {"NS", nullptr},
+                                                                {"EW", nullptr},
+                                                                {"AT 2", "BOARDS"},
+                                                                {"AT 3", "BOARDS"},
+                                                                {"PASS", "TO"}}});
 
 bool is_row_text(card_role role) {
     return role >= card_role::round;
@@ -334,6 +483,7 @@ void begin_card(card_drawing& drawing, const card_deck& deck, card_place place, 
         card_text title =
             number_text(card_role::title, layout.part_title, place.part, part_title_scale(deck));
         title.last = deck.card_parts;
+        title.word = layout.part;
         drawing.texts.push_back(title);
     }
     drawing.texts.push_back(word_text(card_role::subject, layout.subject, kind.subject));

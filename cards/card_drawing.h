@@ -112,7 +112,7 @@ struct card_text {
     double scale = 1;
     double dash_x = 0;
     double last_x = 0;
-    const char* word = nullptr;  // a word as the layout spells it
+    const char* word = nullptr;  // a word as the layout spells it; title: "Karte" of a part
 };
 
 // A rule of the card, from (x0, y0) to (x1, y1): the outline (the card's
@@ -203,6 +203,9 @@ struct card_layout {
     double page_left_margin;  // the left edge of the first column of card places
     // The design height of the digits of the standard round row face.
     double row_digit_height;
+    // The size of the headings' face in millimetres, where the format takes
+    // it from the layout (the PDF cards; PostScript's prolog names its own).
+    double heading_size = 2;
     text_spot title;
     text_spot part_title;  // "Karte k/n"
     text_spot subject;
@@ -221,6 +224,7 @@ struct card_layout {
     const char* sits_out;       // across a guide card's row in which the pair sits out
     const char* free_table;     // across a table card's row in which the table is empty
     const char* stand;          // where a table card's boards wait
+    const char* part;           // "Karte" of "Karte k/n" on a card of several parts
     double blank_x;             // the middle of the blank word
     double stand_x;             // the middle of the stand word
     card_kind_layout guide;
@@ -228,9 +232,20 @@ struct card_layout {
 };
 
 // The layout that the PostScript and the PDF cards share, and the LaTeX
-// cards'.
+// cards', in German; and the same in English, their words English at the
+// same places ("-e", texcards "-E").
 extern const card_layout print_card_layout;
 extern const card_layout latex_card_layout;
+extern const card_layout print_english_card_layout;
+extern const card_layout latex_english_card_layout;
+
+// The PDF cards' own layouts, in German and in English: the print layout
+// with headings of two lines centred on their columns, in a face whose
+// capitals stand pdf_heading_digit_height tall, which print's one line of
+// 1.44 mm would not hold across the columns.
+constexpr double pdf_heading_digit_height = 2.1;
+extern const card_layout pdf_card_layout;
+extern const card_layout pdf_english_card_layout;
 
 // A card as the renderers spell it: the place it stands at, its rules and
 // its texts in drawing order (the header, the headings, the round rows

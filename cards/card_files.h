@@ -30,8 +30,10 @@ std::string card_file_name(const card_deck& deck, bool single_file, int page, co
 template <typename output>
 struct card_format {
     const char* extension;  // ".ps", ".tex" or ".pdf"
-    // The layout the format draws its cards in.
+    // The layouts the format draws its cards in: in German, and in English
+    // ("-e", texcards "-E").
     const card_layout* layout;
+    const card_layout* english_layout;
     // Starts the output of a card file on its stream.
     void (*start_file)(output& out, std::FILE* stream);
     // The head of every card file: prolog or preamble; name is the file's.
@@ -120,7 +122,8 @@ void write_card_files(const settings& options, const card_deck& guide_deck,
     const bool one_file = options.single_file || format.one_file;
     const int pages = page_count(deck, format.kind);
     const int cards = card_count(deck, format.kind);
-    card_drawing drawing = start_card_drawing(deck, *format.layout, format.kind);
+    card_drawing drawing = start_card_drawing(
+        deck, options.english ? *format.english_layout : *format.layout, format.kind);
     replacement_file file;  // its stream is open while the next page goes on in it
     output out{};
     const auto start = [&](int page) {

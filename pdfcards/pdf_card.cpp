@@ -367,16 +367,16 @@ void write_row_text(pdf_card_file& file, const card_drawing& drawing, const card
     }
 }
 
-void write_header_text(pdf_document& out, const card_text& text) {
+void write_header_text(pdf_document& out, const card_text& text, double heading_size) {
     const double x = x_of(text.x);
     const double y = y_of(text.y);
     switch (text.role) {
         case card_role::title:
             select_face(out, pdf_font::helvetica_bold, print_title_size);
-            if (text.word != nullptr) {
+            if (text.last == 0) {
                 show_at(out, x, y, text.word);
             } else {
-                write_pdf_formatted(out, "1 0 0 1 %.2f %.2f Tm (Karte %d/%d) Tj\n", x, y,
+                write_pdf_formatted(out, "1 0 0 1 %.2f %.2f Tm (%s %d/%d) Tj\n", x, y, text.word,
                                     text.number, text.last);
             }
             return;
@@ -402,7 +402,12 @@ void write_header_text(pdf_document& out, const card_text& text) {
             show_at(out, x, y, text.word);
             return;
         case card_role::heading:
-            show_at(out, x, y, text.word);
+            if (text.align == card_align::centre) {
+                show_at(out, x - text_width(pdf_font::helvetica_bold, text.word) * heading_size / 2000,
+                        y, text.word);
+            } else {
+                show_at(out, x, y, text.word);
+            }
             return;
         default:
             return;
@@ -421,9 +426,9 @@ void write_pdf_card(pdf_card_file& file, const card_drawing& drawing) {
     std::size_t i = 0;
     for (; i < texts.size() && !is_row_text(texts[i].role); ++i) {
         if (is_first_heading(drawing, i)) {
-            select_face(out, pdf_font::helvetica_bold, 2);
+            select_face(out, pdf_font::helvetica_bold, drawing.layout->heading_size);
         }
-        write_header_text(out, texts[i]);
+        write_header_text(out, texts[i], drawing.layout->heading_size);
         if (is_last_heading(drawing, i)) {
             select_row_face(out, drawing.row_scale);
         }

@@ -331,7 +331,8 @@ namespace {
 
 constexpr card_format<pdf_page_file> pdf_cards = {
     .extension = ".pdf",
-    .layout = &print_card_layout,
+    .layout = &pdf_card_layout,
+    .english_layout = &pdf_english_card_layout,
     .start_file = start_document,
     .write_file_head = write_guide_head,
     .write_page_break = write_no_break,

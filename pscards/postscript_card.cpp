@@ -145,15 +145,15 @@ void write_header_text(text_block& out, const card_text& text) {
         case card_role::title:
             append_formatted(out, "isofont\n");
             append_formatted(out, "%.2f %.2f moveto\n", x_of(text.x), y_of(text.y));
-            if (text.word != nullptr) {
+            if (text.last == 0) {
                 append_formatted(out, "(%s) show\n", text.word);
             } else if (text.scale == 1) {
-                append_formatted(out, "(Karte %d/%d) show\n", text.number, text.last);
+                append_formatted(out, "(%s %d/%d) show\n", text.word, text.number, text.last);
             } else {
                 // isofont has made the font Ti.
                 append_formatted(out, "/Ti findfont %.2f scalefont setfont\n",
                                  print_title_size * text.scale);
-                append_formatted(out, "(Karte %d/%d) show\n", text.number, text.last);
+                append_formatted(out, "(%s %d/%d) show\n", text.word, text.number, text.last);
                 append_formatted(out, "isofont\n");
             }
             return;

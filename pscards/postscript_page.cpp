@@ -42,6 +42,7 @@ void write_showpage(text_block& out, int) {
 constexpr card_format<text_block> postscript_cards = {
     .extension = ".ps",
     .layout = &print_card_layout,
+    .english_layout = &print_english_card_layout,
     .start_file = start_text_file,
     .write_file_head = write_prolog_of_run,
     .write_page_break = write_page_break,

@@ -99,13 +99,13 @@ void write_text(text_block& out, const card_drawing& drawing, const card_text& t
     const double y = up(text.y);
     switch (text.role) {
         case card_role::title:
-            if (text.word != nullptr) {
+            if (text.last == 0) {
                 append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[l]{{\\LARGE\\sf %s}}}\n", x,
                                  y, text.word);
             } else {
-                append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[l]{{%s\\sf Karte %d/%d}}}\n",
-                                 x, y, text.scale == 1 ? "\\LARGE" : "\\Large", text.number,
-                                 text.last);
+                append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[l]{{%s\\sf %s %d/%d}}}\n",
+                                 x, y, text.scale == 1 ? "\\LARGE" : "\\Large", text.word,
+                                 text.number, text.last);
             }
             return;
         case card_role::subject:

@@ -59,6 +59,7 @@ void write_document_end(text_block& out, int) {
 constexpr card_format<text_block> latex_cards = {
     .extension = ".tex",
     .layout = &latex_card_layout,
+    .english_layout = &latex_english_card_layout,
     .start_file = start_text_file,
     .write_file_head = write_preamble,
     .write_page_break = write_new_page,

@@ -359,6 +359,7 @@ void mark(text_block& out, const char* text) {
 const card_format<text_block> marking_format = {
     .extension = ".txt",
     .layout = &print_card_layout,
+    .english_layout = &print_english_card_layout,
     .start_file = start_text_file,
     .write_file_head = [](text_block& out, const settings&, const card_deck&,
                           const std::string&) { mark(out, "H"); },

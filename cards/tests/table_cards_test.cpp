@@ -158,6 +158,7 @@ int shown_card_number(const card_drawing& drawing) {
 const card_format<text_block> table_marking_format = {
     .extension = ".txt",
     .layout = &print_card_layout,
+    .english_layout = &print_english_card_layout,
     .start_file = start_text_file,
     .write_file_head = [](text_block& out, const settings&, const card_deck&,
                           const std::string&) { append_text(out, "H"); },

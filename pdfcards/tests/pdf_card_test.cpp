@@ -59,11 +59,11 @@ std::vector<shown_text> texts_of(const std::string& card) {
     return texts;
 }
 
-// The texts of the round rows: those below the heading band's baseline.
+// The texts of the round rows: those below the headings' foot, Y(215) = 68.17.
 std::vector<shown_text> row_texts_of(const std::string& card) {
     std::vector<shown_text> rows;
     for (const shown_text& text : texts_of(card)) {
-        if (std::stod(text.y) < 69) {
+        if (std::stod(text.y) < 68) {
             rows.push_back(text);
         }
     }
@@ -149,7 +149,11 @@ TEST_F(four_pair_card, sets_the_header_and_the_headings_in_the_postscript_cards_
     // number in Helvetica-Bold 12 at X(110), Y(237); the section sign in
     // Helvetica 3 at X(129), Y(260); the tables in Helvetica 6 at X(155),
     // Y(253); "Tische" in Helvetica 5 at X(138), Y(237); the headings in
-    // Helvetica-Bold 2 at Y(220).
+    // two lines of Helvetica-Bold 2.1 / 0.72 = 2.92, centred on their columns'
+    // middles (X(14) = 4.82, X(52), X(90), X(124), X(164)) by their widths
+    // ("RUN-" 2499 thousandths: 4.82 - 3.64 = 1.18), the bottom line 0.33 mm
+    // above the headings' foot, Y(215) + 0.33 = 68.50, the top one 2.1 + 0.33
+    // below their top, Y(232) - 2.43 = 71.13.
     lines expected = {"BT",
                       "/F2 5.00 Tf",
                       "1 0 0 1 3.10 79.58 Tm (Laufkarte) Tj",
@@ -162,12 +166,17 @@ TEST_F(four_pair_card, sets_the_header_and_the_headings_in_the_postscript_cards_
                       "1 0 0 1 53.39 80.21 Tm (2) Tj",
                       "/F1 5.00 Tf",
                       "1 0 0 1 47.53 75.14 Tm (Tische) Tj",
-                      "/F2 2.00 Tf",
-                      "1 0 0 1 1.03 69.75 Tm (RUNDE) Tj",
-                      "1 0 0 1 11.02 69.75 Tm (AM TISCH ALS) Tj",
-                      "1 0 0 1 26.69 69.75 Tm (GEGNER) Tj",
-                      "1 0 0 1 37.89 69.75 Tm (2 BOARDS) Tj",
-                      "1 0 0 1 51.66 69.75 Tm (3 BOARDS) Tj",
+                      "/F2 2.92 Tf",
+                      "1 0 0 1 1.18 71.13 Tm (RUN-) Tj",
+                      "1 0 0 1 2.80 68.50 Tm (DE) Tj",
+                      "1 0 0 1 10.86 71.13 Tm (AM TISCH) Tj",
+                      "1 0 0 1 14.99 68.50 Tm (ALS) Tj",
+                      "1 0 0 1 27.27 71.13 Tm (GEG-) Tj",
+                      "1 0 0 1 27.92 68.50 Tm (NER) Tj",
+                      "1 0 0 1 39.06 71.13 Tm (BEI 2) Tj",
+                      "1 0 0 1 36.39 68.50 Tm (BOARDS) Tj",
+                      "1 0 0 1 52.84 71.13 Tm (BEI 3) Tj",
+                      "1 0 0 1 50.17 68.50 Tm (BOARDS) Tj",
                       "/F1 4.00 Tf"};
     auto begin = std::find(all.begin(), all.end(), "BT");
     ASSERT_LE(begin + static_cast<long>(expected.size()), all.end());
@@ -241,8 +250,8 @@ class twenty_round_card : public card_fixture {
 
 TEST_F(twenty_round_card, right_aligns_the_numbers_by_their_widths) {
     std::string card = card_text(deck, {1, 1}, 0, 0);
-    EXPECT_NE(card.find("\n/F2 2.00 Tf\n"), std::string::npos);
-    EXPECT_NE(card.find("Tm (3 BOARDS) Tj\n/F1 3.31 Tf\n"), std::string::npos);
+    EXPECT_NE(card.find("\n/F2 2.92 Tf\n"), std::string::npos);
+    EXPECT_NE(card.find("Tm (BOARDS) Tj\n/F1 3.31 Tf\n"), std::string::npos);
     std::vector<shown_text> rows = row_texts_of(card);
     ASSERT_EQ(rows.size(), 20u * 10u);
     // Band 1's middle Y(209.625) = 66.46, less half the digits' height,

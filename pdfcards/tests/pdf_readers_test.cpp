@@ -449,15 +449,33 @@ page_bitmap moved(const page_bitmap& page, int dx, int dy) {
     return shifted;
 }
 
+// True for a pixel row of 150 dpi on pdfcards' A4 page that crosses the
+// column headings of a row of card places (design units body_top to
+// heading_top up from the place's foot, moved up as the frame moves the
+// cards) between the rules at its edges, which stay compared: the PDF cards
+// set their headings in two lines of their own, larger than the PostScript
+// cards'.
+bool in_headings(int y) {
+    for (int w = 0; w < places_down; ++w) {
+        double foot = frame_shift_y + place_foot(w) * 0.3170518887505189;
+        double from = (297 - (foot + heading_top * 0.3170518887505189)) * 150 / 25.4;
+        double to = (297 - (foot + body_top * 0.3170518887505189)) * 150 / 25.4;
+        if (y >= from + 2 && y <= to - 2) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The page with everything but the box of the card places on pdfcards' A4
 // page made white: its notes and cut marks, which the PostScript page has
-// not. The box, 8.87 to 201.06 mm across and 19.69 to 277.45 mm down, in
-// pixels of 150 dpi with two to spare.
+// not, and the headings. The box, 8.87 to 201.06 mm across and 19.69 to
+// 277.45 mm down, in pixels of 150 dpi with two to spare.
 page_bitmap cards_only(const page_bitmap& page) {
     page_bitmap cards = page;
     for (int y = 0; y < page.height; ++y) {
         for (int x = 0; x < page.width; ++x) {
-            if (x < 50 || x > 1190 || y < 114 || y > 1641) {
+            if (x < 50 || x > 1190 || y < 114 || y > 1641 || in_headings(y)) {
                 cards.pixels[static_cast<std::size_t>(y) * page.width + x] = 255;
             }
         }
@@ -525,7 +543,11 @@ TEST(pdfcards_readers, render_the_pages_as_ghostscript_renders_pscards_pages) {
 std::vector<std::string> pdf_card_words() {
     return {"Laufkarte", "Karte", "f\xc3\xbcr", "Paar",     "Tische",   "RUNDE", "AM",
             "TISCH",     "ALS",   "GEGNER",     "2 BOARDS", "3 BOARDS", "NS",    "OW",
-            "Pause",     "-",     "\xc2\xa7",   "S",        "*",        "+"};
+            "Pause",     "-",     "\xc2\xa7",   "S",        "*",        "+",
+            "Guide",     "card",  "Card",       "for",      "Pair",     "tables",   "ROUND",
+            "AT",        "TABLE", "AS",         "VERSUS",   "EW",       "Sit",      "out",
+            "RUN-",      "DE",    "GEG-",       "NER",      "BEI",      "BOARDS",   "ROU-",
+            "ND",        "VER-",  "SUS"};
 }
 
 // The words of a page with the headings "2 BOARDS" and "3 BOARDS" each one
@@ -593,7 +615,10 @@ TEST_P(pdfcards_rendered, keeps_every_text_clear_within_its_card_and_tall_enough
 // The words of a table card besides numbers, as pdftotext splits them.
 std::vector<std::string> pdf_table_card_words() {
     return {"Tischkarte", "Karte",    "f\xc3\xbcr", "Tisch", "Tische", "RUNDE",  "NS", "OW",
-            "2 BOARDS",   "3 BOARDS", "WEITER",     "AN",    "frei",   "Ablage", "-",  "+"};
+            "2 BOARDS",   "3 BOARDS", "WEITER",     "AN",    "frei",   "Ablage", "-",  "+",
+            "Table",      "card",     "Card",       "for",   "Table",  "tables", "ROUND",
+            "EW",         "PASS",     "TO",         "free",  "Stand",  "RUN-",   "DE",
+            "BEI",        "BOARDS",   "ROU-",       "ND",    "AT"};
 }
 
 // The table cards of the same runs, one a table played at, in their own file.

@@ -91,9 +91,11 @@ TEST_F(pdf_table_card, shows_the_header_the_headings_and_every_round_of_table_2)
     EXPECT_EQ(
         texts_of(card),
         (lines{"3.10 79.58 Tischkarte", "3.10 74.51 f\\374r Tisch", "37.89 75.14 2",
-               "53.39 80.21 2", "47.53 75.14 Tische", "1.03 69.75 RUNDE", "11.71 69.75 NS",
-               "18.25 69.75 OW", "25.49 69.75 2 BOARDS", "39.27 69.75 3 BOARDS",
-               "51.56 69.75 WEITER AN",
+               "53.39 80.21 2", "47.53 75.14 Tische", "1.18 71.13 RUN-", "2.80 68.50 DE",
+               // NS and OW in one line halfway between the two, centred on
+               // X(38) and X(58).
+               "11.06 69.81 NS", "17.47 69.81 OW", "26.66 71.13 BEI 2", "23.99 68.50 BOARDS",
+               "40.44 71.13 BEI 3", "37.77 68.50 BOARDS", "51.50 71.13 WEITER", "55.07 68.50 AN",
                // Round 1: boards 3-4 and 4-6, to the stand; "Ablage" 3113
                // thousandths wide at 3, centred on X(166) = 57.18, and with
                // the descender of its g halfway up the band, Y(206.73) =

@@ -377,10 +377,19 @@ std::vector<std::string> postscript_words() {
                                       "\xc2\xa7",
                                       "S",
                                       "*",
-                                      "+"};
+                                      "+",
+                                      "Guide card",
+                                      "for Pair",
+                                      "tables",
+                                      "ROUND",
+                                      "AT TABLE AS",
+                                      "VERSUS",
+                                      "EW",
+                                      "Sit out"};
     for (int n = 2; n <= 12; ++n) {
         for (int k = 1; k <= n; ++k) {
             words.push_back("Karte " + std::to_string(k) + "/" + std::to_string(n));
+            words.push_back("Card " + std::to_string(k) + "/" + std::to_string(n));
         }
     }
     return words;
@@ -390,10 +399,13 @@ std::vector<std::string> postscript_words() {
 std::vector<std::string> postscript_table_words() {
     std::vector<std::string> words = {
         "Tischkarte", "f\xc3\xbcr Tisch", "Tische",    "RUNDE", "NS",     "OW",
-        "2 BOARDS",   "3 BOARDS",         "WEITER AN", "frei",  "Ablage", "-"};
+        "2 BOARDS",   "3 BOARDS",         "WEITER AN", "frei",  "Ablage", "-",
+        "Table card", "for Table",        "tables",    "ROUND", "EW",     "PASS TO",
+        "free",       "Stand"};
     for (int n = 2; n <= 12; ++n) {
         for (int k = 1; k <= n; ++k) {
             words.push_back("Karte " + std::to_string(k) + "/" + std::to_string(n));
+            words.push_back("Card " + std::to_string(k) + "/" + std::to_string(n));
         }
     }
     return words;
@@ -487,5 +499,19 @@ INSTANTIATE_TEST_SUITE_P(sweep, pscards_rendered, testing::ValuesIn(card_sweep()
                          [](const testing::TestParamInfo<sweep_case>& info) {
                              return std::string(info.param.name);
                          });
+
+// The same in English ("-E", which all three card programs read): a page of
+// three-digit numbers, marks at the extra table, and a card of two parts.
+INSTANTIATE_TEST_SUITE_P(
+    english, pscards_rendered,
+    testing::Values(sweep_case{"p99_r13_b49_english", 99, 13, 49, {"-E"}},
+                    sweep_case{"p100_r18_b50_director_extra_table_english",
+                               100,
+                               18,
+                               50,
+                               {"+100", "-E"}},
+                    sweep_case{"p10_r25_b100_english", 10, 25, 100, {"-E"}}),
+    [](const testing::TestParamInfo<sweep_case>& info) { return std::string(info.param.name); });
+
 
 }  // namespace

@@ -250,14 +250,14 @@ TEST(texcards_latex, compiles_the_cards_of_hand_written_movements) {
     }
 }
 
-// The words of a page with LaTeX's headings "BEI 2" and "BEI 3" each one word
-// again, as "2 BOARDS" is one text in PostScript: pdftotext splits them at
+// The words of a page with LaTeX's headings "BEI 2" and "BEI 3" (in English
+// "AT 2" and "AT 3") each one word again, as "2 BOARDS" is one text in PostScript: pdftotext splits them at
 // the blank, and their digit alone is a heading's, no number of the card.
 std::vector<pdf_word> with_headings_whole(const std::vector<pdf_word>& words) {
     std::vector<pdf_word> joined;
     for (const pdf_word& word : words) {
         if ((word.text == "2" || word.text == "3") && !joined.empty() &&
-            joined.back().text == "BEI") {
+            (joined.back().text == "BEI" || joined.back().text == "AT")) {
             pdf_word& heading = joined.back();
             heading.text += " " + word.text;
             heading.x_max = std::max(heading.x_max, word.x_max);
@@ -275,7 +275,10 @@ std::vector<std::string> latex_words() {
     return {"Laufkarte", "Karte", "f\xc3\xbcr", "fu\xcc\x88r", "Paar",         "Tische",
             "RUN-",      "DE",    "AM",         "TISCH",       "ALS",          "GEG-",
             "NER",       "BEI",   "BEI 2",      "BEI 3",       "BOARDS",       "NS",
-            "OW",        "Pause", "\xc2\xa7",   "S",           "\xe2\x8b\x86", "+"};
+            "OW",        "Pause", "\xc2\xa7",   "S",           "\xe2\x8b\x86", "+",
+            "Guide",     "card",  "Card",       "for",         "Pair",         "tables",
+            "ROU-",      "ND",    "AT",    "TABLE",      "AS",          "VER-",         "SUS",
+            "AT 2",      "AT 3",  "EW",         "Sit",         "out"};
 }
 
 // The words of a LaTeX table card besides numbers; the "+" of the table
@@ -283,7 +286,9 @@ std::vector<std::string> latex_words() {
 std::vector<std::string> latex_table_words() {
     return {"Tischkarte", "Karte", "f\xc3\xbcr", "fu\xcc\x88r", "Tisch", "Tische", "RUN-",
             "DE",         "NS",    "OW",         "BEI",         "BEI 2", "BEI 3",  "BOARDS",
-            "WEITER",     "AN",    "frei",       "Ablage",      "+"};
+            "WEITER",     "AN",    "frei",       "Ablage",      "+",     "Table",  "card",
+            "Card",       "for",   "Table",      "tables",      "ROU-",  "ND",     "EW",     "AT",
+            "AT 2",       "AT 3",  "PASS",       "TO",          "free",  "Stand"};
 }
 
 // Runs texcards on the sweep case's movement with arguments, compiles its
@@ -343,5 +348,19 @@ INSTANTIATE_TEST_SUITE_P(sweep, texcards_rendered, testing::ValuesIn(card_sweep(
                          [](const testing::TestParamInfo<sweep_case>& info) {
                              return std::string(info.param.name);
                          });
+
+// The same in English ("-E", which all three card programs read): a page of
+// three-digit numbers, marks at the extra table, and a card of two parts.
+INSTANTIATE_TEST_SUITE_P(
+    english, texcards_rendered,
+    testing::Values(sweep_case{"p99_r13_b49_english", 99, 13, 49, {"-E"}},
+                    sweep_case{"p100_r18_b50_director_extra_table_english",
+                               100,
+                               18,
+                               50,
+                               {"+100", "-E"}},
+                    sweep_case{"p10_r25_b100_english", 10, 25, 100, {"-E"}}),
+    [](const testing::TestParamInfo<sweep_case>& info) { return std::string(info.param.name); });
+
 
 }  // namespace

@@ -381,7 +381,7 @@ TEST(texcards_program, changes_only_the_first_preamble_line_with_e_and_line_11_w
         {{"-s", "-2488"}, {{10, font_2488}}},
         {{"-2488", "-s", "-e"}, {{0, article}, {10, font_2488}}},
         {{"-s", "-ex", "-24880"}, {{0, article}, {10, font_2488}}},
-        {{"-s", "-248", "-E"}, {}},
+        {{"-s", "-248", "-X"}, {}},
     };
     for (const auto& c : cases) {
         std::string row;
