@@ -643,6 +643,11 @@ INSTANTIATE_TEST_SUITE_P(sweep, pdfcards_rendered, testing::ValuesIn(card_sweep(
                              return std::string(info.param.name);
                          });
 
+INSTANTIATE_TEST_SUITE_P(english, pdfcards_rendered, testing::ValuesIn(english_card_sweep()),
+                         [](const testing::TestParamInfo<sweep_case>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // The same on US Letter and in English:
 // the most rounds a card holds (its smallest digits), three digits with an
 // extra table, and a card of two parts.

@@ -500,18 +500,10 @@ INSTANTIATE_TEST_SUITE_P(sweep, pscards_rendered, testing::ValuesIn(card_sweep()
                              return std::string(info.param.name);
                          });
 
-// The same in English ("-E", which all three card programs read): a page of
-// three-digit numbers, marks at the extra table, and a card of two parts.
-INSTANTIATE_TEST_SUITE_P(
-    english, pscards_rendered,
-    testing::Values(sweep_case{"p99_r13_b49_english", 99, 13, 49, {"-E"}},
-                    sweep_case{"p100_r18_b50_director_extra_table_english",
-                               100,
-                               18,
-                               50,
-                               {"+100", "-E"}},
-                    sweep_case{"p10_r25_b100_english", 10, 25, 100, {"-E"}}),
-    [](const testing::TestParamInfo<sweep_case>& info) { return std::string(info.param.name); });
-
+// The same in English.
+INSTANTIATE_TEST_SUITE_P(english, pscards_rendered, testing::ValuesIn(english_card_sweep()),
+                         [](const testing::TestParamInfo<sweep_case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -76,6 +76,17 @@ inline std::vector<sweep_case> card_sweep() {
     };
 }
 
+// The English prints of a few sizes ("-E", which every card program reads):
+// a page of three-digit numbers, marks at the extra table, and a card of two
+// parts.
+inline std::vector<sweep_case> english_card_sweep() {
+    return {
+        {"p99_r13_b49_english", 99, 13, 49, {"-E"}},
+        {"p100_r18_b50_director_extra_table_english", 100, 18, 50, {"+100", "-E"}},
+        {"p10_r25_b100_english", 10, 25, 100, {"-E"}},
+    };
+}
+
 // The card places of a run: a card holds at most most_rows_per_card rounds
 // and goes on over as many places as it needs.
 inline int sweep_card_places(const sweep_case& c) {
