@@ -304,7 +304,9 @@ std::map<int, std::map<int, std::string>> card_rows(const std::vector<std::vecto
 // Pause" where the opponent is the sit-out pair, 0 in the CSV.
 std::map<int, std::map<int, std::string>> rows_from_csv(const std::string& two_boards,
                                                         const std::string& three_boards,
-                                                        bool three_board_column) {
+                                                        bool three_board_column,
+                                                        const char* east_west = "OW",
+                                                        const char* sits_out = "Pause") {
     std::map<int, std::map<int, std::string>> cards;
     std::vector<std::string> two = lines_of(two_boards);
     std::vector<std::string> three = lines_of(three_boards);
@@ -326,11 +328,11 @@ std::map<int, std::map<int, std::string>> rows_from_csv(const std::string& two_b
         }
         std::string r = std::to_string(round) + " ";
         for (auto [pair, opponent, direction] :
-             {std::tuple{ns, ew, "NS"}, std::tuple{ew, ns, "OW"}}) {
+             {std::tuple{ns, ew, "NS"}, std::tuple{ew, ns, east_west}}) {
             if (pair == 0) {
                 continue;
             }
-            cards[pair][round] = opponent == 0 ? r + "Pause"
+            cards[pair][round] = opponent == 0 ? r + sits_out
                                                : r + std::to_string(table) + " " + direction + " " +
                                                      std::to_string(opponent) + " " + boards;
         }
@@ -338,49 +340,56 @@ std::map<int, std::map<int, std::string>> rows_from_csv(const std::string& two_b
     return cards;
 }
 
+// In German and in English ("-e").
 TEST(pdfcards_readers, give_back_every_card_row_as_movetext_gives_the_movement) {
     REQUIRE_PDF_TOOLS();
     for (const reader_case& c : reader_cases()) {
         if (!c.movement.extra_arguments.empty()) {
             continue;  // the extra table is not the movement's
         }
-        SCOPED_TRACE(c.movement.row);
-        scratch_directory work;
-        make_movement(work, c);
-        std::string name = write_cards(work, c, pdfcards_path());
-        expect_qpdf_accepts(work, name);
-        program_result words = run_shell("pdftotext -bbox " + name + " words.html", work.path());
-        ASSERT_EQ(words.status, 0) << words.err;
+        for (bool english : {false, true}) {
+            SCOPED_TRACE(std::string(c.movement.row) + (english ? " in English" : ""));
+            scratch_directory work;
+            make_movement(work, c);
+            std::string name =
+                write_cards(work, c, pdfcards_path(),
+                            english ? std::vector<std::string>{"-e"} : std::vector<std::string>{});
+            expect_qpdf_accepts(work, name);
+            program_result words =
+                run_shell("pdftotext -bbox " + name + " words.html", work.path());
+            ASSERT_EQ(words.status, 0) << words.err;
 
-        std::vector<std::string> csv_arguments = counts_of(c.movement);
-        csv_arguments.push_back(movement_name(c.movement));
-        csv_arguments.push_back("-c");
-        program_result two = run_program(movetext_path(), csv_arguments, work.path());
-        ASSERT_EQ(two.status, 0) << two.err;
-        csv_arguments.back() = "-c3";
-        program_result three = run_program(movetext_path(), csv_arguments, work.path());
-        ASSERT_EQ(three.status, 0) << three.err;
+            std::vector<std::string> csv_arguments = counts_of(c.movement);
+            csv_arguments.push_back(movement_name(c.movement));
+            csv_arguments.push_back("-c");
+            program_result two = run_program(movetext_path(), csv_arguments, work.path());
+            ASSERT_EQ(two.status, 0) << two.err;
+            csv_arguments.back() = "-c3";
+            program_result three = run_program(movetext_path(), csv_arguments, work.path());
+            ASSERT_EQ(three.status, 0) << three.err;
 
-        std::map<int, std::map<int, std::string>> expected =
-            rows_from_csv(two.out, three.out, c.movement.highest_board_set <= 11);
-        // The sit-out pair has no card.
-        expected.erase(c.movement.pairs + 1);
-        int rows = std::max(13, (c.movement.rounds + ((c.movement.rounds + 29) / 30) - 1) /
-                                    ((c.movement.rounds + 29) / 30));
-        std::map<int, std::map<int, std::string>> read =
-            card_rows(pdf_words_of_pages(read_file(work.file("words.html"))), rows);
-        ASSERT_EQ(read.size(), static_cast<std::size_t>(c.movement.pairs));
-        int pauses = 0;
-        for (const auto& [pair, rounds] : expected) {
-            SCOPED_TRACE("pair " + std::to_string(pair));
-            EXPECT_EQ(read[pair], rounds);
-            for (const auto& [round, text] : rounds) {
-                pauses += text.ends_with(" Pause");
+            std::map<int, std::map<int, std::string>> expected =
+                rows_from_csv(two.out, three.out, c.movement.highest_board_set <= 11,
+                              english ? "EW" : "OW", english ? "Sit out" : "Pause");
+            // The sit-out pair has no card.
+            expected.erase(c.movement.pairs + 1);
+            int rows = std::max(13, (c.movement.rounds + ((c.movement.rounds + 29) / 30) - 1) /
+                                        ((c.movement.rounds + 29) / 30));
+            std::map<int, std::map<int, std::string>> read =
+                card_rows(pdf_words_of_pages(read_file(work.file("words.html"))), rows);
+            ASSERT_EQ(read.size(), static_cast<std::size_t>(c.movement.pairs));
+            int pauses = 0;
+            for (const auto& [pair, rounds] : expected) {
+                SCOPED_TRACE("pair " + std::to_string(pair));
+                EXPECT_EQ(read[pair], rounds);
+                for (const auto& [round, text] : rounds) {
+                    pauses += text.ends_with(english ? " Sit out" : " Pause");
+                }
             }
-        }
-        // Every real pair of an odd count sits out once a round robin.
-        if (c.movement.pairs % 2 == 1) {
-            EXPECT_GE(pauses, c.movement.pairs);
+            // Every real pair of an odd count sits out once a round robin.
+            if (c.movement.pairs % 2 == 1) {
+                EXPECT_GE(pauses, c.movement.pairs);
+            }
         }
     }
 }
@@ -484,15 +493,14 @@ page_bitmap cards_only(const page_bitmap& page) {
 }
 
 // Every page of the PDF rendered at 150 dpi beside pscards' page of the same
-// cards, moved as the PDF's frame moves them. Every dark pixel of either rendering must have a dark pixel of the
-// other at most one pixel away, but for at most 1 in 2000 of the PostScript
-// page's dark pixels with Ghostscript and 1 in 200 with poppler, which draws
-// the rules a pixel thinner and shapes glyphs its own way. Ghostscript's own
-// pixels may differ in at most 1 in 100: a text that PostScript places by
-// its width, which Ghostscript works out for the device at hand, may stand
-// a pixel over where it falls on a pixel's edge. When this was written
-// Ghostscript left no pixel without a neighbour and differed in at most
-// 1 in 200, and poppler left at most 1 in 700 without one.
+// cards, moved as the PDF's frame moves them. Every dark pixel of either rendering must have a dark
+// pixel of the other at most one pixel away, but for at most 1 in 2000 of the PostScript page's
+// dark pixels with Ghostscript and 1 in 200 with poppler, which draws the rules a pixel thinner and
+// shapes glyphs its own way. Ghostscript's own pixels may differ in at most 1 in 100: a text that
+// PostScript places by its width, which Ghostscript works out for the device at hand, may stand a
+// pixel over where it falls on a pixel's edge. When this was written Ghostscript left no pixel
+// without a neighbour and differed in at most 1 in 200, and poppler left at most 1 in 700 without
+// one.
 TEST(pdfcards_readers, render_the_pages_as_ghostscript_renders_pscards_pages) {
     REQUIRE_PDF_TOOLS();
     for (const reader_case& c : reader_cases()) {
@@ -541,13 +549,12 @@ TEST(pdfcards_readers, render_the_pages_as_ghostscript_renders_pscards_pages) {
 
 // The words of a card besides numbers, as pdftotext splits them.
 std::vector<std::string> pdf_card_words() {
-    return {"Laufkarte", "Karte", "f\xc3\xbcr", "Paar",     "Tische",   "RUNDE", "AM",
-            "TISCH",     "ALS",   "GEGNER",     "2 BOARDS", "3 BOARDS", "NS",    "OW",
-            "Pause",     "-",     "\xc2\xa7",   "S",        "*",        "+",
-            "Guide",     "card",  "Card",       "for",      "Pair",     "tables",   "ROUND",
-            "AT",        "TABLE", "AS",         "VERSUS",   "EW",       "Sit",      "out",
-            "RUN-",      "DE",    "GEG-",       "NER",      "BEI",      "BOARDS",   "ROU-",
-            "ND",        "VER-",  "SUS"};
+    return {"Laufkarte", "Karte",  "f\xc3\xbcr", "Paar",     "Tische", "RUNDE", "AM",     "TISCH",
+            "ALS",       "GEGNER", "2 BOARDS",   "3 BOARDS", "NS",     "OW",    "Pause",  "-",
+            "\xc2\xa7",  "S",      "*",          "+",        "Guide",  "card",  "Card",   "for",
+            "Pair",      "tables", "ROUND",      "AT",       "TABLE",  "AS",    "VERSUS", "EW",
+            "Sit",       "out",    "RUN-",       "DE",       "GEG-",   "NER",   "BEI",    "BOARDS",
+            "ROU-",      "ND",     "VER-",       "SUS"};
 }
 
 // The words of a page with the headings "2 BOARDS" and "3 BOARDS" each one
@@ -577,12 +584,16 @@ std::vector<pdf_word> with_headings_whole(const std::vector<pdf_word>& words) {
 // them.
 std::vector<std::string> with_note_words(std::vector<std::string> words, const sweep_case& c) {
     for (const char* word :
-         {"Bewegung:", "Paare,", "Tische,", "Runden,", "Boards\xc3\xa4tze,", "aus", "Paar", "am",
-          "Zusatztisch,", "Director", "(bleibt", "Tisch)", "bleibt", "Tisch", "spielt", "die",
-          "letzte", "Runde", "gegen", "den", "Zusatztisch", "Movement:", "pairs,", "tables,",
-          "rounds,", "board", "sets,", "from", "pair", "at", "the", "extra", "table,", "(stays",
-          "table)", "stays", "table", "plays", "in", "last", "round", "Paar,", "Tisch,", "Runde,",
-          "Boardsatz,", "pair,", "table,", "round,", "set,"}) {
+         {"Bewegung:",   "Paare,",    "Tische,", "Runden,",      "Boards\xc3\xa4tze,",
+          "aus",         "Paar",      "am",      "Zusatztisch,", "Director",
+          "(bleibt",     "Tisch)",    "bleibt",  "Tisch",        "spielt",
+          "die",         "letzte",    "Runde",   "gegen",        "den",
+          "Zusatztisch", "Movement:", "pairs,",  "tables,",      "rounds,",
+          "board",       "sets,",     "from",    "pair",         "at",
+          "the",         "extra",     "table,",  "(stays",       "table)",
+          "stays",       "table",     "plays",   "in",           "last",
+          "round",       "Paar,",     "Tisch,",  "Runde,",       "Boardsatz,",
+          "pair,",       "table,",    "round,",  "set,"}) {
         words.push_back(word);
     }
     words.push_back(sweep_input_name(c));
@@ -614,11 +625,11 @@ TEST_P(pdfcards_rendered, keeps_every_text_clear_within_its_card_and_tall_enough
 
 // The words of a table card besides numbers, as pdftotext splits them.
 std::vector<std::string> pdf_table_card_words() {
-    return {"Tischkarte", "Karte",    "f\xc3\xbcr", "Tisch", "Tische", "RUNDE",  "NS", "OW",
-            "2 BOARDS",   "3 BOARDS", "WEITER",     "AN",    "frei",   "Ablage", "-",  "+",
-            "Table",      "card",     "Card",       "for",   "Table",  "tables", "ROUND",
-            "EW",         "PASS",     "TO",         "free",  "Stand",  "RUN-",   "DE",
-            "BEI",        "BOARDS",   "ROU-",       "ND",    "AT"};
+    return {"Tischkarte", "Karte",    "f\xc3\xbcr", "Tisch",  "Tische", "RUNDE", "NS",
+            "OW",         "2 BOARDS", "3 BOARDS",   "WEITER", "AN",     "frei",  "Ablage",
+            "-",          "+",        "Table",      "card",   "Card",   "for",   "Table",
+            "tables",     "ROUND",    "EW",         "PASS",   "TO",     "free",  "Stand",
+            "RUN-",       "DE",       "BEI",        "BOARDS", "ROU-",   "ND",    "AT"};
 }
 
 // The table cards of the same runs, one a table played at, in their own file.
@@ -653,13 +664,10 @@ INSTANTIATE_TEST_SUITE_P(english, pdfcards_rendered, testing::ValuesIn(english_c
 // extra table, and a card of two parts.
 INSTANTIATE_TEST_SUITE_P(
     letter, pdfcards_rendered,
-    testing::Values(sweep_case{"p12_r23_b11_letter", 12, 23, 11, {"-l"}},
-                    sweep_case{"p110_r18_b100_extra_table_english_letter",
-                               110,
-                               18,
-                               100,
-                               {"+7", "-e", "-l"}},
-                    sweep_case{"p9_r24_b11_english", 9, 24, 11, {"-e"}}),
+    testing::Values(
+        sweep_case{"p12_r23_b11_letter", 12, 23, 11, {"-l"}},
+        sweep_case{"p110_r18_b100_extra_table_english_letter", 110, 18, 100, {"+7", "-e", "-l"}},
+        sweep_case{"p9_r24_b11_english", 9, 24, 11, {"-e"}}),
     [](const testing::TestParamInfo<sweep_case>& info) { return std::string(info.param.name); });
 
 }  // namespace
