@@ -122,6 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.article_class = (data[2] & 2) != 0;
     options.font_2488 = (data[2] & 4) != 0;
     options.table_cards = (data[2] & 8) != 0;
+    options.letter = (data[2] & 16) != 0;
+    options.english = (data[2] & 32) != 0;
     options.extra_pair = static_cast<std::int16_t>(data[3] % 24 - 2);
     options.input_name = "movement.tue";
     clear_fuzz_directory("");
