@@ -4,8 +4,8 @@
 // sets, at three) boards a round, and where the boards go after the round,
 // worked out from the CSV's next round: the lowest table that plays the same
 // board set then, or "Ablage" when none does; "frei" where no two real pairs
-// play. The PostScript and the LaTeX are read from their source, the PDF
-// with pdftotext -bbox.
+// play ("Stand" and "free" in English). The PostScript and the LaTeX are
+// read from their source, the PDF with pdftotext -bbox.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -219,7 +219,8 @@ struct game {
 // a table with no game in a round is "frei" then, and one with none at all
 // gets no card.
 table_rows rows_from_csv(const std::string& two_boards, const std::string& three_boards, int tables,
-                         int extra_pair) {
+                         int extra_pair, const char* free_word = "frei",
+                         const char* stand_word = "Ablage") {
     const std::vector<csv_row> two = csv_rows(two_boards);
     const std::vector<csv_row> three = csv_rows(three_boards);
     EXPECT_EQ(two.size(), three.size());
@@ -245,7 +246,7 @@ table_rows rows_from_csv(const std::string& two_boards, const std::string& three
         for (int r = 1; r <= rounds; ++r) {
             auto at = games[r].find(t);
             if (at == games[r].end()) {
-                rows[r] = std::to_string(r) + " frei";
+                rows[r] = std::to_string(r) + " " + free_word;
                 continue;
             }
             played = true;
@@ -259,7 +260,7 @@ table_rows rows_from_csv(const std::string& two_boards, const std::string& three
             }
             if (r < rounds) {
                 // The games of the next round by table, the lowest first.
-                std::string next = "Ablage";
+                std::string next = stand_word;
                 for (const auto& [table, later] : games[r + 1]) {
                     if (later.two->board_set == g.board_set) {
                         next = std::to_string(table);
@@ -328,6 +329,39 @@ std::vector<table_case> table_cases() {
     };
 }
 
+// Runs the three card programs with arguments in work and reads every row
+// of their table cards back: each must be expected.
+void expect_rows_in_every_format(const scratch_directory& work, const table_case& c,
+                                 const std::vector<std::string>& arguments,
+                                 const table_rows& expected, bool have_pdftotext) {
+    for (const std::string& program : {pscards_path(), texcards_path(), pdfcards_path()}) {
+        program_result cards = run_program(program, arguments, work.path());
+        ASSERT_EQ(cards.status, 0) << program << ": " << cards.err;
+    }
+    const std::string stem = two_digits((c.pairs + 1) / 2) + two_digits(c.rounds);
+    const int rows = rows_per_card(static_cast<std::int16_t>(c.rounds));
+    {
+        SCOPED_TRACE("PostScript");
+        EXPECT_EQ(
+            rows_of_cards(postscript_texts(read_file(work.file("brtp" + stem + ".ps"))), rows),
+            expected);
+    }
+    {
+        SCOPED_TRACE("LaTeX");
+        EXPECT_EQ(rows_of_cards(latex_texts(read_file(work.file("brtp" + stem + ".tex"))), rows),
+                  expected);
+    }
+    if (have_pdftotext) {
+        SCOPED_TRACE("PDF");
+        program_result words = run_program(
+            "/bin/sh", {"-c", "exec pdftotext -bbox brt" + stem + ".pdf words.html"}, work.path());
+        ASSERT_EQ(words.status, 0) << words.err;
+        EXPECT_EQ(
+            rows_of_cards(pdf_texts(pdf_words_of_pages(read_file(work.file("words.html")))), rows),
+            expected);
+    }
+}
+
 TEST(table_cards, show_every_row_as_movetext_gives_the_movement_in_every_format) {
     const bool have_pdftotext = have_command("pdftotext");
     if (!have_pdftotext && real_clients_required()) {
@@ -347,40 +381,21 @@ TEST(table_cards, show_every_row_as_movetext_gives_the_movement_in_every_format)
         program_result three = run_program(movetext_path(), csv, work.path());
         ASSERT_EQ(three.status, 0) << three.err;
         int extra_pair = c.switches.empty() ? 0 : std::stoi(c.switches.front().substr(1));
-        const table_rows expected =
-            rows_from_csv(two.out, three.out, (c.pairs + 1) / 2, extra_pair);
-        ASSERT_FALSE(expected.empty());
-
-        std::vector<std::string> arguments = counts;
-        arguments.insert(arguments.end(), c.switches.begin(), c.switches.end());
-        arguments.insert(arguments.end(), {"-t", "-s", movement});
-        for (const std::string& program : {pscards_path(), texcards_path(), pdfcards_path()}) {
-            program_result cards = run_program(program, arguments, work.path());
-            ASSERT_EQ(cards.status, 0) << program << ": " << cards.err;
-        }
-        const std::string stem = two_digits((c.pairs + 1) / 2) + two_digits(c.rounds);
-        const int rows = rows_per_card(static_cast<std::int16_t>(c.rounds));
-        {
-            SCOPED_TRACE("PostScript");
-            EXPECT_EQ(
-                rows_of_cards(postscript_texts(read_file(work.file("brtp" + stem + ".ps"))), rows),
-                expected);
-        }
-        {
-            SCOPED_TRACE("LaTeX");
-            EXPECT_EQ(
-                rows_of_cards(latex_texts(read_file(work.file("brtp" + stem + ".tex"))), rows),
-                expected);
-        }
-        if (have_pdftotext) {
-            SCOPED_TRACE("PDF");
-            program_result words = run_program(
-                "/bin/sh", {"-c", "exec pdftotext -bbox brt" + stem + ".pdf words.html"},
-                work.path());
-            ASSERT_EQ(words.status, 0) << words.err;
-            EXPECT_EQ(rows_of_cards(
-                          pdf_texts(pdf_words_of_pages(read_file(work.file("words.html")))), rows),
-                      expected);
+        // In German, and in English with -E, which all three programs read.
+        for (bool english : {false, true}) {
+            SCOPED_TRACE(english ? "English" : "German");
+            const table_rows expected =
+                english ? rows_from_csv(two.out, three.out, (c.pairs + 1) / 2, extra_pair, "free",
+                                        "Stand")
+                        : rows_from_csv(two.out, three.out, (c.pairs + 1) / 2, extra_pair);
+            ASSERT_FALSE(expected.empty());
+            std::vector<std::string> arguments = counts;
+            arguments.insert(arguments.end(), c.switches.begin(), c.switches.end());
+            arguments.insert(arguments.end(), {"-t", "-s", movement});
+            if (english) {
+                arguments.push_back("-E");
+            }
+            expect_rows_in_every_format(work, c, arguments, expected, have_pdftotext);
         }
     }
 }
