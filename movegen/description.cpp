@@ -115,8 +115,9 @@ bool is_seated_pair(const movement_description& description, int p) {
 
 // Table line t: its four fields are converted in order before p, v and the
 // board set are checked. A missing field fails like one that is no number.
-void read_table_line(const std::string& line, int t, const char* name,
+void read_table_line(const std::string& line, int t, const description_source& source,
                      movement_description& description) {
+    const char* name = source.shown_name;
     static const char* const field_names[] = {"table", "p", "v", "b"};
     std::int16_t values[4] = {};
     field_cursor cursor{line};
@@ -139,6 +140,12 @@ void read_table_line(const std::string& line, int t, const char* name,
     // The movement file keeps a board set in one byte.
     if (b < 0 || b > 255) {
         fatal("Bad board set in file '%s' t=%d r=%d b=%d\n", name, t, 1, b);
+    }
+    // Board set 0 is no board set: every reader of the movement file refuses
+    // the table that plays it.
+    if (b == 0) {
+        fatal("File '%s' line %d: board set 0 at table %d, expected 1 to 255\n", name,
+              source.line_number, t);
     }
     description.tables[static_cast<std::size_t>(t - 1)] = table_seating{p, v, b};
 }
@@ -230,7 +237,7 @@ movement_description read_description(const char* description_name, std::int16_t
         if (is_comment(line)) {
             continue;
         }
-        read_table_line(line, t, shown_name.c_str(), description);
+        read_table_line(line, t, source, description);
         ++t;
     }
     while (read_line(source, line)) {

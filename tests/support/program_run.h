@@ -39,6 +39,10 @@ enum class output_sink {
     closed_pipe,  // a pipe whose read end is closed before the program starts
     full_device,  // /dev/full, where every write fails for want of space
     not_open,     // no open file at all
+    // A file, opened for appending, that already holds as many bytes as
+    // run_options::file_size_limit allows: every write to it passes the
+    // limit ("program >> big.log" under "ulimit -f").
+    file_at_size_limit,
 };
 
 struct run_options {
