@@ -130,7 +130,7 @@ std::string common_rules(const card_deck& deck) {
 }
 
 // The rules between the guide card's table, direction, opponent and board
-// columns.
+// columns. Built at the first call: nothing is allocated before main.
 const std::vector<double>& guide_inner_rules() {
     static const std::vector<double> values = {seat_column_right, opponent_column_right,
                                                two_boards_column_right};
@@ -236,7 +236,7 @@ face row_face(double scale) {
     return sized(pdf_font::helvetica, row_font_size * scale);
 }
 
-// The guide card's column headings.
+// The guide card's column headings, built at the first call.
 const std::vector<pdf_heading>& guide_headings() {
     static const std::vector<pdf_heading> values = {
         {3, "RUNDE"}, {32, "AM TISCH ALS"}, {77.5, "GEGNER"}, {110, "2 BOARDS"}, {150, "3 BOARDS"}};

@@ -7,7 +7,8 @@
 namespace {
 
 // The headings and inner rules of the PostScript table card; its other
-// places are in card_geometry.h.
+// places are in card_geometry.h. Built at the first call: nothing is
+// allocated before main.
 const std::vector<pdf_heading>& table_headings() {
     static const std::vector<pdf_heading> values = {{3, "RUNDE"},      {34, "NS"},
                                                     {53, "OW"},        {74, "2 BOARDS"},

@@ -284,6 +284,7 @@ void write_round_row(text_block& out, const card_deck& deck, int p, int r) {
 }
 
 // The guide card's column headings, each with the rule right of its column.
+// Built at the first call: nothing is allocated before main.
 const std::vector<postscript_heading>& guide_headings() {
     static const std::vector<postscript_heading> values = {
         {3, "RUNDE", round_column_right, false},

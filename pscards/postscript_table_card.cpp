@@ -7,7 +7,8 @@
 
 namespace {
 
-// The column headings and the rules right of their columns.
+// The column headings and the rules right of their columns. Built at the
+// first call: nothing is allocated before main.
 const std::vector<postscript_heading>& table_headings() {
     static const std::vector<postscript_heading> values = {
         {3, "RUNDE", round_column_right, false},

@@ -120,6 +120,7 @@ void write_latex_row_rules(text_block& out, const card_deck& deck) {
 namespace {
 
 // The guide card's column headings, each with the rule right of its column.
+// Built at the first call: nothing is allocated before main.
 const std::vector<latex_heading>& guide_headings() {
     static const std::vector<latex_heading> values = {
         {14, "RUN-", 14, "DE", round_column_right, false},

@@ -8,7 +8,7 @@
 namespace {
 
 // The column headings, each centred on its column, and the rules right of
-// the columns.
+// the columns. Built at the first call: nothing is allocated before main.
 const std::vector<latex_heading>& table_headings() {
     static const std::vector<latex_heading> values = {
         {14, "RUN-", 14, "DE", round_column_right, false},
