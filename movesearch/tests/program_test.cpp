@@ -3,6 +3,7 @@
 // states them, and where the search proves its result, the figures that can
 // be reached.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <map>
@@ -285,6 +286,24 @@ TEST(movesearch_program, fails_at_the_end_when_standard_output_fails) {
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(last_line(result.err), "movesearch: Unable to write to standard output");
     }
+}
+
+// With no room for another thread of its user ("ulimit -u 1") not one search
+// thread can start: one line and status 1.
+TEST(movesearch_program, refuses_in_one_line_when_no_search_thread_can_start) {
+    scratch_directory work;
+    chmod(work.path().c_str(), 0755);  // for nobody to enter
+    run_options options;
+    options.process_limit = 1;
+    options.unprivileged = true;
+    program_result result =
+        run_program(movesearch_path(), {"-p14", "-i1", "-j2"}, work.path(), options);
+    if (!program_ran(result)) {
+        return;
+    }
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "movesearch: Unable to start a search thread\n");
 }
 
 // What the comments of a movement in the text format say: "# 8 pairs at 4

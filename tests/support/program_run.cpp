@@ -216,6 +216,11 @@ program_result run_program(const std::string& program, const std::vector<std::st
                          static_cast<rlim_t>(*options.file_size_limit)};
             setrlimit(RLIMIT_FSIZE, &limit);
         }
+        if (options.process_limit) {
+            rlimit limit{static_cast<rlim_t>(*options.process_limit),
+                         static_cast<rlim_t>(*options.process_limit)};
+            setrlimit(RLIMIT_NPROC, &limit);
+        }
         if (options.memory_limit) {
             rlimit limit{static_cast<rlim_t>(*options.memory_limit),
                          static_cast<rlim_t>(*options.memory_limit)};
