@@ -291,6 +291,9 @@ TEST(movesearch_program, fails_at_the_end_when_standard_output_fails) {
 // With no room for another thread of its user ("ulimit -u 1") not one search
 // thread can start: one line and status 1.
 TEST(movesearch_program, refuses_in_one_line_when_no_search_thread_can_start) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "LeakSanitizer starts a thread of its own at the end, which the limit forbids";
+#endif
     scratch_directory work;
     chmod(work.path().c_str(), 0755);  // for nobody to enter
     run_options options;
