@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -101,14 +102,26 @@ void run_phase(worker_list& workers, const phase_limit& limit, const figures& ta
             std::lock_guard<std::mutex> guard(self->lock);
             self->told = run.best_figures;
         };
-        self->thread = std::thread([self, bound, target, findings_floor, &finished] {
-            if (self->kicking) {
-                kick_and_repair(self->run, bound, target, findings_floor);
-            } else {
-                anneal(self->run, bound, target);
+        try {
+            self->thread = std::thread([self, bound, target, findings_floor, &finished] {
+                if (self->kicking) {
+                    kick_and_repair(self->run, bound, target, findings_floor);
+                } else {
+                    anneal(self->run, bound, target);
+                }
+                finished.fetch_add(1);
+            });
+        } catch (const std::system_error&) {
+            // As many threads started a moment ago (startable_threads), but
+            // the room for them has gone since.
+            stop = true;
+            for (std::unique_ptr<worker>& started : workers) {
+                if (started->thread.joinable()) {
+                    started->thread.join();
+                }
             }
-            finished.fetch_add(1);
-        });
+            fatal("Unable to start a search thread\n");
+        }
     }
     if (main_work) {
         main_work();
@@ -138,6 +151,34 @@ void run_phase(worker_list& workers, const phase_limit& limit, const figures& ta
         w->thread.join();
     }
     tell_if_better(shown, workers[fairest_worker(workers)]->run.best_figures);
+}
+
+// How many of the wanted threads can run at once here, at least one: an
+// address-space limit ("ulimit -v") or a limit on processes ("ulimit -u")
+// may leave room for fewer, and the search then runs on those. Ends the
+// program with one line when not even one can start.
+int startable_threads(int wanted) {
+    std::vector<std::thread> started;
+    started.reserve(static_cast<std::size_t>(wanted));
+    std::mutex held;
+    {
+        // Each thread waits for the lock, so that all of them run at once.
+        std::lock_guard<std::mutex> hold(held);
+        for (int i = 0; i < wanted; ++i) {
+            try {
+                started.emplace_back([&held] { std::lock_guard<std::mutex> wait(held); });
+            } catch (const std::system_error&) {
+                break;
+            }
+        }
+    }
+    for (std::thread& thread : started) {
+        thread.join();
+    }
+    if (started.empty()) {
+        fatal("Unable to start a search thread\n");
+    }
+    return static_cast<int>(started.size());
 }
 
 worker_list start_workers(const room_request& request, std::int16_t board_sets, int phase) {
@@ -237,7 +278,7 @@ room_request room_request_from(const settings& options, const search_switches& s
             "Bad number of board sets 0, expected 1 to 255: the tables pass their board sets "
             "on (movegen's -b0, one set everywhere, takes -d)\n");
     }
-    request.threads = search_threads(switches);
+    request.threads = startable_threads(search_threads(switches));
     request.iterations = switches.iterations;
     request.seconds = options.time_limit;
     return request;
