@@ -414,7 +414,7 @@ async function searchMessage(m) {
   } else if (m.type === 'bound') {
     search.bound = m.bound < 0 ? null : m.bound.toFixed(2);
   } else if (m.type === 'best') {
-    search.plan = m.text;
+    search.plan = m;
   } else if (m.type === 'done') {
     const { request } = search;
     const bound = search.bound || '';
@@ -449,7 +449,24 @@ async function stopSearch() {
     $('search-status').textContent = say('stoppedNone');
     return;
   }
-  await takeSearched(plan, request, bound, say('stopped'));
+  let text = plan.text;
+  if (plan.kind === 'description') {
+    // A ring movement: movegen makes it, and movetext writes it as text.
+    const { pairs, rounds } = request;
+    const fileName = movementFileName(pairs, rounds);
+    const made = await runProgram('movegen', [`-p${pairs}`, `-r${rounds}`, `-b${plan.boardSets}`,
+                                              'ring.txt'], { 'ring.txt': encoder.encode(plan.text) });
+    const written = made.files[fileName];
+    const asc = written && await runProgram('movetext', [`-p${pairs}`, `-r${rounds}`, fileName],
+                                            { [fileName]: written });
+    if (!asc || asc.status !== 0) {
+      $('search-message').textContent = lastLine(made.err) || lastLine(asc.err);
+      return;
+    }
+    text = asc.out;
+  }
+  await takeSearched(text, request, bound, say('stopped'));
+  $('search-status').dataset.kept = plan.kind;
 }
 
 // ---- Words and wiring -------------------------------------------------------
@@ -479,7 +496,7 @@ async function start() {
   compiled.movesearchBytes = embeddedBytes('wasm-movesearch');
   $('language').addEventListener('click', () => setLanguage(language === 'de' ? 'en' : 'de'));
   $('counts-form').addEventListener('submit', e => { e.preventDefault(); propose(); });
-  $('pairs').addEventListener('change', () => {
+  $('pairs').addEventListener('input', () => {
     const p = Math.trunc(+$('pairs').value);
     if (p >= 2) $('rounds').value = p % 2 ? p : p - 1;
   });

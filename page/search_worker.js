@@ -30,7 +30,7 @@ self.onmessage = async event => {
     },
     print() {}, printErr() {},
     onExit(code) { status = code; },
-    onBestPlan(text) { self.postMessage({ type: 'best', text }); },
+    onBest(kind, boardSets, text) { self.postMessage({ type: 'best', kind, boardSets, text }); },
   });
   self.postMessage({ type: 'bound', bound: module.ccall('search_lower_bound', 'number',
     ['number', 'number', 'number', 'number'], bound) });
