@@ -195,6 +195,17 @@ test('the three PDFs, the text, the CSV and the movement file are the native pro
   assert.ok(fr.bytes.equals(movement));
 });
 
+test('the page at laptop and phone width', async () => {
+  for (const [name, width, height] of [['laptop', 1280, 900], ['phone', 390, 844]]) {
+    await page.setViewportSize({ width, height });
+    // Nothing but the movement's own table scrolls sideways.
+    const wide = await page.evaluate(() => document.documentElement.scrollWidth);
+    assert.ok(wide <= width, `${name}: the page is ${wide} px wide`);
+    if (screenshots) await page.screenshot({ path: join(screenshots, `page-${name}.png`), fullPage: true });
+  }
+  await page.setViewportSize({ width: 1280, height: 900 });
+});
+
 test('an .asc from disk shows movetext\'s report and findings', async () => {
   const name = 'club-16-pairs-09-rounds.asc';
   const path = join(work, name);
@@ -310,17 +321,6 @@ test('German for a German browser, and the switch', async () => {
   } finally {
     await opened.c.close();
   }
-});
-
-test('the page at laptop and phone width', async () => {
-  for (const [name, width, height] of [['laptop', 1280, 900], ['phone', 390, 844]]) {
-    await page.setViewportSize({ width, height });
-    // Nothing but the movement's own table scrolls sideways.
-    const wide = await page.evaluate(() => document.documentElement.scrollWidth);
-    assert.ok(wide <= width, `${name}: the page is ${wide} px wide`);
-    if (screenshots) await page.screenshot({ path: join(screenshots, `page-${name}.png`), fullPage: true });
-  }
-  await page.setViewportSize({ width: 1280, height: 900 });
 });
 
 test('the page made no request but for itself', () => {
