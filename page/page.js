@@ -174,6 +174,12 @@ async function takeMovement(name, pairs, rounds, run, bound) {
   return '';
 }
 
+// The lower bound an .asc's comments give, as movesearch writes them, or ''.
+function commentedBound(text) {
+  const found = /^# Lower bound for a movement without findings: averaged badness (\d+\.\d+)/m.exec(text);
+  return found ? found[1] : '';
+}
+
 // The board sets of the movement: the header of its text format.
 const boardSetsOf = asc => +asc.split('\n')[0].trim().split(/\s+/)[3];
 
@@ -351,7 +357,8 @@ async function openFile(file) {
     $('open-message').textContent = lastLine(run.err);
     return;
   }
-  $('open-message').textContent = await takeMovement(name, made.pairs, made.rounds, run, '');
+  const bound = name.endsWith('.asc') ? commentedBound(decoder.decode(data)) : '';
+  $('open-message').textContent = await takeMovement(name, made.pairs, made.rounds, run, bound);
 }
 
 // ---- The search -------------------------------------------------------------
@@ -434,7 +441,8 @@ async function takeSearched(text, request, bound, note) {
   const name = `search-${two(request.pairs)}-${two(request.rounds)}.asc`;
   const run = await runProgram('movetext', [name], { [name]: encoder.encode(text) });
   current = null;
-  const message = await takeMovement(name, request.pairs, request.rounds, run, bound);
+  const message = await takeMovement(name, request.pairs, request.rounds, run,
+                                     commentedBound(text) || bound);
   if (current) current.searchText = text;
   $('search-message').textContent = message;
   $('search-status').textContent = message ? '' : note;

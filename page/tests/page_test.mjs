@@ -213,7 +213,20 @@ test('an .asc from disk shows movetext\'s report and findings', async () => {
   await page.setInputFiles('#file', path);
   await page.waitForFunction(n => document.getElementById('current-name').textContent === n, name);
   const run = native(movetext, [name], { [name]: example(name) });
-  await checkMovement(run, 16, 9, 'brip0809.fr');
+  const f = await checkMovement(run, 16, 9, 'brip0809.fr');
+  // The file's comments: 9 board sets, the bound 1.30.
+  assert.deepEqual([f.sets, f.boards2, f.boards3, f.bound], ['9', '18', '27', '1.30']);
+});
+
+test('13 pairs: the pair that sits out is shown with Pause', async () => {
+  await page.fill('#pairs', '13');
+  await page.fill('#rounds', '13');
+  await page.press('#rounds', 'Enter');
+  await page.waitForFunction(() => document.getElementById('current-name').textContent === 'fair07-13-pairs.txt');
+  const run = native(movegen, ['-p13', '-r13', '-b13', 'fair07-13-pairs.txt'],
+                     { 'fair07-13-pairs.txt': example('fair07-13-pairs.txt') });
+  await checkMovement(run, 13, 13, 'brip0713.fr');
+  assert.equal((await shownTable())[0][0], '1 Pause1-2');
 });
 
 test('a broken .asc shows movetext\'s one-line message and changes nothing else', async () => {
@@ -227,7 +240,7 @@ test('a broken .asc shows movetext\'s one-line message and changes nothing else'
   const message = lines(run.err).at(-1);
   await page.waitForFunction(m => document.getElementById('open-message').textContent === m, message);
   assert.equal(await page.textContent('#report'), before);
-  assert.equal(await text('current-name'), 'club-16-pairs-09-rounds.asc');
+  assert.equal(await text('current-name'), 'fair07-13-pairs.txt');
 });
 
 test('a movement file and a description from disk are read with the counts above', async () => {
@@ -283,6 +296,23 @@ test('a 3-second search for 16 pairs in 9 rounds becomes the current movement', 
   assert.equal(await text('current-name'), 'search-16-09.asc');
   await checkSearched(16, 9);
   assert.equal(await page.$eval('#search-bar', b => b.value), 1);
+});
+
+test('a search with its board sets and a pair that stays', async () => {
+  await page.fill('#pairs', '12');
+  await page.fill('#rounds', '8');
+  await page.fill('#seconds', '2');
+  await page.fill('#search-sets', '9');
+  await page.fill('#kept', '12');
+  await page.click('#search-start');
+  await page.waitForFunction(() => /^Done/.test(document.getElementById('search-status').textContent),
+                             null, { timeout: 20000 });
+  await page.fill('#search-sets', '');
+  await page.fill('#kept', '');
+  await checkSearched(12, 8);
+  const f = await figures();
+  assert.equal(f.sets, '9');
+  assert.match(f.stays, /(^|, )pair 12 at table \d+(,|$)/);
 });
 
 // Stopped at once, while the ring movements are searched (a quarter of the
