@@ -498,9 +498,9 @@ function downloadText(name, text, type) {
 
 async function start() {
   setLanguage(language);
-  for (const program of ['movegen', 'movetext', 'pdfcards']) {
+  await Promise.all(['movegen', 'movetext', 'pdfcards'].map(async program => {
     compiled[program] = await WebAssembly.compile(embeddedBytes('wasm-' + program));
-  }
+  }));
   compiled.movesearchBytes = embeddedBytes('wasm-movesearch');
   $('language').addEventListener('click', () => setLanguage(language === 'de' ? 'en' : 'de'));
   $('counts-form').addEventListener('submit', e => { e.preventDefault(); propose(); });

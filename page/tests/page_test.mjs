@@ -169,7 +169,12 @@ test('the three PDFs, the text, the CSV and the movement file are the native pro
   const cards = (args, name) =>
     native(pdfcards, ['-p14', '-r13', ...args, 'brip0713.fr'], { 'brip0713.fr': movement }).file(name);
   const guide = await download('get-cards');
-  console.log(`benchmark: 14-pair guide cards offered ${guide.ms.toFixed(0)} ms after the click`);
+  const began = performance.now();
+  cards([], 'bri0713.pdf');
+  const nativeMs = performance.now() - began;
+  console.log(`benchmark: 14-pair guide cards offered ${guide.ms.toFixed(0)} ms after the click; ` +
+              `native pdfcards in a fresh directory ${nativeMs.toFixed(0)} ms; ` +
+              `ratio ${(guide.ms / nativeMs).toFixed(1)}`);
   assert.equal(guide.name, 'bri0713.pdf');
   assert.ok(guide.bytes.equals(cards([], 'bri0713.pdf')), 'guide cards differ from pdfcards\'');
   const tables = await download('get-tables');
