@@ -392,6 +392,10 @@ function startSearch() {
   $('search-stop').disabled = false;
   $('search-stop').focus();
   worker.onmessage = e => searchMessage(e.data);
+  worker.onerror = e => {
+    endSearch();
+    $('search-message').textContent = e.message;
+  };
   worker.postMessage({ wasm: compiled.movesearchBytes, args: request.args, bound: request.boundCounts });
   search.timer = setInterval(showSearchProgress, 200);
   showSearchProgress();
@@ -468,7 +472,7 @@ async function stopSearch() {
     const asc = written && await runProgram('movetext', [`-p${pairs}`, `-r${rounds}`, fileName],
                                             { [fileName]: written });
     if (!asc || asc.status !== 0) {
-      $('search-message').textContent = lastLine(made.err) || lastLine(asc.err);
+      $('search-message').textContent = lastLine(made.err) || (asc ? lastLine(asc.err) : '');
       return;
     }
     text = asc.out;
@@ -492,6 +496,18 @@ function setLanguage(next) {
   if (search) showSearchProgress();
 }
 
+// Runs a handler of the page's controls; what it throws is shown in the
+// message line given instead of being lost.
+function guarded(messageId, handler) {
+  return async (...args) => {
+    try {
+      await handler(...args);
+    } catch (e) {
+      $(messageId).textContent = String(e && e.message ? e.message : e);
+    }
+  };
+}
+
 function downloadText(name, text, type) {
   offer(name, encoder.encode(text), type);
 }
@@ -503,18 +519,21 @@ async function start() {
   }));
   compiled.movesearchBytes = embeddedBytes('wasm-movesearch');
   $('language').addEventListener('click', () => setLanguage(language === 'de' ? 'en' : 'de'));
-  $('counts-form').addEventListener('submit', e => { e.preventDefault(); propose(); });
+  $('counts-form').addEventListener('submit', guarded('library-note', e => {
+    e.preventDefault();
+    return propose();
+  }));
   $('pairs').addEventListener('input', () => {
     const p = Math.trunc(+$('pairs').value);
     if (p >= 2) $('rounds').value = p % 2 ? p : p - 1;
   });
-  $('entries').addEventListener('change', () => {
+  $('entries').addEventListener('change', guarded('library-note', () => {
     const e = entries.find(x => x.file === $('entries').value);
-    if (e) loadEntry(e);
-  });
-  $('get-cards').addEventListener('click', () => offerCards(''));
-  $('get-tables').addEventListener('click', () => offerCards('-t'));
-  $('get-sheet').addEventListener('click', () => offerCards('-m'));
+    return e ? loadEntry(e) : undefined;
+  }));
+  $('get-cards').addEventListener('click', guarded('download-message', () => offerCards('')));
+  $('get-tables').addEventListener('click', guarded('download-message', () => offerCards('-t')));
+  $('get-sheet').addEventListener('click', guarded('download-message', () => offerCards('-m')));
   $('get-asc').addEventListener('click', () => downloadText(
     current.searchText ? current.name : current.fileName.replace(/\.fr$/, '.asc'),
     current.searchText || current.asc, 'text/plain'));
@@ -522,13 +541,13 @@ async function start() {
     downloadText(current.fileName.replace(/\.fr$/, '.csv'), current.csv, 'text/csv'));
   $('get-fr').addEventListener('click', () =>
     offer(current.fileName, current.movement, 'application/octet-stream'));
-  $('file').addEventListener('change', () => {
+  $('file').addEventListener('change', guarded('open-message', () => {
     const file = $('file').files[0];
     $('open-message').textContent = '';
-    if (file) openFile(file);
-  });
+    return file ? openFile(file) : undefined;
+  }));
   $('search-form').addEventListener('submit', e => { e.preventDefault(); startSearch(); });
-  $('search-stop').addEventListener('click', stopSearch);
+  $('search-stop').addEventListener('click', guarded('search-message', stopSearch));
   await propose();
   $('loading').classList.add('hidden');
   document.body.dataset.ready = 'yes';

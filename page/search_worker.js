@@ -6,6 +6,7 @@
 self.onmessage = async event => {
   const { wasm, args, bound } = event.data;
   const decoder = new TextDecoder();
+  const encoder = new TextEncoder();
   const out = [];
   const err = [];
   let line = [];
@@ -39,7 +40,11 @@ self.onmessage = async event => {
   try {
     module.callMain(args);
   } catch (e) {
-    if (!(e && e.name === 'ExitStatus')) throw e;
+    if (!(e && e.name === 'ExitStatus')) {
+      // An abort: its words end the error stream as a program's message would.
+      status = 1;
+      for (const c of encoder.encode(`movesearch: ${e && e.message ? e.message : e}\n`)) err.push(c);
+    }
   }
   self.postMessage({ type: 'done', status, out: decoder.decode(new Uint8Array(out)),
                      err: decoder.decode(new Uint8Array(err)) });

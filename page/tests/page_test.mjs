@@ -2,7 +2,7 @@
 // opens movements.html from disk and does what a director does there; every
 // figure, report and file the page shows or offers is compared with what the
 // native programs of the build write for the same input.
-//   node page_test.mjs PAGE MOVEGEN MOVETEXT PDFCARDS EXAMPLES
+//   node page_test.mjs PAGE MOVEGEN MOVETEXT PDFCARDS MOVESEARCH EXAMPLES
 // PAGE_SCREENSHOTS=DIR also writes the page at laptop and phone width there.
 // PLANT_PDF_FAULT=1 changes one byte of every PDF the page offers, which the
 // comparisons must catch.
@@ -14,7 +14,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { chromium } from 'playwright-core';
 
-const [pagePath, movegen, movetext, pdfcards, examples] = process.argv.slice(2);
+const [pagePath, movegen, movetext, pdfcards, movesearch, examples] = process.argv.slice(2);
 const pageUrl = 'file://' + pagePath;
 const work = mkdtempSync(join(tmpdir(), 'page-test-'));
 const screenshots = process.env.PAGE_SCREENSHOTS || '';
@@ -318,6 +318,19 @@ test('a search with its board sets and a pair that stays', async () => {
   const f = await figures();
   assert.equal(f.sets, '9');
   assert.match(f.stays, /(^|, )pair 12 at table \d+(,|$)/);
+});
+
+test('a search movesearch refuses shows its one-line message', async () => {
+  const before = await page.textContent('#report');
+  await page.fill('#kept', '99');
+  await page.click('#search-start');
+  const run = native(movesearch, ['-p12', '-r8', '-t2', '-j1', '-k99']);
+  assert.equal(run.status, 1);
+  const message = lines(run.err).at(-1);
+  await page.waitForFunction(m => document.getElementById('search-message').textContent === m, message);
+  await page.fill('#kept', '');
+  assert.equal(await page.textContent('#report'), before);
+  assert.equal(await page.$eval('#search-start', b => b.disabled), false);
 });
 
 // Stopped at once, while the ring movements are searched (a quarter of the

@@ -2,7 +2,7 @@
 # Builds the page with tools/make_page.sh (build/web, as the command leaves
 # it) and runs the browser tests on it, in Debian's chromium, against the
 # native programs given:
-#   page/tests/page_test.sh MOVEGEN MOVETEXT PDFCARDS
+#   page/tests/page_test.sh MOVEGEN MOVETEXT PDFCARDS MOVESEARCH
 # Without emscripten, chromium or the page's node_modules (npm ci in page/)
 # the test is skipped (status 77), and fails instead under
 # REQUIRE_REAL_CLIENTS=1.
@@ -25,4 +25,4 @@ command -v node > /dev/null || missing node "apt-get install nodejs"
 
 "$top/tools/make_page.sh"
 cd "$top/page"
-exec node tests/page_test.mjs "$top/build/web/movements.html" "$1" "$2" "$3" "$top/examples"
+exec node tests/page_test.mjs "$top/build/web/movements.html" "$1" "$2" "$3" "$4" "$top/examples"
