@@ -15,6 +15,11 @@
 #include "plan_annealing.h"
 #include "plan_tally.h"
 
+#ifdef __EMSCRIPTEN__
+// Hands the page a better plan (page/search_best.cpp).
+void offer_best_plan(const seating_plan& plan);
+#endif
+
 namespace {
 
 using steady = std::chrono::steady_clock;
@@ -80,6 +85,42 @@ std::size_t fairest_worker(const worker_list& workers) {
     return best;
 }
 
+#ifdef __EMSCRIPTEN__
+// WebAssembly has no threads here: main_work first, then every worker in turn
+// on this thread, each telling every better plan as it finds it. The plans
+// told are handed to the page too, and the first worker's start in a phase
+// without main_work (the fairest plan so far).
+void run_phase_alone(worker_list& workers, const phase_limit& limit, const figures& target,
+                     int findings_floor, progress& shown, const std::function<void()>& main_work) {
+    std::atomic<bool> stop{false};
+    if (main_work) {
+        main_work();
+        stop = limit.moves == 0;
+    }
+    const bool quiet = shown.told && shown.best.findings < 0;
+    auto offer = [&](const annealing_run& run, bool anyway) {
+        if (!quiet && (anyway || !shown.told || is_better(run.best_figures, shown.best))) {
+            tell_if_better(shown, run.best_figures);
+            offer_best_plan(run.best);
+        }
+    };
+    for (std::unique_ptr<worker>& w : workers) {
+        offer(w->run, !main_work && w == workers.front());
+        annealing_limit bound;
+        bound.moves = limit.moves == 0 ? 0 : w->run.moves_made + limit.moves;
+        bound.deadline = limit.deadline;
+        bound.stop = &stop;
+        bound.improved = [&offer](const annealing_run& run) { offer(run, false); };
+        if (w->kicking) {
+            kick_and_repair(w->run, bound, target, findings_floor);
+        } else {
+            anneal(w->run, bound, target);
+        }
+    }
+    tell_if_better(shown, workers[fairest_worker(workers)]->run.best_figures);
+}
+#endif
+
 // Runs every worker on a thread of its own through one phase, while the main
 // thread does main_work and then keeps the clock and tells what the workers
 // find. Bounded by time, the workers also stop when main_work is done (and
@@ -88,6 +129,9 @@ std::size_t fairest_worker(const worker_list& workers) {
 // and, bounded by time, all of them.
 void run_phase(worker_list& workers, const phase_limit& limit, const figures& target,
                int findings_floor, progress& shown, const std::function<void()>& main_work) {
+#ifdef __EMSCRIPTEN__
+    return run_phase_alone(workers, limit, target, findings_floor, shown, main_work);
+#endif
     std::atomic<bool> stop{false};
     std::atomic<int> finished{0};
     const bool by_time = limit.moves == 0;
