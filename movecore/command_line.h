@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // Which program is scanning: each knows only its own switches.
 enum class program_kind { movegen, pscards, texcards, pdfcards, movetext, movesearch };
@@ -39,7 +40,24 @@ struct settings {
     std::int16_t seed = 1;
     std::int16_t kept_pairs[256] = {};
     std::int16_t kept_count = 0;
+
+    // Where each number stands in its argument, as written: a message about
+    // a number too large for its field shows it so, not as read_number
+    // saturates it. Null for a number not given.
+    struct written_numbers {
+        const char* pairs = nullptr;
+        const char* rounds = nullptr;
+        const char* extra_pair = nullptr;
+        const char* board_sets = nullptr;
+        const char* boards_per_round = nullptr;
+        const char* time_limit = nullptr;
+        const char* kept_pairs[256] = {};
+    } written;
 };
+
+// A number of the command line as a message shows it: value, or the text as
+// written where value is saturated (read_number).
+std::string shown_number(std::int16_t value, const char* written);
 
 // The rounds of a round robin of pairs pairs, which "-pN" sets: with an even
 // count every pair meets every other once in pairs - 1 rounds; with an odd
@@ -56,10 +74,12 @@ settings scan_arguments(int argc, const char* const* argv, program_kind program)
 // Refuses counts the movement file cannot number: pairs outside 2..255 or an
 // odd count above 253 (its sit-out pair would need 256), then rounds outside
 // 1..255, then (movegen and movesearch) board sets outside 0..255, then (card
-// programs only) an extra-table pair that is the sit-out pair, then (movetext
-// with "-c" only) boards a round outside 1..255, then (movesearch only) a
-// negative time limit and a kept pair that is no real pair. Ends the program
-// with one line on the error stream when one is refused.
+// programs only) an extra-table pair that is the sit-out pair or no pair of
+// the movement at all (0 is none), then (movetext with "-c" only) boards a
+// round outside 1..255, then (movesearch only) a negative time limit and a
+// kept pair that is no real pair. Ends the program with one line on the
+// error stream when one is refused; a number too large for its field is
+// shown as written.
 void check_counts(const settings& counts, program_kind program);
 
 // The card programs' count line: "<name>: 14 pairs with 13 rounds" and an

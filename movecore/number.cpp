@@ -46,6 +46,22 @@ bool read_number(std::string_view text, std::int16_t* value) {
     return true;
 }
 
+std::string_view written_number(std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size() && is_white_space(text[start])) {
+        ++start;
+    }
+    std::size_t at = start;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+        ++at;
+    }
+    std::size_t digits = at;
+    while (at < text.size() && is_digit(text[at])) {
+        ++at;
+    }
+    return at == digits ? std::string_view{} : text.substr(start, at - start);
+}
+
 char* write_number(char* text, int value, int width, bool zero_padded) {
     // The numbers of the long outputs are pairs, rounds, tables, board sets
     // and small counts: up to three digits, at most three wide.

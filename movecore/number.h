@@ -14,6 +14,12 @@
 // when no number stands there.
 bool read_number(std::string_view text, std::int16_t* value);
 
+// The number at the start of text as it is written there, the sign and the
+// digits that read_number reads, without the white space before them: how a
+// message shows a number too large for its field. Empty when no number
+// stands there.
+std::string_view written_number(std::string_view text);
+
 // The most characters that write_number writes.
 constexpr int longest_written_number = 16;
 

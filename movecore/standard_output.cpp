@@ -9,6 +9,9 @@
 
 void guard_standard_output() {
     std::signal(SIGPIPE, SIG_IGN);
+    // A file-size limit fails a write to a log on standard output as it fails
+    // a write to a file, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (fcntl(STDOUT_FILENO, F_GETFD) == -1 && errno == EBADF) {
         // Opened for reading only, /dev/null fails every write with EBADF,
         // which the end of the run then reports.

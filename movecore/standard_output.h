@@ -10,8 +10,9 @@
 // program wrote it.
 #pragma once
 
-// Ignores SIGPIPE, so that a write to a pipe nobody reads fails instead of
-// ending the program, and puts a stand-in that refuses every write where no
+// Ignores SIGPIPE and SIGXFSZ, so that a write to a pipe nobody reads or a
+// write past a file-size limit ("program >> big.log" under "ulimit -f")
+// fails instead of ending the program, and puts a stand-in that refuses every write where no
 // standard output is open, so that no file opened later takes its place.
 // Called before anything is printed or opened.
 void guard_standard_output();

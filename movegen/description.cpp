@@ -109,20 +109,31 @@ bool is_direction(std::string_view field) {
            ((first == 'E' || first == 'e') && (second == 'W' || second == 'w'));
 }
 
+// A number of the description as a message shows it: as written when it is
+// too large for its field, which read_number saturates; shown as the input
+// is shown, so a field of a crafted file cannot reach the terminal raw.
+std::string shown(std::int16_t value, std::string_view field) {
+    if (value != INT16_MAX && value != INT16_MIN) {
+        return std::to_string(value);
+    }
+    return printable(written_number(field));
+}
+
 bool is_seated_pair(const movement_description& description, int p) {
     return p >= 1 && p <= description.seated_pairs;
 }
 
 // Table line t: its four fields are converted in order before p, v and the
 // board set are checked. A missing field fails like one that is no number.
-void read_table_line(const std::string& line, int t, const char* name,
+void read_table_line(const std::string& line, int t, const description_source& source,
                      movement_description& description) {
+    const char* name = source.shown_name;
     static const char* const field_names[] = {"table", "p", "v", "b"};
     std::int16_t values[4] = {};
+    std::string_view fields[4];
     field_cursor cursor{line};
     for (int i = 0; i < 4; ++i) {
-        std::string_view field;
-        if (!next_field(cursor, field) || !read_number(field, &values[i])) {
+        if (!next_field(cursor, fields[i]) || !read_number(fields[i], &values[i])) {
             fatal("bad sscanf for %s\n", field_names[i]);
         }
     }
@@ -131,14 +142,21 @@ void read_table_line(const std::string& line, int t, const char* name,
     std::int16_t v = values[2];
     std::int16_t b = values[3];
     if (!is_seated_pair(description, p)) {
-        fatal("Bad pair in file '%s' t=%d r=%d p=%d\n", name, t, 1, p);
+        fatal("Bad pair in file '%s' t=%d r=%d p=%s\n", name, t, 1, shown(p, fields[1]).c_str());
     }
     if (!is_seated_pair(description, v)) {
         fatal("Bad versus in file '%s' t=%d r=%d p=%d\n", name, t, 1, p);
     }
     // The movement file keeps a board set in one byte.
     if (b < 0 || b > 255) {
-        fatal("Bad board set in file '%s' t=%d r=%d b=%d\n", name, t, 1, b);
+        fatal("Bad board set in file '%s' t=%d r=%d b=%s\n", name, t, 1,
+              shown(b, fields[3]).c_str());
+    }
+    // Board set 0 is no board set: every reader of the movement file refuses
+    // the table that plays it.
+    if (b == 0) {
+        fatal("File '%s' line %d: board set 0 at table %d, expected 1 to 255\n", name,
+              source.line_number, t);
     }
     description.tables[static_cast<std::size_t>(t - 1)] = table_seating{p, v, b};
 }
@@ -157,7 +175,7 @@ void read_pair_line(const std::string& line, const char* name, movement_descript
     }
     // A pair line names no table and no round; the message shows 0 for both.
     if (!is_seated_pair(description, p)) {
-        fatal("Bad pair in file '%s' t=%d r=%d p=%d\n", name, 0, 0, p);
+        fatal("Bad pair in file '%s' t=%d r=%d p=%s\n", name, 0, 0, shown(p, field).c_str());
     }
     if (!next_field(cursor, field)) {
         return;
@@ -230,7 +248,7 @@ movement_description read_description(const char* description_name, std::int16_t
         if (is_comment(line)) {
             continue;
         }
-        read_table_line(line, t, shown_name.c_str(), description);
+        read_table_line(line, t, source, description);
         ++t;
     }
     while (read_line(source, line)) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -13,6 +14,11 @@
 #include "fatal.h"
 #include "plan_annealing.h"
 #include "plan_tally.h"
+
+#ifdef __EMSCRIPTEN__
+// Hands the page a better plan (page/search_best.cpp).
+void offer_best_plan(const seating_plan& plan);
+#endif
 
 namespace {
 
@@ -79,6 +85,42 @@ std::size_t fairest_worker(const worker_list& workers) {
     return best;
 }
 
+#ifdef __EMSCRIPTEN__
+// WebAssembly has no threads here: main_work first, then every worker in turn
+// on this thread, each telling every better plan as it finds it. The plans
+// told are handed to the page too, and the first worker's start in a phase
+// without main_work (the fairest plan so far).
+void run_phase_alone(worker_list& workers, const phase_limit& limit, const figures& target,
+                     int findings_floor, progress& shown, const std::function<void()>& main_work) {
+    std::atomic<bool> stop{false};
+    if (main_work) {
+        main_work();
+        stop = limit.moves == 0;
+    }
+    const bool quiet = shown.told && shown.best.findings < 0;
+    auto offer = [&](const annealing_run& run, bool anyway) {
+        if (!quiet && (anyway || !shown.told || is_better(run.best_figures, shown.best))) {
+            tell_if_better(shown, run.best_figures);
+            offer_best_plan(run.best);
+        }
+    };
+    for (std::unique_ptr<worker>& w : workers) {
+        offer(w->run, !main_work && w == workers.front());
+        annealing_limit bound;
+        bound.moves = limit.moves == 0 ? 0 : w->run.moves_made + limit.moves;
+        bound.deadline = limit.deadline;
+        bound.stop = &stop;
+        bound.improved = [&offer](const annealing_run& run) { offer(run, false); };
+        if (w->kicking) {
+            kick_and_repair(w->run, bound, target, findings_floor);
+        } else {
+            anneal(w->run, bound, target);
+        }
+    }
+    tell_if_better(shown, workers[fairest_worker(workers)]->run.best_figures);
+}
+#endif
+
 // Runs every worker on a thread of its own through one phase, while the main
 // thread does main_work and then keeps the clock and tells what the workers
 // find. Bounded by time, the workers also stop when main_work is done (and
@@ -87,6 +129,9 @@ std::size_t fairest_worker(const worker_list& workers) {
 // and, bounded by time, all of them.
 void run_phase(worker_list& workers, const phase_limit& limit, const figures& target,
                int findings_floor, progress& shown, const std::function<void()>& main_work) {
+#ifdef __EMSCRIPTEN__
+    return run_phase_alone(workers, limit, target, findings_floor, shown, main_work);
+#endif
     std::atomic<bool> stop{false};
     std::atomic<int> finished{0};
     const bool by_time = limit.moves == 0;
@@ -101,14 +146,26 @@ void run_phase(worker_list& workers, const phase_limit& limit, const figures& ta
             std::lock_guard<std::mutex> guard(self->lock);
             self->told = run.best_figures;
         };
-        self->thread = std::thread([self, bound, target, findings_floor, &finished] {
-            if (self->kicking) {
-                kick_and_repair(self->run, bound, target, findings_floor);
-            } else {
-                anneal(self->run, bound, target);
+        try {
+            self->thread = std::thread([self, bound, target, findings_floor, &finished] {
+                if (self->kicking) {
+                    kick_and_repair(self->run, bound, target, findings_floor);
+                } else {
+                    anneal(self->run, bound, target);
+                }
+                finished.fetch_add(1);
+            });
+        } catch (const std::system_error&) {
+            // As many threads started a moment ago (startable_threads), but
+            // the room for them has gone since.
+            stop = true;
+            for (std::unique_ptr<worker>& started : workers) {
+                if (started->thread.joinable()) {
+                    started->thread.join();
+                }
             }
-            finished.fetch_add(1);
-        });
+            fatal("Unable to start a search thread\n");
+        }
     }
     if (main_work) {
         main_work();
@@ -138,6 +195,34 @@ void run_phase(worker_list& workers, const phase_limit& limit, const figures& ta
         w->thread.join();
     }
     tell_if_better(shown, workers[fairest_worker(workers)]->run.best_figures);
+}
+
+// How many of the wanted threads can run at once here, at least one: an
+// address-space limit ("ulimit -v") or a limit on processes ("ulimit -u")
+// may leave room for fewer, and the search then runs on those. Ends the
+// program with one line when not even one can start.
+int startable_threads(int wanted) {
+    std::vector<std::thread> started;
+    started.reserve(static_cast<std::size_t>(wanted));
+    std::mutex held;
+    {
+        // Each thread waits for the lock, so that all of them run at once.
+        std::lock_guard<std::mutex> hold(held);
+        for (int i = 0; i < wanted; ++i) {
+            try {
+                started.emplace_back([&held] { std::lock_guard<std::mutex> wait(held); });
+            } catch (const std::system_error&) {
+                break;
+            }
+        }
+    }
+    for (std::thread& thread : started) {
+        thread.join();
+    }
+    if (started.empty()) {
+        fatal("Unable to start a search thread\n");
+    }
+    return static_cast<int>(started.size());
 }
 
 worker_list start_workers(const room_request& request, std::int16_t board_sets, int phase) {
@@ -237,7 +322,7 @@ room_request room_request_from(const settings& options, const search_switches& s
             "Bad number of board sets 0, expected 1 to 255: the tables pass their board sets "
             "on (movegen's -b0, one set everywhere, takes -d)\n");
     }
-    request.threads = search_threads(switches);
+    request.threads = startable_threads(search_threads(switches));
     request.iterations = switches.iterations;
     request.seconds = options.time_limit;
     return request;

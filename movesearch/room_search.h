@@ -36,8 +36,10 @@ struct room_request {
 
 // The request of a command line whose counts check_counts has let through.
 // Without "-b" the board sets are the rounds, or the tables where there are
-// more tables. Ends the program with one line for bad iterations or threads,
-// for no board sets ("-b0") and for more kept pairs than tables.
+// more tables. The threads are as many of those asked for as can run at
+// once. Ends the program with one line for bad iterations or threads, for
+// no board sets ("-b0"), for more kept pairs than tables and when not one
+// thread can start.
 room_request room_request_from(const settings& options, const search_switches& switches);
 
 struct room_outcome {

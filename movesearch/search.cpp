@@ -15,6 +15,11 @@
 #include "ring_pattern.h"
 #include "ring_seating.h"
 
+#ifdef __EMSCRIPTEN__
+// Hands the page a better description (page/search_best.cpp).
+void offer_best_description(const candidate& c);
+#endif
+
 namespace {
 
 // The sit-out pair of an odd count.
@@ -87,6 +92,9 @@ bool offer(best_keeper& keeper, const candidate& c, const figures& f) {
         std::snprintf(standing, sizeof standing, "best: check findings %d, badness %.4f",
                       f.findings, f.badness);
         set_standing(keeper.clock, standing);
+#ifdef __EMSCRIPTEN__
+        offer_best_description(c);
+#endif
     }
     return !ends_search(keeper.outcome.proven);
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <thread>
 
+#include "command_line.h"
 #include "fatal.h"
 #include "number.h"
 
@@ -13,9 +14,14 @@ search_switches scan_search_switches(int argc, const char* const* argv) {
         if (std::strcmp(argument, "-d") == 0) {
             s.description = true;
         } else if (std::strncmp(argument, "-i", 2) == 0) {
-            read_number(argument + 2, &s.iterations);
+            if (read_number(argument + 2, &s.iterations)) {
+                s.iterations_written = argument + 2;
+            }
         } else if (std::strncmp(argument, "-j", 2) == 0) {
-            s.threads_given = read_number(argument + 2, &s.threads) || s.threads_given;
+            if (read_number(argument + 2, &s.threads)) {
+                s.threads_given = true;
+                s.threads_written = argument + 2;
+            }
         }
     }
     return s;
@@ -23,11 +29,12 @@ search_switches scan_search_switches(int argc, const char* const* argv) {
 
 void check_search_switches(const search_switches& switches) {
     if (switches.threads_given && (switches.threads < 1 || switches.threads > 64)) {
-        fatal("Bad number of threads %d, expected 1 to 64\n", switches.threads);
+        fatal("Bad number of threads %s, expected 1 to 64\n",
+              shown_number(switches.threads, switches.threads_written).c_str());
     }
     if (switches.iterations < 0) {
-        fatal("Bad number of iterations %d, expected 0 to 32767 thousand moves\n",
-              switches.iterations);
+        fatal("Bad number of iterations %s, expected 0 to 32767 thousand moves\n",
+              shown_number(switches.iterations, switches.iterations_written).c_str());
     }
 }
 

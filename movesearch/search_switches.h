@@ -10,6 +10,10 @@ struct search_switches {
     std::int16_t iterations = 0;  // "-iN": N thousand moves a thread; 0 for the time limit
     std::int16_t threads = 0;     // "-jN": N threads; 0 for one a core, at most 16
     bool threads_given = false;
+    // The numbers as written, for a message about one too large for its
+    // field; null where none is given.
+    const char* iterations_written = nullptr;
+    const char* threads_written = nullptr;
 };
 
 // One pass over arguments 1 to argc - 1, later ones overriding earlier ones;

@@ -57,6 +57,12 @@ field field_of(std::string_view text) {
     return f;
 }
 
+// A number field as a message shows it: as written when it is too large for
+// its field, which read_number saturates.
+std::string shown_value(const field& f) {
+    return f.is_number && f.value == INT16_MAX ? std::string(f.text) : std::to_string(f.value);
+}
+
 // The fields of a line, the comment left out: the first ones kept, all of
 // them counted, and the first that is neither a number nor a capital letter
 // noted. A line of a megabyte may hold half a million fields, and no line
@@ -248,8 +254,8 @@ table_movement read_header(const line_fields& fields, place at) {
                "can be converted");
     }
     if (numbers[4].value != pairs_movement) {
-        refuse(at, "movement type %d in the header, expected 0 for a pairs movement",
-               numbers[4].value);
+        refuse(at, "movement type %s in the header, expected 0 for a pairs movement",
+               shown_value(numbers[4]).c_str());
     }
     table_movement by_table;
     by_table.pairs = numbers[0].value;
@@ -257,7 +263,8 @@ table_movement read_header(const line_fields& fields, place at) {
     by_table.rounds = numbers[2].value;
     by_table.board_sets = numbers[3].value;
     if (by_table.pairs < 2 || by_table.pairs > 255) {
-        refuse(at, "the number of pairs in the header is %d, expected 2 to 255", by_table.pairs);
+        refuse(at, "the number of pairs in the header is %s, expected 2 to 255",
+               shown_value(numbers[0]).c_str());
     }
     if (seated_pair_count(by_table.pairs) > 255) {
         refuse(at,
@@ -273,11 +280,12 @@ table_movement read_header(const line_fields& fields, place at) {
         refuse_table_count(at, by_table);
     }
     if (by_table.rounds < 1 || by_table.rounds > 255) {
-        refuse(at, "the number of rounds in the header is %d, expected 1 to 255", by_table.rounds);
+        refuse(at, "the number of rounds in the header is %s, expected 1 to 255",
+               shown_value(numbers[2]).c_str());
     }
     if (by_table.board_sets < 1 || by_table.board_sets > 255) {
-        refuse(at, "the number of board groups in the header is %d, expected 1 to 255",
-               by_table.board_sets);
+        refuse(at, "the number of board groups in the header is %s, expected 1 to 255",
+               shown_value(numbers[3]).c_str());
     }
     return by_table;
 }
@@ -364,8 +372,8 @@ class round_reader {
                    quoted(f.text).c_str());
         }
         if (f.value > by_table_.pairs) {
-            refuse(at_, "pair %d at table %d is out of range, expected 1 to %d", f.value, t,
-                   by_table_.pairs);
+            refuse(at_, "pair %s at table %d is out of range, expected 1 to %d",
+                   shown_value(f).c_str(), t, by_table_.pairs);
         }
         return f.value;
     }

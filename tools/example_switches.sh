@@ -40,7 +40,7 @@ example_switch_number() { # value
     fi
 }
 
-# example_read FILE: reads FILE's first line and sets
+# example_read FILE: reads FILE's first line (of its first 4097 bytes) and sets
 #   example_pairs, example_rounds and example_board_sets (empty without -b);
 #   example_tables, and example_stem, the name of the movement file movegen
 #     writes without its .fr (brip0713);
@@ -56,7 +56,8 @@ example_switch_number() { # value
 example_read() { # file
     local first_line='' word after_movegen=0
     local -a words=()
-    IFS= read -r first_line < "$1" || true
+    # A bounded head: bash reads a long line in quadratic time.
+    IFS= read -r first_line < <(head -c 4097 -- "$1") || true
     read -r -a words <<< "$first_line" || true
     example_pairs='' example_rounds='' example_board_sets=''
     example_switches=() example_written_card_switches=()
@@ -94,11 +95,12 @@ example_read() { # file
     fi
 }
 
-# example_read_header FILE: reads the header of FILE, a movement in the open
-# text format that movetext reads (mitchell.asc): five numbers on the first
-# line, the pairs, the tables, the rounds, the board groups and the movement
-# type, separated by any number of blanks, tabs, commas and hyphens, and maybe
-# a comment after a '#'; a byte-order mark before it is passed over. Sets
+# example_read_header FILE: reads the header of FILE (of its first 4097
+# bytes), a movement in the open text format that movetext reads
+# (mitchell.asc): five numbers on the first line, the pairs, the tables, the
+# rounds, the board groups and the movement type, separated by any number of
+# blanks, tabs, commas and hyphens, and maybe a comment after a '#'; a
+# byte-order mark before it is passed over. Sets
 #   example_pairs, example_rounds and example_board_sets (the header's board
 #     groups);
 #   example_tables and example_stem as example_read does, from the pairs and
@@ -111,7 +113,7 @@ example_read() { # file
 example_read_header() { # file
     local header='' field
     local -a fields=()
-    IFS= read -r header < "$1" || true
+    IFS= read -r header < <(head -c 4097 -- "$1") || true
     header=${header#$'\xef\xbb\xbf'}
     header=${header%%[#$'\x1a']*}
     header=${header//[$'\t\r\v\f',-]/ }

@@ -11,9 +11,9 @@
 # the card programs read, and writes the cards: cards.pdf, the PDF to print,
 # with pdfcards, which needs no other program, the PostScript and the LaTeX
 # cards, and, where Ghostscript and LaTeX are installed, a PDF of each. When a
-# step fails, or movegen's generation reports a broken movement, it shows why
-# and names the folder that holds what was written so far. Its last line
-# counts the check findings by kind.
+# step fails, or movegen's generation reports a broken movement, or the run is
+# interrupted, it shows why and names the folder that holds what was written
+# so far. Its last line counts the check findings by kind.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -85,20 +85,57 @@ output=${2:-$top/out/$name-$(date +%Y%m%d-%H%M%S)}
 # shellcheck source=SCRIPTDIR/example_switches.sh
 . "$(dirname "$0")/example_switches.sh"
 
+# A name as the messages show it, as the programs show one: every byte
+# outside printable ASCII written as \xHH, so that a crafted name cannot
+# reach the terminal as a control sequence.
+shown() { # text
+    local LC_ALL=C
+    local text=$1 out='' c i
+    for ((i = 0; i < ${#text}; i++)); do
+        c=${text:i:1}
+        case $c in
+            [' '-'~']) out+=$c ;;
+            *)
+                printf -v c '\\x%02x' "'$c"
+                out+=$c
+                ;;
+        esac
+    done
+    printf '%s' "$out"
+}
+
+# Only a regular file has an end: a link to /dev/zero, a device or a pipe
+# that is fed forever would keep the command reading.
 if [ ! -r "$description" ]; then
-    echo "make_cards: cannot read the description $description" >&2
+    echo "make_cards: cannot read the description $(shown "$description")" >&2
+    exit 1
+fi
+if [ ! -f "$description" ]; then
+    echo "make_cards: cannot read the description $(shown "$description"):" \
+        "it is not a regular file" >&2
+    exit 1
+fi
+# The first line is short, the switches or the header; one longer than this
+# is no such line, and is not read to its end.
+longest_first_line=4096
+first_line_bytes=$(head -c $((longest_first_line + 1)) -- "$description" | head -n 1 |
+    tr -d '\n' | wc -c)
+if [ "$first_line_bytes" -gt "$longest_first_line" ]; then
+    echo "make_cards: the first line of $(shown "$description") is longer than" \
+        "$longest_first_line bytes" >&2
     exit 1
 fi
 if [ "$text_movement" = 1 ]; then
     if ! example_read_header "$description"; then
-        echo "make_cards: the first line of $description is no header" \
+        echo "make_cards: the first line of $(shown "$description") is no header" \
             "'pairs tables rounds board-groups 0'" >&2
         exit 1
     fi
     maker=movetext
 else
     if ! example_read "$description"; then
-        echo "make_cards: the first line of $description does not say 'movegen -pN -bN'" >&2
+        echo "make_cards: the first line of $(shown "$description") does not say" \
+            "'movegen -pN -bN'" >&2
         exit 1
     fi
     maker=movegen
@@ -131,19 +168,25 @@ if [ -z "${MOVEMENTS_BIN:-}" ] && { [ ! -x "$maker_program" ] || [ ! -x "$pdfcar
     if ! (cd "$top" && cmake --preset cards > /dev/null &&
         cmake --build --preset cards --target movegen movetext pdfcards pscards texcards \
             > /dev/null); then
-        echo "make_cards: building the programs in $top failed" >&2
+        echo "make_cards: building the programs in $(shown "$top") failed" >&2
         exit 1
     fi
 fi
 
 if [ -e "$output" ]; then
-    echo "make_cards: $output exists already; name a fresh folder" >&2
+    echo "make_cards: $(shown "$output") exists already; name a fresh folder" >&2
     exit 1
 fi
-mkdir -p "$output"
-cd "$output"
-# From here on every way of stopping early names the folder.
-trap 'if [ "$?" -ne 0 ]; then echo "make_cards: the partial output is in $output" >&2; fi' EXIT
+if ! mkdir -p -- "$output" 2> /dev/null || ! cd -- "$output"; then
+    echo "make_cards: cannot make the output folder $(shown "$output")" >&2
+    exit 1
+fi
+# From here on every way of stopping early names the folder, an interruption
+# too.
+trap 'if [ "$?" -ne 0 ]; then echo "make_cards: the partial output is in $(shown "$output")" >&2; fi' EXIT
+trap 'echo "make_cards: interrupted" >&2; exit 130' INT
+trap 'echo "make_cards: terminated" >&2; exit 143' TERM
+trap 'echo "make_cards: hung up" >&2; exit 129' HUP
 
 # Ends the run after a failed step; the reason comes first.
 stop() {
@@ -218,11 +261,17 @@ else
     copied=$(printf 'fair%02d.txt' "$tables")
     cp "$description" "$copied"
     maker_switches=("${movegen_switches[@]}")
+    # A number too large for its field is read as 32767, which movegen
+    # refuses: it is given the words as written, so that its message shows
+    # the number so.
+    for number in "$example_pairs" "$example_rounds" "$example_board_sets"; do
+        if [ "$number" = 32767 ]; then maker_switches=("${example_switches[@]}"); fi
+    done
 fi
 
 # movegen and movetext print the report alike and their check findings on
 # the error stream, a line each, in the same words.
-echo "== $maker ${maker_switches[*]}"
+echo "== $maker $(shown "${maker_switches[*]}")"
 status=0
 "$maker_program" "${maker_switches[@]}" > "$maker-report.txt" 2> "$maker-findings.txt" ||
     status=$?
@@ -309,12 +358,12 @@ fi
 rm -rf single
 
 echo
-echo "Written to $output:"
+echo "Written to $(shown "$output"):"
 echo "  cards.pdf: all guide cards in one PDF, the file to print"
 echo "  tables.pdf: a card for every table, who sits there and where the boards go, round by round"
 echo "  sheet.pdf: the whole movement on a sheet for the wall, by table and by pair"
 if [ "$maker" = movetext ]; then
-    echo "  ${copied#./}: the movement in the text format"
+    echo "  $(shown "${copied#./}"): the movement in the text format"
 else
     echo "  $copied: the movement description"
 fi

@@ -225,9 +225,11 @@ TEST_F(description, leaves_a_pair_named_twice_on_a_line_east_west_against_itself
     EXPECT_EQ(cell_text(movement.at(4, 1)), cell_text(2, 3, 0, 2));
 }
 
-TEST_F(description, accepts_the_board_sets_a_movement_file_can_hold) {
-    read("1 1 2 0\n2 3 4 255\n", 4, 3);
-    EXPECT_EQ(cell_text(movement.at(1, 1)), cell_text(1, 2, 1, 0));
+// Board set 0 the readers of the movement file refuse; the description's
+// reader refuses it too (see the program's tests).
+TEST_F(description, accepts_the_board_sets_every_reader_of_the_movement_file_takes) {
+    read("1 1 2 1\n2 3 4 255\n", 4, 3);
+    EXPECT_EQ(cell_text(movement.at(1, 1)), cell_text(1, 2, 1, 1));
     EXPECT_EQ(cell_text(movement.at(4, 1)), cell_text(2, 3, 0, 255));
 }
 
@@ -293,7 +295,7 @@ TEST(write_description, writes_what_the_reader_reads_back_the_same) {
     // table 2, switched in its first and last rounds; the lowest and the
     // highest board sets.
     movement_description odd = empty_description(7, 5);
-    odd.tables = {{8, 1, 0}, {2, 3, 255}, {4, 5, 3}, {7, 6, 4}};
+    odd.tables = {{8, 1, 1}, {2, 3, 255}, {4, 5, 3}, {7, 6, 4}};
     odd.stays[8] = 1;
     odd.stays[3] = 1;
     odd.set_switched(3, 1, true);

@@ -151,9 +151,9 @@ TEST_F(generation, gives_board_set_one_everywhere_without_board_sets) {
     }
 }
 
-TEST_F(generation, follows_a_round_one_board_set_of_zero_or_beyond_the_last_with_one) {
-    // Table 1 starts with board set 9 and table 2 with 0, of 5 board sets.
-    read("1 8 1 9\n2 2 7 0\n3 3 6 3\n4 4 5 4\n8 NS 3 5 7\n", 8, 7);
+TEST_F(generation, follows_a_round_one_board_set_beyond_the_last_with_one) {
+    // Table 1 starts with board set 9 and table 2 with 6, of 5 board sets.
+    read("1 8 1 9\n2 2 7 6\n3 3 6 3\n4 4 5 4\n8 NS 3 5 7\n", 8, 7);
     EXPECT_EQ(generate(5), "");
     const int round_2[4] = {1, 1, 4, 5};
     const int round_3[4] = {2, 2, 5, 1};

@@ -351,10 +351,10 @@ TEST(movegen_program, refuses_bad_table_lines) {
         {"a table line after a comment keeps its number",
          "# 1\n1 8 1 1\n#\n2 -2 7 2\n3 3 6 3\n4 4 5 4\n",
          "movegen: Bad pair in file 'fair04.txt' t=2 r=1 p=-2\n"},
-        {"a huge pair saturates", "1 99999 1 1\n" + rest,
-         "movegen: Bad pair in file 'fair04.txt' t=1 r=1 p=32767\n"},
-        {"a hugely negative pair saturates", "1 -4294967297 1 1\n" + rest,
-         "movegen: Bad pair in file 'fair04.txt' t=1 r=1 p=-32768\n"},
+        {"a pair too large for its field is shown as written", "1 99999 1 1\n" + rest,
+         "movegen: Bad pair in file 'fair04.txt' t=1 r=1 p=99999\n"},
+        {"a hugely negative pair is shown as written", "1 -4294967297x 1 1\n" + rest,
+         "movegen: Bad pair in file 'fair04.txt' t=1 r=1 p=-4294967297\n"},
         {"opponent above the pairs names the pair", "1 8 9 1\n" + rest,
          "movegen: Bad versus in file 'fair04.txt' t=1 r=1 p=8\n"},
         {"opponent 0 on table line 2", "1 8 1 1\n2 2 0 2\n3 3 6 3\n4 4 5 4\n",
@@ -367,8 +367,10 @@ TEST(movegen_program, refuses_bad_table_lines) {
          "movegen: Bad board set in file 'fair04.txt' t=1 r=1 b=256\n"},
         {"a negative board set on table line 4", "1 8 1 1\n2 2 7 2\n3 3 6 3\n4 4 5 -1\n",
          "movegen: Bad board set in file 'fair04.txt' t=4 r=1 b=-1\n"},
-        {"a huge board set saturates", "1 8 1 123456\n" + rest,
-         "movegen: Bad board set in file 'fair04.txt' t=1 r=1 b=32767\n"},
+        {"a board set too large for its field is shown as written", "1 8 1 123456\n" + rest,
+         "movegen: Bad board set in file 'fair04.txt' t=1 r=1 b=123456\n"},
+        {"board set 0 names its line", "# four tables\n1 8 1 1\n2 2 7 0\n3 3 6 3\n4 4 5 4\n",
+         "movegen: File 'fair04.txt' line 3: board set 0 at table 2, expected 1 to 255\n"},
     };
     for (const bad_description& each : rows) {
         expect_refused(each);

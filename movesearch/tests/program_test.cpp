@@ -3,6 +3,7 @@
 // states them, and where the search proves its result, the figures that can
 // be reached.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <map>
@@ -247,6 +248,7 @@ TEST(movesearch_program, refuses_counts_it_cannot_search_in_one_line) {
         {{"-t-5"}, "movesearch: Bad time limit -5, expected 0 to 32767 seconds\n"},
         {{"-p14", "-k15"}, "movesearch: Bad kept pair 15, expected 1 to 14\n"},
         {{"-p13", "-k14"}, "movesearch: Bad kept pair 14, expected 1 to 13\n"},
+        {{"-p14", "-k4294967297"}, "movesearch: Bad kept pair 4294967297, expected 1 to 14\n"},
         {{"-p4", "-k1", "-k2", "-k3"},
          "movesearch: Bad kept pairs: 3 kept, expected at most 2, one a table\n"},
     });
@@ -267,15 +269,44 @@ TEST(movesearch_program, ignores_what_it_does_not_know_and_takes_the_defaults) {
 }
 
 TEST(movesearch_program, fails_at_the_end_when_standard_output_fails) {
-    for (output_sink sink : {output_sink::closed_pipe, output_sink::full_device}) {
+    // A log that stands at the file-size limit already, the limit's signal
+    // keeping its default action.
+    run_options at_file_size_limit;
+    at_file_size_limit.standard_output = output_sink::file_at_size_limit;
+    at_file_size_limit.file_size_limit = 1 << 20;
+    at_file_size_limit.default_file_size_signal = true;
+    run_options closed_pipe;
+    closed_pipe.standard_output = output_sink::closed_pipe;
+    run_options full_device;
+    full_device.standard_output = output_sink::full_device;
+    for (const run_options& options : {closed_pipe, full_device, at_file_size_limit}) {
         scratch_directory work;
-        run_options options;
-        options.standard_output = sink;
         program_result result =
             run_program(movesearch_path(), {"-p8", "-t2", "-j2"}, work.path(), options);
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(last_line(result.err), "movesearch: Unable to write to standard output");
     }
+}
+
+// With no room for another thread of its user ("ulimit -u 1") not one search
+// thread can start: one line and status 1.
+TEST(movesearch_program, refuses_in_one_line_when_no_search_thread_can_start) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "LeakSanitizer starts a thread of its own at the end, which the limit forbids";
+#endif
+    scratch_directory work;
+    chmod(work.path().c_str(), 0755);  // for nobody to enter
+    run_options options;
+    options.process_limit = 1;
+    options.unprivileged = true;
+    program_result result =
+        run_program(movesearch_path(), {"-p14", "-i1", "-j2"}, work.path(), options);
+    if (!program_ran(result)) {
+        return;
+    }
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "movesearch: Unable to start a search thread\n");
 }
 
 // What the comments of a movement in the text format say: "# 8 pairs at 4
@@ -503,6 +534,11 @@ TEST(movesearch_program, refuses_what_the_movement_search_cannot_do_in_one_line)
          "sets on (movegen's -b0, one set everywhere, takes -d)\n"},
         {{"-p8", "-j0"}, "movesearch: Bad number of threads 0, expected 1 to 64\n"},
         {{"-p8", "-j65"}, "movesearch: Bad number of threads 65, expected 1 to 64\n"},
+        {{"-p8", "-j99999999999"},
+         "movesearch: Bad number of threads 99999999999, expected 1 to 64\n"},
+        {{"-p8", "-i-4294967297"},
+         "movesearch: Bad number of iterations -4294967297, expected 0 to 32767 thousand "
+         "moves\n"},
         {{"-p8", "-i-1"},
          "movesearch: Bad number of iterations -1, expected 0 to 32767 thousand "
          "moves\n"},

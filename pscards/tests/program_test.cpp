@@ -117,7 +117,6 @@ TEST(pscards_program, lays_the_cards_out_nine_to_a_page_in_the_right_files) {
     const layout_case cases[] = {
         {"default", 14, 13, {}, a_and_b},
         {"extra pair", 14, 13, {"+3"}, n_and_o},
-        {"extra pair naming no pair", 14, 13, {"+-3"}, n_and_o},
         {"extra pair 0 is none", 14, 13, {"+3", "+0"}, a_and_b},
         {"single file", 14, 13, {"-s"}, single},
         {"single file with extra pair", 14, 13, {"+3", "-s"}, single},

@@ -14,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -260,17 +261,28 @@ void run_faults(const program_under_test& program, const std::vector<fault>& fau
     }
 }
 
+// A log on standard output that stands at the file-size limit already, whose
+// signal keeps its default action: no file the programs write here comes
+// near the limit, but every write to the log passes it.
+run_options log_at_file_size_limit() {
+    run_options options = signalled_file_size_limit(long{1} << 20);
+    options.standard_output = output_sink::file_at_size_limit;
+    return options;
+}
+
 // The rows every program shares for a standard output that fails: every
 // write to it fails, and yet the whole work is done and told to have failed.
 std::vector<fault> standard_output_faults() {
     std::vector<fault> faults;
-    for (auto [row, sink] : {std::pair{"standard output a closed pipe", output_sink::closed_pipe},
-                             std::pair{"standard output a full disk", output_sink::full_device},
-                             std::pair{"standard output not open", output_sink::not_open}}) {
+    for (auto [row, options] :
+         {std::pair{"standard output a closed pipe", output_to(output_sink::closed_pipe)},
+          std::pair{"standard output a full disk", output_to(output_sink::full_device)},
+          std::pair{"standard output not open", output_to(output_sink::not_open)},
+          std::pair{"standard output a log at the file-size limit", log_at_file_size_limit()}}) {
         faults.push_back({row,
                           {},
                           [](auto&) {},
-                          output_to(sink),
+                          options,
                           output_until::not_read,
                           "Unable to write to standard output\n",
                           "",
@@ -380,9 +392,10 @@ std::vector<fault> movement_file_faults() {
 
 // Runs every row of a program that writes the movement file brip0713.fr
 // from the input: the shared rows, with empty_input_err as the message of an
-// empty input, and the movement file's own.
+// empty input, the movement file's own and the program's own_faults.
 void movement_file_program_faults(const program_under_test& program,
-                                  const std::string& empty_input_err) {
+                                  const std::string& empty_input_err,
+                                  const std::vector<fault>& own_faults = {}) {
     clean_runs clean = {{{}, run_cleanly(program)}};
     ASSERT_EQ(clean[{}].result.status, 0);
     ASSERT_EQ(clean[{}].result.err, "");
@@ -397,6 +410,7 @@ void movement_file_program_faults(const program_under_test& program,
     }
     std::vector<fault> file_faults = movement_file_faults();
     faults.insert(faults.end(), file_faults.begin(), file_faults.end());
+    faults.insert(faults.end(), own_faults.begin(), own_faults.end());
     run_faults(program, faults, clean);
 }
 
@@ -405,7 +419,32 @@ TEST(fault_table, movegen_refuses_cleanly_and_keeps_the_earlier_movement_file) {
                                   "fair07.txt", fourteen_pairs_91_sets_description,
                                   {"-b91"},     "movegen: 14 pairs with 13 rounds 7 tables\n\n",
                                   true};
-    movement_file_program_faults(movegen, "Unable to read correctly from file 'fair07.txt'\n");
+    // A table line with board set 0 makes a movement file that every reader
+    // refuses: the description is refused at that line, counted as the file
+    // holds it, comments and all.
+    auto with_table_lines = [](std::string lines) {
+        return [lines](const scratch_directory& w) { write_file(w.file("fair07.txt"), lines); };
+    };
+    const std::vector<fault> own_faults = {
+        {"table 1 plays board set 0",
+         {},
+         with_table_lines("1 14 1 0\n2 2 13 14\n3 3 12 27\n4 4 11 40\n5 5 10 53\n6 6 9 66\n"
+                          "7 7 8 79\n14 NS 3 5 7 9 11 13\n"),
+         run_options{},
+         output_until::reading_line,
+         "File 'fair07.txt' line 1: board set 0 at table 1, expected 1 to 255\n",
+         ""},
+        {"table 3 plays board set 0 after comments",
+         {},
+         with_table_lines("# fourteen pairs\n1 14 1 1\n2 2 13 14\n#\n3 3 12 00\n4 4 11 40\n"
+                          "5 5 10 53\n6 6 9 66\n7 7 8 79\n14 NS 3 5 7 9 11 13\n"),
+         run_options{},
+         output_until::reading_line,
+         "File 'fair07.txt' line 5: board set 0 at table 3, expected 1 to 255\n",
+         ""},
+    };
+    movement_file_program_faults(movegen, "Unable to read correctly from file 'fair07.txt'\n",
+                                 own_faults);
 }
 
 // The text that movetext writes of the 14-pair movement, for a clean run
@@ -443,7 +482,7 @@ TEST(fault_table, movetext_refuses_a_movement_file_cleanly) {
     }
     std::vector<fault> output_faults = standard_output_faults();
     faults.insert(faults.end(), output_faults.begin(), output_faults.end());
-    ASSERT_EQ(faults.size(), 7u);
+    ASSERT_EQ(faults.size(), 8u);
     run_faults(movetext, faults, clean);
 }
 
@@ -778,6 +817,48 @@ TEST(fault_table, card_programs_refuse_a_movement_file_made_for_other_counts) {
     }
 }
 
+// An extra-table pair that is no pair of the movement, a typo such as "+15"
+// for "+5", would print an evening in which one pair is never moved: it is
+// refused with the range before anything is printed or written, in all three
+// card programs and whatever else they write. A number too large for the
+// field is shown as it is written.
+TEST(fault_table, card_programs_refuse_an_extra_table_pair_that_is_no_pair) {
+    std::string movement = fourteen_pairs_91_sets_movement();
+    ASSERT_EQ(movement.size(), 910u);
+    struct row {
+        std::vector<std::string> arguments;
+        std::string err;
+    };
+    const row rows[] = {
+        {{"+15"}, "Bad extra-table pair 15, expected 1 to 14\n"},
+        {{"+20", "-s"}, "Bad extra-table pair 20, expected 1 to 14\n"},
+        {{"+255", "-t"}, "Bad extra-table pair 255, expected 1 to 14\n"},
+        {{"+-1", "-m"}, "Bad extra-table pair -1, expected 1 to 14\n"},
+        {{"+99999999999"}, "Bad extra-table pair 99999999999, expected 1 to 14\n"},
+        {{"+4294967297", "-t", "-s"}, "Bad extra-table pair 4294967297, expected 1 to 14\n"},
+        {{"+-4294967297"}, "Bad extra-table pair -4294967297, expected 1 to 14\n"},
+        // With 13 pairs, pair 14 sits out and 15 is none at all.
+        {{"-p13", "+15"}, "Bad extra-table pair 15, expected 1 to 13\n"},
+        {{"-p13", "+14"},
+         "Bad extra-table pair 14: it is the sit-out pair of 13 pairs and plays no game\n"},
+    };
+    for (const auto& [name, path] : {std::pair<std::string, std::string>{"pscards", pscards_path()},
+                                     {"texcards", texcards_path()},
+                                     {"pdfcards", pdfcards_path()}}) {
+        for (const row& each : rows) {
+            SCOPED_TRACE(name + " " + each.arguments.front());
+            scratch_directory work;
+            write_file(work.file("brip0713.tue"), movement);
+            program_result result = run_program(path, each.arguments, work.path());
+            EXPECT_EQ(result.status, 1);
+            EXPECT_EQ(result.out, "");
+            EXPECT_EQ(result.err, name + ": " + each.err);
+            std::map<std::string, std::string> expected = {{"brip0713.tue", movement}};
+            EXPECT_EQ(directory_files(work.path()), expected);
+        }
+    }
+}
+
 // A file-size limit in the middle of the second page's file, with page 1
 // written whole: with 18 pairs pscards' second page holds two-digit pair
 // numbers and is the larger of the two.
@@ -814,13 +895,21 @@ TEST(fault_table, pscards_stops_when_the_disk_fills_in_the_middle_of_page_2) {
 }
 
 // With 30 pairs the meeting matrix alone is over 5 kB, more than the buffer
-// of a standard output that is a pipe: writing it fails in the middle of the
-// report, long before the first card.
-TEST(fault_table, card_programs_write_every_card_when_a_long_report_meets_a_closed_pipe) {
+// of a standard output that is a pipe or a file: writing it fails in the
+// middle of the report, long before the first card, and before any file is
+// opened.
+TEST(fault_table, card_programs_write_every_card_when_a_long_report_cannot_be_written) {
     std::string movement = round_robin_sets_by_table(30, 29);
     ASSERT_EQ(movement.size(), 15u * 29u * 10u);
-    for (auto [name, path] :
-         {std::pair{"pscards", pscards_path()}, std::pair{"texcards", texcards_path()}}) {
+    const std::pair<const char*, run_options> sinks[] = {
+        {"a closed pipe", output_to(output_sink::closed_pipe)},
+        {"a log at the file-size limit", log_at_file_size_limit()},
+    };
+    // The movement file and seven pages: each card of 29 rounds takes two
+    // places, 60 in all; pdfcards writes them into one file.
+    for (auto [name, path, files] : {std::tuple{"pscards", pscards_path(), 8u},
+                                     std::tuple{"texcards", texcards_path(), 8u},
+                                     std::tuple{"pdfcards", pdfcards_path(), 2u}}) {
         SCOPED_TRACE(name);
         scratch_directory clean_work;
         write_file(clean_work.file("brip1529.tue"), movement);
@@ -828,17 +917,17 @@ TEST(fault_table, card_programs_write_every_card_when_a_long_report_meets_a_clos
         ASSERT_EQ(clean.status, 0) << clean.err;
         ASSERT_GT(clean.out.size(), 4096u);
         std::map<std::string, std::string> clean_files = directory_files(clean_work.path());
-        // The movement file and seven pages: each card of 29 rounds takes two
-        // places, 60 in all.
-        ASSERT_EQ(clean_files.size(), 8u);
+        ASSERT_EQ(clean_files.size(), files);
 
-        scratch_directory work;
-        write_file(work.file("brip1529.tue"), movement);
-        program_result result =
-            run_program(path, {"-p30"}, work.path(), output_to(output_sink::closed_pipe));
-        EXPECT_EQ(result.status, 1);
-        EXPECT_EQ(result.err, std::string(name) + ": Unable to write to standard output\n");
-        expect_same_files(work, clean_files);
+        for (const auto& [sink, options] : sinks) {
+            SCOPED_TRACE(sink);
+            scratch_directory work;
+            write_file(work.file("brip1529.tue"), movement);
+            program_result result = run_program(path, {"-p30"}, work.path(), options);
+            EXPECT_EQ(result.status, 1);
+            EXPECT_EQ(result.err, std::string(name) + ": Unable to write to standard output\n");
+            expect_same_files(work, clean_files);
+        }
     }
 }
 

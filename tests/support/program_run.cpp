@@ -172,10 +172,22 @@ program_result run_program(const std::string& program, const std::vector<std::st
         close(report[0]);
         signal(SIGPIPE, SIG_DFL);
         // Streams are pipes or a device, not files, so a file-size limit does
-        // not cut them.
+        // not cut them, but for the log that stands at the limit already.
         int standard_output = out[1];
         if (sink == output_sink::full_device) {
             standard_output = open("/dev/full", O_WRONLY);
+        }
+        if (sink == output_sink::file_at_size_limit) {
+            std::string log =
+                (std::filesystem::temp_directory_path() / "movements-log-XXXXXX").string();
+            standard_output = mkstemp(log.data());
+            if (standard_output >= 0) {
+                unlink(log.c_str());
+                if (ftruncate(standard_output, options.file_size_limit.value_or(0)) != 0 ||
+                    fcntl(standard_output, F_SETFL, O_APPEND) != 0) {
+                    give_up(report[1], "fill", "the log");
+                }
+            }
         }
         if (sink == output_sink::not_open) {
             close(1);
@@ -185,7 +197,7 @@ program_result run_program(const std::string& program, const std::vector<std::st
         if (dup2(options.error_stream_merged ? 1 : err[1], 2) < 0) {
             give_up(report[1], "redirect", "the error stream");
         }
-        if (sink == output_sink::full_device) {
+        if (sink == output_sink::full_device || sink == output_sink::file_at_size_limit) {
             close(standard_output);
         }
         close(out[0]);
@@ -203,6 +215,11 @@ program_result run_program(const std::string& program, const std::vector<std::st
             rlimit limit{static_cast<rlim_t>(*options.file_size_limit),
                          static_cast<rlim_t>(*options.file_size_limit)};
             setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        if (options.process_limit) {
+            rlimit limit{static_cast<rlim_t>(*options.process_limit),
+                         static_cast<rlim_t>(*options.process_limit)};
+            setrlimit(RLIMIT_NPROC, &limit);
         }
         if (options.memory_limit) {
             rlimit limit{static_cast<rlim_t>(*options.memory_limit),

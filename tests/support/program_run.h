@@ -39,6 +39,10 @@ enum class output_sink {
     closed_pipe,  // a pipe whose read end is closed before the program starts
     full_device,  // /dev/full, where every write fails for want of space
     not_open,     // no open file at all
+    // A file, opened for appending, that already holds as many bytes as
+    // run_options::file_size_limit allows: every write to it passes the
+    // limit ("program >> big.log" under "ulimit -f").
+    file_at_size_limit,
 };
 
 struct run_options {
@@ -52,6 +56,10 @@ struct run_options {
     // A limit on the program's address space in bytes (RLIMIT_AS, as
     // "ulimit -v" sets it in KiB).
     std::optional<long> memory_limit;
+    // A limit on the processes and threads of the program's user
+    // (RLIMIT_NPROC, as "ulimit -u" sets it); root is not held to it, so a
+    // run with one is unprivileged too.
+    std::optional<long> process_limit;
     // Run as the user nobody when the tests run as root, so that file
     // permissions apply to the program. It runs from a copy that nobody can
     // reach wherever the build tree is; the directory must let nobody in.

@@ -2,8 +2,10 @@
 # Runs the main command where it used to go wrong: switches on the
 # description's first line beyond -p and -b, a description movegen rejects, a
 # card program that fails, a start from another folder before anything is
-# built, and a movement in the text format with check findings, one movetext
-# refuses and one without a header. Checks what it says, its status and the
+# built, a movement in the text format with check findings, one movetext
+# refuses and one without a header, inputs that never end, names with control
+# bytes, an output folder that cannot be made, an interrupted run and a
+# number too large for its field. Checks what it says, its status and the
 # files it leaves:
 #   tools/tests/make_cards_faults_test.sh BUILD_DIR
 set -eu
@@ -521,6 +523,137 @@ expect_file "$folder" said ''
 expect_file "$folder" complained "make_cards: the first line of $(cd "$folder" && pwd -P)/comment.asc is no header 'pairs tables rounds board-groups 0'
 "
 test ! -e "$folder/cards" || fail "text-without-header: a folder cards was made"
+
+# -- Inputs that never end, or whose first line does not: a link to /dev/zero
+# or to /dev/urandom, a pipe that a writer would feed forever, one line of
+# 3 MB, and one that starts with the switches. Each is refused within a
+# second, in one line, before a folder is made.
+folder=$work/endless
+mkdir "$folder"
+ln -s /dev/zero "$folder/zero.asc"
+ln -s /dev/urandom "$folder/random.txt"
+mkfifo "$folder/fed.txt"
+yes > "$folder/fed.txt" 2> /dev/null &
+feeder=$!
+head -c 3000000 /dev/zero | tr '\0' x > "$folder/long.txt"
+{
+    printf '# 8 pairs: movegen -p8 -b7 '
+    head -c 3000000 /dev/zero | tr '\0' x
+} > "$folder/long-switches.txt"
+here=$(cd "$folder" && pwd -P)
+while IFS='|' read -r name message; do
+    start=$(date +%s%N)
+    status=0
+    (cd "$folder" && MOVEMENTS_BIN=$build timeout 10 "$top/tools/make_cards.sh" "$name" cards \
+        > said 2> complained) || status=$?
+    took=$((($(date +%s%N) - start) / 1000000))
+    echo "$status" > "$folder/status"
+    expect_status "$folder" 1
+    test "$took" -lt 1000 || fail "endless $name: the main command took $took ms"
+    expect_file "$folder" said ''
+    expect_file "$folder" complained "make_cards: $(printf '%s' "$message" | sed "s|HERE|$here|")
+"
+    test ! -e "$folder/cards" || fail "endless $name: a folder cards was made"
+done << 'EOF'
+zero.asc|cannot read the description /dev/zero: it is not a regular file
+random.txt|cannot read the description /dev/urandom: it is not a regular file
+fed.txt|cannot read the description HERE/fed.txt: it is not a regular file
+long.txt|the first line of HERE/long.txt is longer than 4096 bytes
+long-switches.txt|the first line of HERE/long-switches.txt is longer than 4096 bytes
+EOF
+kill "$feeder" 2> /dev/null || true
+
+# -- Names with control bytes are shown as the programs show them, each byte
+# outside printable ASCII as \xHH, so that a crafted name cannot set the
+# terminal's title or colour.
+folder=$work/control-bytes
+mkdir "$folder"
+here=$(cd "$folder" && pwd -P)
+title=$(printf 'x\033]0;owned\007.txt')
+write_description "$folder/$title" "# no switches" ""
+status=0
+(cd "$folder" && MOVEMENTS_BIN=$build "$top/tools/make_cards.sh" "$title" cards \
+    > said 2> complained) || status=$?
+echo "$status" > "$folder/status"
+expect_status "$folder" 1
+expect_file "$folder" complained "make_cards: the first line of $here/"'x\x1b]0;owned\x07.txt'" does not say 'movegen -pN -bN'
+"
+write_description "$folder/description.txt" "# movegen -p8 -b7" "8 NS"
+mkdir "$folder/$(printf 'red\033[31m')"
+status=0
+(cd "$folder" && MOVEMENTS_BIN=$build "$top/tools/make_cards.sh" description.txt \
+    "$(printf 'red\033[31m')" > said 2> complained) || status=$?
+echo "$status" > "$folder/status"
+expect_status "$folder" 1
+expect_file "$folder" complained 'make_cards: red\x1b[31m exists already; name a fresh folder
+'
+
+# -- An output folder that cannot be made, as its parent is a file: the main
+# command's own line, not mkdir's.
+folder=$work/unmade-folder
+mkdir "$folder"
+write_description "$folder/description.txt" "# movegen -p8 -b7" "8 NS"
+: > "$folder/parent"
+status=0
+(cd "$folder" && MOVEMENTS_BIN=$build "$top/tools/make_cards.sh" description.txt parent/cards \
+    > said 2> complained) || status=$?
+echo "$status" > "$folder/status"
+expect_status "$folder" 1
+expect_file "$folder" said ''
+expect_file "$folder" complained 'make_cards: cannot make the output folder parent/cards
+'
+
+# -- A run interrupted or terminated while pdfcards works, as by Ctrl-C or
+# kill: the main command says so, names the folder with what was written so
+# far, and ends with the signal's status. timeout sends the signal to the
+# whole group, the command and the program it waits for.
+if command -v timeout > /dev/null; then
+    for signal in INT TERM; do
+        folder=$work/interrupted-$signal
+        mkdir "$folder"
+        write_description "$folder/description.txt" "# movegen -p8 -b7" "8 EW 2 3 5 7"
+        make_bin "$folder/bin"
+        rm "$folder/bin/pdfcards/pdfcards"
+        printf '#!/bin/sh\nexec sleep 10\n' > "$folder/bin/pdfcards/pdfcards"
+        chmod +x "$folder/bin/pdfcards/pdfcards"
+        status=0
+        (cd "$folder" && MOVEMENTS_BIN=$folder/bin timeout --preserve-status -s "$signal" 2 \
+            "$top/tools/make_cards.sh" description.txt cards > said 2> complained) || status=$?
+        echo "$status" > "$folder/status"
+        if [ "$signal" = INT ]; then
+            expect_status "$folder" 130
+            said_why=interrupted
+        else
+            expect_status "$folder" 143
+            said_why=terminated
+        fi
+        expect_file "$folder" said "== movegen -p8 -r7 -b7
+== pdfcards -p8 -r7
+"
+        # Before them bash may tell of the program the signal ended
+        # ("Terminated").
+        tail -n 2 "$folder/complained" > "$folder/last-lines"
+        expect_file "$folder" last-lines "make_cards: $said_why
+make_cards: the partial output is in cards
+"
+    done
+else
+    echo "SKIP: timeout is not installed: no interrupted run"
+fi
+
+# -- A number too large for its field, on the first line, reaches movegen as
+# it is written, and its message shows it so.
+folder=$work/huge-pairs
+mkdir "$folder"
+write_description "$folder/description.txt" "# movegen -p4294967297 -b7" "8 NS"
+run_main "$folder" "$build"
+expect_status "$folder" 1
+expect_file "$folder" said "== movegen -p4294967297 -b7
+"
+expect_file "$folder" complained "movegen: Bad number of pairs 4294967297, expected 2 to 255
+make_cards: movegen ended with status 1
+make_cards: the partial output is in cards
+"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures checks failed"
