@@ -390,7 +390,7 @@ void write_round_row(pdf_document& out, const pdf_card_layout& layout, const car
                      int r) {
     const chart_entry& e = deck.movement->at(p, r);
     int b = e.board_set;
-    int band = (r - 1) % deck.rows_per_card;
+    int band = band_of_round(deck, r) - 1;
     show_single_number(out, layout, layout.round, band, r);
     if (sits_out(*deck.movement, p, r)) {
         show_in_row(out, on_band(layout.pause, band), "Pause");

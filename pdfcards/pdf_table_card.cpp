@@ -20,7 +20,7 @@ void write_table_round_row(pdf_document& out, const pdf_table_card_layout& layou
     const table_round& game = table_card_of(deck, {card, 1}).rounds[r - 1];
     const pdf_card_layout& rows = layout.card;
     const int b = game.board_set;
-    const int band = (r - 1) % deck.rows_per_card;
+    const int band = band_of_round(deck, r) - 1;
     show_single_number(out, rows, rows.round, band, r);
     if (game.empty) {
         show_in_row(out, on_band(layout.free, band), "frei");
