@@ -15,6 +15,7 @@ card_deck read_card_deck(const settings& options, chart& movement, report_form f
     deck.extra_pair = options.extra_pair;
     deck.rows_per_card = rows_per_card(options.rounds);
     deck.card_parts = card_parts(options.rounds);
+    deck.boards_a_round = options.boards_per_round_given ? options.boards_per_round : 0;
     deck.highest_board_set = read_movement_file(options.input_name, movement);
     print_analysis_report(movement, deck.highest_board_set, form);
     deck.director = find_director(movement);

@@ -37,6 +37,9 @@ struct card_deck {
     std::int16_t highest_board_set = 0;
     std::int16_t rows_per_card = least_rows_per_card;  // the round bands of every card
     std::int16_t card_parts = 1;                       // the card places each pair's card takes
+    // "-aN": the boards a round, which the cards show in one board column;
+    // 0 without it: the columns of two and of three boards a round.
+    std::int16_t boards_a_round = 0;
     // The table cards, once made (write_table_card_files); a table card's
     // place holds its index from 1 where a guide card's holds the pair.
     const std::vector<table_card>* table_cards = nullptr;

@@ -64,6 +64,11 @@ settings scan_arguments(int argc, const char* const* argv, program_kind program)
             s.table_cards = true;
         } else if (is_card_program(program) && starts_with(argument, "-m")) {
             s.movement_sheet = true;
+        } else if (is_card_program(program) && starts_with(argument, "-z")) {
+            s.travellers = true;
+        } else if (is_card_program(program) && starts_with(argument, "-a")) {
+            s.boards_per_round_given =
+                read_number(argument + 2, &s.boards_per_round) || s.boards_per_round_given;
         } else if (is_card_program(program) && starts_with(argument, "+")) {
             read_number(argument + 1, &s.extra_pair);
         } else if (takes_board_sets(program) && starts_with(argument, "-b")) {
@@ -110,6 +115,10 @@ void check_counts(const settings& counts, program_kind program) {
     if (is_card_program(program) && seated != counts.pairs && counts.extra_pair == seated) {
         fatal("Bad extra-table pair %d: it is the sit-out pair of %d pairs and plays no game\n",
               counts.extra_pair, counts.pairs);
+    }
+    if (is_card_program(program) && counts.boards_per_round_given &&
+        (counts.boards_per_round < 1 || counts.boards_per_round > 9)) {
+        fatal("Bad number of boards a round %d, expected 1 to 9\n", counts.boards_per_round);
     }
     if (program == program_kind::movetext && counts.csv &&
         (counts.boards_per_round < 1 || counts.boards_per_round > 255)) {
