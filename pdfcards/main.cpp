@@ -1,14 +1,18 @@
 // pdfcards: reads a movement file, prints its analysis, and writes a guide
 // card for every pair, nine to a page, as one PDF file; with -t a table card
-// for every table and with -m the director's movement sheet instead, each
-// as a PDF file of its own.
+// for every table and the set-up of the first round, with -m the director's
+// movement sheet and with -z a traveller for every board instead, each as a
+// PDF file of its own.
 #include "chart.h"
 #include "command_line.h"
 #include "fatal.h"
 #include "guide_cards.h"
 #include "pdf_page.h"
+#include "pdf_print.h"
 #include "pdf_sheet.h"
+#include "set_up_page.h"
 #include "standard_output.h"
+#include "traveller_pages.h"
 
 int main(int argc, char** argv) {
     guard_standard_output();
@@ -20,15 +24,19 @@ int main(int argc, char** argv) {
     // reachable to the very end, so a leak checker does not count it.
     static chart movement = allocate_chart(options.pairs, options.rounds);
     card_deck deck = read_card_deck(options, movement, report_form::pscards);
-    // -t and -m write what they name instead of the guide cards.
-    if (!options.table_cards && !options.movement_sheet) {
+    // -t, -m and -z write what they name instead of the guide cards.
+    if (!options.table_cards && !options.movement_sheet && !options.travellers) {
         write_pdf_cards(deck);
     }
     if (options.table_cards) {
         write_pdf_table_cards(deck);
+        write_set_up_file(deck, ".pdf", write_pdf_print);
     }
     if (options.movement_sheet) {
         write_sheet_file(options, deck, ".pdf", write_pdf_sheet);
+    }
+    if (options.travellers) {
+        write_traveller_file(deck, ".pdf", write_pdf_print);
     }
     close_standard_output();
     return 0;
