@@ -1,14 +1,17 @@
-// The boards' numbers, dealers and vulnerabilities, and the travellers'
-// rows, on movements made by hand.
+// The boards' numbers, dealers and vulnerabilities, the travellers' rows,
+// on movements made by hand, and their frames on the pages.
 #include "travellers.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "card_fixture.h"
 #include "movement_fixtures.h"
+#include "traveller_pages.h"
 
 namespace {
 
@@ -124,6 +127,43 @@ TEST_F(travellers_of, leave_out_the_sit_out_and_the_sets_no_game_plays) {
     EXPECT_EQ(described(make_travellers(make_table_cards(deck), 1)),
               (std::vector<std::string>{"1 N: 1/1 1-2 3/3 2-3", "2 E: 1/3 3-4 2/3 1-3",
                                         "3 S: 2/2 4-2 3/1 1-4"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A frame holds 14 games; a traveller of more goes on over as many frames
+// as it needs, its games shared evenly: 15 as 8 and 7, 29 as 10, 10 and 9.
+TEST(traveller_pages, share_a_long_travellers_games_evenly_over_its_frames) {
+    std::vector<traveller> slips(3);
+    const int games[] = {14, 15, 29};
+    for (int i = 0; i < 3; ++i) {
+        slips[i].board = i + 1;
+        slips[i].rows.resize(static_cast<std::size_t>(games[i]));
+    }
+    const std::vector<traveller_frame> frames = traveller_frames(slips);
+    const struct {
+        int board, part, parts, first_row, last_row;
+    } expected[] = {{1, 1, 1, 0, 13},  {2, 1, 2, 0, 7},   {2, 2, 2, 8, 14},
+                    {3, 1, 3, 0, 9},   {3, 2, 3, 10, 19}, {3, 3, 3, 20, 28}};
+    ASSERT_EQ(frames.size(), std::size(expected));
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        EXPECT_EQ(frames[i].slip->board, expected[i].board) << "frame " << i;
+        EXPECT_EQ(frames[i].part, expected[i].part) << "frame " << i;
+        EXPECT_EQ(frames[i].parts, expected[i].parts) << "frame " << i;
+        EXPECT_EQ(frames[i].first_row, expected[i].first_row) << "frame " << i;
+        EXPECT_EQ(frames[i].last_row, expected[i].last_row) << "frame " << i;
+    }
+    // Six frames, two to a page; the last page's second frame stands from
+    // 153.5 mm down to 287 mm, 10 mm above the page's foot.
+    const std::vector<print_page> pages = lay_out_travellers(slips);
+    ASSERT_EQ(pages.size(), 3u);
+    double lowest = 0;
+    for (const print_rule& rule : pages[2].rules) {
+        lowest = std::max({lowest, rule.y1, rule.y2});
+    }
+    EXPECT_DOUBLE_EQ(lowest, 287);
 }
 
 }  // namespace

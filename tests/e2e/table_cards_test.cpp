@@ -19,6 +19,8 @@
 #include "card_sweep.h"
 #include "guide_cards.h"
 #include "hand_written_movements.h"
+#include "movement_cases.h"
+#include "movement_csv.h"
 #include "pdf_words.h"
 #include "program_run.h"
 
@@ -172,33 +174,6 @@ table_rows rows_of_cards(const std::vector<card_text>& texts, int rows) {
     return cards;
 }
 
-// One row of movetext's CSV.
-struct csv_row {
-    int round;
-    int table;
-    int north_south;
-    int east_west;
-    int board_set;
-    int first_board;
-    int last_board;
-};
-
-std::vector<csv_row> csv_rows(const std::string& csv) {
-    std::vector<csv_row> rows;
-    std::vector<std::string> lines = lines_of(csv);
-    EXPECT_EQ(lines.front(), "round,table,ns,ew,board_set,first_board,last_board");
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        csv_row row;
-        EXPECT_EQ(std::sscanf(lines[i].c_str(), "%d,%d,%d,%d,%d,%d,%d", &row.round, &row.table,
-                              &row.north_south, &row.east_west, &row.board_set, &row.first_board,
-                              &row.last_board),
-                  7)
-            << lines[i];
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 // A game of the CSV at the table the cards show it at: one above the last
 // with the extra pair in it.
 struct game {
@@ -270,47 +245,7 @@ table_rows rows_from_csv(const std::string& two_boards, const std::string& three
     return cards;
 }
 
-std::string two_digits(int number) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d", number);
-    return text;
-}
-
-enum class source { example, hand_written, sweep };
-
-struct table_case {
-    const char* row;
-    int pairs;
-    int rounds;
-    source from;
-    const char* file;                   // the example's description or the hand-written movement
-    int board_sets;                     // movegen's -b, or the sweep's board sets
-    std::vector<std::string> switches;  // of the card programs besides -p, -r, -t and -s
-};
-
-// Makes the case's movement file in the directory; its name.
-std::string make_movement(const scratch_directory& work, const table_case& c) {
-    const std::string stem = two_digits((c.pairs + 1) / 2) + two_digits(c.rounds);
-    if (c.from == source::hand_written) {
-        convert_hand_written_movement(work, c.file);
-        return "brip" + stem + ".fr";
-    }
-    if (c.from == source::sweep) {
-        sweep_case sweep = {"tables", c.pairs, c.rounds, c.board_sets, {}};
-        write_file(work.file(sweep_input_name(sweep)), sweep_movement_file(sweep));
-        return sweep_input_name(sweep);
-    }
-    write_file(work.file("description.txt"),
-               read_file(std::string(SOURCE_DIR) + "/examples/" + c.file));
-    program_result made = run_program(
-        movegen_path(),
-        {"-p" + std::to_string(c.pairs), "-b" + std::to_string(c.board_sets), "description.txt"},
-        work.path());
-    EXPECT_EQ(made.status, 0) << made.err;
-    return "brip" + stem + ".fr";
-}
-
-std::vector<table_case> table_cases() {
+std::vector<movement_case> movement_cases() {
     return {
         {"14 pairs", 14, 13, source::example, "fair07.txt", 13, {}},
         {"14 pairs, pair 5 at an extra table", 14, 13, source::example, "fair07.txt", 13, {"+5"}},
@@ -326,7 +261,7 @@ TEST(table_cards, show_every_row_as_movetext_gives_the_movement_in_every_format)
     if (!have_pdftotext && real_clients_required()) {
         FAIL() << "REQUIRE_REAL_CLIENTS=1, but pdftotext is missing";
     }
-    for (const table_case& c : table_cases()) {
+    for (const movement_case& c : movement_cases()) {
         SCOPED_TRACE(c.row);
         scratch_directory work;
         const std::string movement = make_movement(work, c);
