@@ -131,8 +131,11 @@ std::string common_rules(const card_deck& deck) {
 
 // The rules between the guide card's table, direction, opponent and board
 // columns.
-const std::vector<double> guide_inner_rules = {seat_column_right, opponent_column_right,
+const std::vector<double>& guide_inner_rules() {
+    static const std::vector<double> values = {seat_column_right, opponent_column_right,
                                                two_boards_column_right};
+    return values;
+}
 
 // The inner column rules at xs in the stretches spans.
 void add_inner_column_rules(pdf_document& out, const std::vector<rule_span>& spans,
@@ -234,8 +237,11 @@ face row_face(double scale) {
 }
 
 // The guide card's column headings.
-const std::vector<pdf_heading> guide_headings = {
-    {3, "RUNDE"}, {32, "AM TISCH ALS"}, {77.5, "GEGNER"}, {110, "2 BOARDS"}, {150, "3 BOARDS"}};
+const std::vector<pdf_heading>& guide_headings() {
+    static const std::vector<pdf_heading> values = {
+        {3, "RUNDE"}, {32, "AM TISCH ALS"}, {77.5, "GEGNER"}, {110, "2 BOARDS"}, {150, "3 BOARDS"}};
+    return values;
+}
 
 std::string column_headings(const std::vector<pdf_heading>& columns) {
     std::string headings = face_selection(heading_face);
@@ -469,7 +475,7 @@ void set_board_ranges(const pdf_card_layout& layout, double middle, range_places
 }
 
 pdf_card_layout layout_pdf_cards(const card_deck& deck) {
-    pdf_card_layout layout = layout_pdf_card_rows(deck, guide_headings);
+    pdf_card_layout layout = layout_pdf_card_rows(deck, guide_headings());
     layout.table = number_places_of(layout, {41, 35, 48});
     layout.versus = number_places_of(layout, {90, 84, 97});
     layout.direction = text_place_at(layout, 52);
@@ -493,7 +499,7 @@ void begin_pdf_card(pdf_document& out, const pdf_card_layout& layout, int w, int
 void write_pdf_card_part(pdf_document& out, const card_deck& deck, const pdf_card_layout& layout,
                          card_place card, int w, int c) {
     begin_pdf_card(out, layout, w, c, inner_rule_spans(deck, card.pair, card.part),
-                   guide_inner_rules);
+                   guide_inner_rules());
     write_pdf_card_title(out, deck, card.part, "Laufkarte", "f\\374r Paar", card.pair);
     write_marks(out, deck, card.pair);
     write_pdf_text(out, layout.header_end);

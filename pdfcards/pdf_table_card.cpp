@@ -8,12 +8,18 @@ namespace {
 
 // The headings and inner rules of the PostScript table card; its other
 // places are in card_geometry.h.
-const std::vector<pdf_heading> table_headings = {{3, "RUNDE"},      {34, "NS"},
-                                                 {53, "OW"},        {74, "2 BOARDS"},
-                                                 {114, "3 BOARDS"}, {149.7, "WEITER AN"}};
-const std::vector<double> table_inner_rules = {north_south_column_right, east_west_column_right,
+const std::vector<pdf_heading>& table_headings() {
+    static const std::vector<pdf_heading> values = {{3, "RUNDE"},      {34, "NS"},
+                                                    {53, "OW"},        {74, "2 BOARDS"},
+                                                    {114, "3 BOARDS"}, {149.7, "WEITER AN"}};
+    return values;
+}
+const std::vector<double>& table_inner_rules() {
+    static const std::vector<double> values = {north_south_column_right, east_west_column_right,
                                                table_two_boards_column_right,
                                                table_three_boards_column_right};
+    return values;
+}
 
 void write_table_round_row(pdf_document& out, const pdf_table_card_layout& layout,
                            const card_deck& deck, int card, int r) {
@@ -45,7 +51,7 @@ void write_table_round_row(pdf_document& out, const pdf_table_card_layout& layou
 
 pdf_table_card_layout layout_pdf_table_cards(const card_deck& deck) {
     pdf_table_card_layout layout;
-    layout.card = layout_pdf_card_rows(deck, table_headings);
+    layout.card = layout_pdf_card_rows(deck, table_headings());
     const pdf_card_layout& rows = layout.card;
     layout.north_south = number_places_of(rows, table_north_south_numbers);
     layout.east_west = number_places_of(rows, table_east_west_numbers);
@@ -64,7 +70,7 @@ void write_pdf_table_card_part(pdf_document& out, const card_deck& deck,
     const pdf_card_layout& rows = layout.card;
     begin_pdf_card(out, rows, w, c,
                    rule_spans_between_blank_rows(deck, card.pair, card.part, table_is_free),
-                   table_inner_rules);
+                   table_inner_rules());
     write_pdf_card_title(out, deck, card.part, "Tischkarte", "f\\374r Tisch",
                          table_card_of(deck, card).table);
     write_pdf_text(out, rows.header_end);

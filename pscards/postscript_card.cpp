@@ -284,13 +284,16 @@ void write_round_row(text_block& out, const card_deck& deck, int p, int r) {
 }
 
 // The guide card's column headings, each with the rule right of its column.
-const std::vector<postscript_heading> guide_headings = {
-    {3, "RUNDE", round_column_right, false},
-    {32, "AM TISCH ALS", seat_column_right, true},
-    {77.5, "GEGNER", opponent_column_right, true},
-    {110, "2 BOARDS", two_boards_column_right, true},
-    {150, "3 BOARDS", 0, false},
-};
+const std::vector<postscript_heading>& guide_headings() {
+    static const std::vector<postscript_heading> values = {
+        {3, "RUNDE", round_column_right, false},
+        {32, "AM TISCH ALS", seat_column_right, true},
+        {77.5, "GEGNER", opponent_column_right, true},
+        {110, "2 BOARDS", two_boards_column_right, true},
+        {150, "3 BOARDS", 0, false},
+    };
+    return values;
+}
 
 }  // namespace
 
@@ -302,7 +305,7 @@ void write_postscript_card_part(text_block& out, const card_deck& deck, card_pla
     write_postscript_table_count(out, deck);
     write_postscript_round_rules(out, deck);
     write_postscript_headings(out, deck, inner_rule_spans(deck, card.pair, card.part),
-                              guide_headings);
+                              guide_headings());
     write_round_rows(out, deck, card, write_round_row);
     append_formatted(out, "grestore\n");
 }

@@ -8,14 +8,17 @@
 namespace {
 
 // The column headings and the rules right of their columns.
-const std::vector<postscript_heading> table_headings = {
-    {3, "RUNDE", round_column_right, false},
-    {34, "NS", north_south_column_right, true},
-    {53, "OW", east_west_column_right, true},
-    {74, "2 BOARDS", table_two_boards_column_right, true},
-    {114, "3 BOARDS", table_three_boards_column_right, true},
-    {149.7, "WEITER AN", 0, false},
-};
+const std::vector<postscript_heading>& table_headings() {
+    static const std::vector<postscript_heading> values = {
+        {3, "RUNDE", round_column_right, false},
+        {34, "NS", north_south_column_right, true},
+        {53, "OW", east_west_column_right, true},
+        {74, "2 BOARDS", table_two_boards_column_right, true},
+        {114, "3 BOARDS", table_three_boards_column_right, true},
+        {149.7, "WEITER AN", 0, false},
+    };
+    return values;
+}
 
 void write_number(text_block& out, const card_deck& deck, const row_place& row, int number,
                   const number_column& column) {
@@ -59,7 +62,7 @@ void write_postscript_table_card_part(text_block& out, const card_deck& deck, ca
     write_postscript_round_rules(out, deck);
     write_postscript_headings(
         out, deck, rule_spans_between_blank_rows(deck, card.pair, card.part, table_is_free),
-        table_headings);
+        table_headings());
     write_round_rows(out, deck, card, write_table_round_row);
     append_formatted(out, "grestore\n");
 }

@@ -120,13 +120,16 @@ void write_latex_row_rules(text_block& out, const card_deck& deck) {
 namespace {
 
 // The guide card's column headings, each with the rule right of its column.
-const std::vector<latex_heading> guide_headings = {
-    {14, "RUN-", 14, "DE", round_column_right, false},
-    {52, "AM TISCH", 60, "ALS", seat_column_right, true},
-    {90, "GEG-", 90, "NER", opponent_column_right, true},
-    {124, "BEI~~2", 124, "BOARDS", two_boards_column_right, true},
-    {164, "BEI~~3", 164, "BOARDS", 0, false},
-};
+const std::vector<latex_heading>& guide_headings() {
+    static const std::vector<latex_heading> values = {
+        {14, "RUN-", 14, "DE", round_column_right, false},
+        {52, "AM TISCH", 60, "ALS", seat_column_right, true},
+        {90, "GEG-", 90, "NER", opponent_column_right, true},
+        {124, "BEI~~2", 124, "BOARDS", two_boards_column_right, true},
+        {164, "BEI~~3", 164, "BOARDS", 0, false},
+    };
+    return values;
+}
 
 }  // namespace
 
@@ -224,7 +227,7 @@ void write_latex_card_part(text_block& out, const card_deck& deck, card_place ca
     write_marks(out, deck, card.pair);
     write_latex_table_count(out, deck);
     write_latex_row_rules(out, deck);
-    write_latex_headings(out, inner_rule_spans(deck, card.pair, card.part), guide_headings);
+    write_latex_headings(out, inner_rule_spans(deck, card.pair, card.part), guide_headings());
     write_round_rows(out, deck, card, write_round_row);
     append_formatted(out, "\\end{picture}}}\n");
 }

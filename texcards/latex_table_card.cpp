@@ -9,14 +9,17 @@ namespace {
 
 // The column headings, each centred on its column, and the rules right of
 // the columns.
-const std::vector<latex_heading> table_headings = {
-    {14, "RUN-", 14, "DE", round_column_right, false},
-    {38, "NS", 0, nullptr, north_south_column_right, true},
-    {58, "OW", 0, nullptr, east_west_column_right, true},
-    {88, "BEI~~2", 88, "BOARDS", table_two_boards_column_right, true},
-    {128, "BEI~~3", 128, "BOARDS", table_three_boards_column_right, true},
-    {next_table_middle, "WEITER", next_table_middle, "AN", 0, false},
-};
+const std::vector<latex_heading>& table_headings() {
+    static const std::vector<latex_heading> values = {
+        {14, "RUN-", 14, "DE", round_column_right, false},
+        {38, "NS", 0, nullptr, north_south_column_right, true},
+        {58, "OW", 0, nullptr, east_west_column_right, true},
+        {88, "BEI~~2", 88, "BOARDS", table_two_boards_column_right, true},
+        {128, "BEI~~3", 128, "BOARDS", table_three_boards_column_right, true},
+        {next_table_middle, "WEITER", next_table_middle, "AN", 0, false},
+    };
+    return values;
+}
 
 // The middles of the columns of the pairs and of the board ranges.
 constexpr double north_south_middle = (round_column_right + north_south_column_right) / 2;
@@ -58,7 +61,7 @@ void write_latex_table_card_part(text_block& out, const card_deck& deck, card_pl
     write_latex_row_rules(out, deck);
     write_latex_headings(out,
                          rule_spans_between_blank_rows(deck, card.pair, card.part, table_is_free),
-                         table_headings);
+                         table_headings());
     write_round_rows(out, deck, card, write_table_round_row);
     append_formatted(out, "\\end{picture}}}\n");
 }

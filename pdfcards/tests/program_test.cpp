@@ -103,8 +103,7 @@ TEST(pdfcards_program, writes_every_page_into_one_file_whatever_the_switches) {
 }
 
 // With "-t" one file brt....pdf holds a table card for every table played
-// at, where the guide cards would stand, beside the set-up in brs....pdf,
-// and no guide card is written. The
+// at, where the guide cards would stand, and no guide card is written. The
 // round robin seats the sit-out pair of an odd count at table 1 in every
 // round, which so gets no card; with an extra pair its games are at the
 // extra table after the others.
@@ -134,9 +133,7 @@ TEST(pdfcards_program, writes_a_table_card_for_every_table_played_at_instead_of_
         EXPECT_EQ(run.result.status, 0);
         EXPECT_EQ(run.result.err, "");
         EXPECT_EQ(run.result.out, guide.result.out);
-        const std::string set_up = "brs" + c.name.substr(3);
-        ASSERT_EQ(names_of(run.files), (std::vector<std::string>{set_up, c.name}));
-        EXPECT_NE(run.files[set_up].find("/Title (" + set_up + ")"), std::string::npos);
+        ASSERT_EQ(names_of(run.files), std::vector<std::string>{c.name});
         const std::string& pdf = run.files[c.name];
         EXPECT_NE(pdf.find("/Title (" + c.name + ")"), std::string::npos);
         std::vector<std::string> pages = page_contents(pdf);
