@@ -1,8 +1,8 @@
 // pdfcards: reads a movement file, prints its analysis, and writes a guide
 // card for every pair, nine to a page, as one PDF file; with -t a table card
-// for every table and the set-up of the first round, with -m the director's
-// movement sheet and with -z a traveller for every board instead, each as a
-// PDF file of its own.
+// for every table, with -m the director's movement sheet and with -z a
+// traveller for every board and the set-up of the first round instead, each
+// as a PDF file of its own.
 #include "chart.h"
 #include "command_line.h"
 #include "fatal.h"
@@ -30,13 +30,13 @@ int main(int argc, char** argv) {
     }
     if (options.table_cards) {
         write_pdf_table_cards(deck);
-        write_set_up_file(deck, ".pdf", write_pdf_print);
     }
     if (options.movement_sheet) {
         write_sheet_file(options, deck, ".pdf", write_pdf_sheet);
     }
     if (options.travellers) {
         write_traveller_file(deck, ".pdf", write_pdf_print);
+        write_set_up_file(deck, ".pdf", write_pdf_print);
     }
     close_standard_output();
     return 0;

@@ -199,13 +199,13 @@ mv "brm${stem#brip}.pdf" sheet.pdf
 "$pdfcards" -t "${card_switches[@]}" > /dev/null || stop "pdfcards -t ended with status $?"
 [ -f "brt${stem#brip}.pdf" ] || stop "pdfcards -t wrote no brt${stem#brip}.pdf"
 mv "brt${stem#brip}.pdf" tables.pdf
-# Beside them the set-up: which board set goes to which table before round 1.
-[ -f "brs${stem#brip}.pdf" ] || stop "pdfcards -t wrote no brs${stem#brip}.pdf"
-mv "brs${stem#brip}.pdf" setup.pdf
-# A traveller for every board, on which the tables write their scores.
+# A traveller for every board, on which the tables write their scores, and
+# the set-up: which board set goes to which table before round 1.
 "$pdfcards" -z "${card_switches[@]}" > /dev/null || stop "pdfcards -z ended with status $?"
 [ -f "brz${stem#brip}.pdf" ] || stop "pdfcards -z wrote no brz${stem#brip}.pdf"
 mv "brz${stem#brip}.pdf" travellers.pdf
+[ -f "brs${stem#brip}.pdf" ] || stop "pdfcards -z wrote no brs${stem#brip}.pdf"
+mv "brs${stem#brip}.pdf" setup.pdf
 
 echo "== pscards ${card_switches[*]} and texcards ${card_switches[*]}"
 "$pscards" "${card_switches[@]}" > pscards-report.txt ||

@@ -147,6 +147,34 @@ TEST(pdfcards_program, writes_a_table_card_for_every_table_played_at_instead_of_
     }
 }
 
+// With "-z" the travellers go to brz....pdf and the set-up to brs....pdf,
+// each titled with its name, whatever "-s" says, and no guide card is
+// written; with "-a3" the same games carry three boards each, so half as many
+// travellers again, two to a page. The sweep's movement of 14 pairs in 13
+// rounds plays every one of its 7 board sets: of 2 boards, 14 travellers on
+// 7 pages; of 3 boards, 21 on 11 pages. The set-up takes one page.
+TEST(pdfcards_program, writes_the_travellers_and_the_set_up_instead_of_guide_cards) {
+    const struct {
+        std::vector<std::string> arguments;
+        int traveller_pages;
+    } cases[] = {{{"-z"}, 7}, {{"-z", "-s"}, 7}, {{"-z", "-a3"}, 11}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.back());
+        pdf_run run(14, 13, 7, c.arguments);
+        EXPECT_EQ(run.result.status, 0);
+        EXPECT_EQ(run.result.err, "");
+        ASSERT_EQ(names_of(run.files), (std::vector<std::string>{"brs0713.pdf", "brz0713.pdf"}));
+        for (const char* name : {"brs0713.pdf", "brz0713.pdf"}) {
+            EXPECT_NE(run.files[name].find("/Title (" + std::string(name) + ")"),
+                      std::string::npos);
+            expect_qpdf_accepts(run.work, name);
+        }
+        EXPECT_EQ(page_contents(run.files["brz0713.pdf"]).size(),
+                  static_cast<std::size_t>(c.traveller_pages));
+        EXPECT_EQ(page_contents(run.files["brs0713.pdf"]).size(), 1u);
+    }
+}
+
 TEST(pdfcards_program, writes_the_same_bytes_with_and_without_the_single_file_switch) {
     pdf_run pages(14, 13, 7, {});
     pdf_run single(14, 13, 7, {"-s"});

@@ -1,4 +1,6 @@
-// pdfcards' travellers (-z) and set-up (-t) as a reader sees them: their words
+// The travellers and the set-up (both -z) of every card program as a reader
+// sees them: each format's file made into PDF by its own tool (Ghostscript's
+// ps2pdf for PostScript, pdflatex for LaTeX, none for pdfcards), its words
 // found with their places by pdftotext, every traveller's games read back in
 // the order they stand, board by board, and every table's first board set and
 // the sets on the stand read back from the set-up, each compared with what
@@ -6,13 +8,14 @@
 // round. The dealer and the vulnerability of every board are checked against
 // the standard cycle of 16 boards, written out here. The rendered pages are
 // measured too: no text on another or on a rule, every text on the page,
-// every digit at least 2 mm tall. Needs Ghostscript and pdftotext.
+// every digit at least 2 mm tall. Needs Ghostscript, pdflatex and pdftotext.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "card_sweep.h"
@@ -27,7 +30,7 @@ constexpr double mm_per_point = 25.4 / 72;
 
 std::string missing_tools() {
     std::string missing;
-    for (const char* tool : {"gs", "pdftotext"}) {
+    for (const char* tool : {"gs", "ps2pdf", "pdflatex", "pdftotext"}) {
         if (!have_command(tool)) {
             missing += std::string(missing.empty() ? "" : ", ") + tool;
         }
@@ -45,6 +48,36 @@ std::string missing_tools() {
         }                                                                              \
     } while (false)
 
+struct print_format {
+    const char* name;
+    std::string program;
+    const char* extension;
+    // Makes "print.pdf" of the program's file, named by its stem.
+    std::string to_pdf;
+};
+
+std::vector<print_format> print_formats() {
+    return {
+        {"postscript", pscards_path(), ".ps", "exec ps2pdf STEM.ps print.pdf"},
+        {"latex", texcards_path(), ".tex",
+         "pdflatex -interaction=nonstopmode -halt-on-error STEM.tex > latex.log && "
+         "mv STEM.pdf print.pdf"},
+        {"pdf", pdfcards_path(), ".pdf", "exec cp STEM.pdf print.pdf"},
+    };
+}
+
+// Makes print.pdf in work of the format's file of the stem.
+void make_print_pdf(const scratch_directory& work, const print_format& format,
+                    const std::string& stem) {
+    std::string command = format.to_pdf;
+    for (std::size_t at = command.find("STEM"); at != std::string::npos;
+         at = command.find("STEM")) {
+        command.replace(at, 4, stem);
+    }
+    program_result made = run_program("/bin/sh", {"-c", command}, work.path());
+    ASSERT_EQ(made.status, 0) << made.out << made.err;
+}
+
 // A word where it stands on its page: the middle of its box in millimetres
 // from the page's top left.
 struct placed_word {
@@ -53,6 +86,20 @@ struct placed_word {
     double y;
     double left;
 };
+
+// A word as the prints spell it: Ghostscript's minus sign, which the
+// ISO Latin 1 encoding of the PostScript fonts puts at the hyphen's code, as
+// the hyphen, and LaTeX's u with a combining diaeresis as the one letter.
+std::string as_printed(std::string text) {
+    const std::pair<const char*, const char*> undone[] = {{"\xe2\x88\x92", "-"},
+                                                          {"u\xcc\x88", "\xc3\xbc"}};
+    for (const auto& [from, to] : undone) {
+        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from)) {
+            text.replace(at, std::string(from).size(), to);
+        }
+    }
+    return text;
+}
 
 std::vector<std::vector<placed_word>> words_of(const scratch_directory& work,
                                                const std::string& name) {
@@ -63,7 +110,7 @@ std::vector<std::vector<placed_word>> words_of(const scratch_directory& work,
     for (const std::vector<pdf_word>& page : pdf_words_of_pages(read_file(work.file("words.html")))) {
         std::vector<placed_word> placed;
         for (const pdf_word& word : page) {
-            placed.push_back({word.text, (word.x_min + word.x_max) / 2 * mm_per_point,
+            placed.push_back({as_printed(word.text), (word.x_min + word.x_max) / 2 * mm_per_point,
                               (word.y_min + word.y_max) / 2 * mm_per_point,
                               word.x_min * mm_per_point});
         }
@@ -238,14 +285,16 @@ std::vector<std::string> set_up_from_csv(const std::string& csv, int tables, int
 
 // The set-up's pages read back: the lines under "An die Tische" and under
 // "Auf die Ablage", three blocks 65 mm apart from the left margin, each
-// block's words in order; the heading lines left out.
+// block's words in order; the heading lines left out. Every line's middle
+// stands a whole number of 3.5 mm steps below 24 mm, the top of the first.
 std::vector<std::string> set_up_read(const std::vector<std::vector<placed_word>>& pages) {
     std::vector<std::string> lines;
     bool stand = false;
     for (const std::vector<placed_word>& page : pages) {
-        std::map<long, std::map<int, std::vector<placed_word>>> by_line;  // by 0.1 mm, block
+        std::map<long, std::map<int, std::vector<placed_word>>> by_line;  // by step, block
         for (const placed_word& word : page) {
-            by_line[std::lround(word.y * 10)][static_cast<int>((word.x - 10) / 65)].push_back(word);
+            by_line[std::lround((word.y - 24) / 3.5)][static_cast<int>((word.x - 10) / 65)]
+                .push_back(word);
         }
         for (const auto& [y, blocks] : by_line) {
             std::vector<placed_word> all;
@@ -315,7 +364,7 @@ std::vector<movement_case> movement_cases() {
     };
 }
 
-TEST(pdf_prints, show_every_game_of_every_traveller_and_the_set_up_as_movetext_gives_them) {
+TEST(prints, show_every_game_of_every_traveller_and_the_set_up_as_movetext_gives_them) {
     REQUIRE_TOOLS();
     for (const movement_case& c : movement_cases()) {
         SCOPED_TRACE(c.row);
@@ -329,17 +378,22 @@ TEST(pdf_prints, show_every_game_of_every_traveller_and_the_set_up_as_movetext_g
         ASSERT_EQ(text.status, 0) << text.err;
         std::vector<std::string> arguments = counts;
         arguments.insert(arguments.end(), c.switches.begin(), c.switches.end());
-        arguments.insert(arguments.end(), {"-z", "-t", movement});
-        program_result prints = run_program(pdfcards_path(), arguments, work.path());
-        ASSERT_EQ(prints.status, 0) << prints.err;
+        arguments.insert(arguments.end(), {"-z", movement});
         const int tables = (c.pairs + 1) / 2;
         const std::string stem = two_digits(tables) + two_digits(c.rounds);
         const traveller_texts expected =
             travellers_from_csv(text.out, tables, c.pairs, extra_pair_of(c));
         ASSERT_FALSE(expected.empty());
-        EXPECT_EQ(travellers_read(words_of(work, "brz" + stem + ".pdf")), expected);
-        EXPECT_EQ(set_up_read(words_of(work, "brs" + stem + ".pdf")),
-                  set_up_from_csv(text.out, tables, c.pairs, extra_pair_of(c)));
+        for (const print_format& format : print_formats()) {
+            SCOPED_TRACE(format.name);
+            program_result prints = run_program(format.program, arguments, work.path());
+            ASSERT_EQ(prints.status, 0) << prints.err;
+            make_print_pdf(work, format, "brz" + stem);
+            EXPECT_EQ(travellers_read(words_of(work, "print.pdf")), expected);
+            make_print_pdf(work, format, "brs" + stem);
+            EXPECT_EQ(set_up_read(words_of(work, "print.pdf")),
+                      set_up_from_csv(text.out, tables, c.pairs, extra_pair_of(c)));
+        }
     }
 }
 
@@ -347,29 +401,39 @@ TEST(pdf_prints, show_every_game_of_every_traveller_and_the_set_up_as_movetext_g
 // that stay within a few dozen pages.
 struct measured_case {
     sweep_case movement;
-    const char* print;  // "-z" or "-t"
+    const char* print;  // "z" for the travellers, "s" for the set-up
     int pages;          // worked out in the comment of the case
 };
 
-void PrintTo(const measured_case& c, std::ostream* out) {
-    *out << c.movement.name << (c.print[1] == 'z' ? "_travellers" : "_set_up");
+struct rendered_case {
+    print_format format;
+    measured_case measured;
+};
+
+std::string name_of(const rendered_case& c) {
+    return std::string(c.format.name) + "_" + c.measured.movement.name +
+           (c.measured.print[0] == 'z' ? "_travellers" : "_set_up");
 }
 
-class pdf_prints_rendered : public testing::TestWithParam<measured_case> {};
+void PrintTo(const rendered_case& c, std::ostream* out) {
+    *out << name_of(c);
+}
 
-TEST_P(pdf_prints_rendered, keep_every_text_clear_on_the_page_and_tall_enough) {
+class prints_rendered : public testing::TestWithParam<rendered_case> {};
+
+TEST_P(prints_rendered, keep_every_text_clear_on_the_page_and_tall_enough) {
     REQUIRE_TOOLS();
-    const measured_case& c = GetParam();
+    const measured_case& c = GetParam().measured;
     scratch_directory work;
     write_file(work.file(sweep_input_name(c.movement)), sweep_movement_file(c.movement));
     std::vector<std::string> arguments = {"-p" + std::to_string(c.movement.pairs),
-                                          "-r" + std::to_string(c.movement.rounds), c.print};
+                                          "-r" + std::to_string(c.movement.rounds), "-z"};
     arguments.insert(arguments.end(), c.movement.arguments.begin(), c.movement.arguments.end());
-    program_result prints = run_program(pdfcards_path(), arguments, work.path());
+    program_result prints = run_program(GetParam().format.program, arguments, work.path());
     ASSERT_EQ(prints.status, 0) << prints.err;
-    const std::string name = std::string(c.print[1] == 'z' ? "brz" : "brs") +
-                             two_digits((c.movement.pairs + 1) / 2) +
-                             two_digits(c.movement.rounds) + ".pdf";
+    make_print_pdf(work, GetParam().format,
+                   std::string("br") + c.print +
+                       two_digits((c.movement.pairs + 1) / 2) + two_digits(c.movement.rounds));
     page_expectation expected;
     expected.within_cards = false;
     expected.least_page_margin_mm = 8;
@@ -381,7 +445,15 @@ TEST_P(pdf_prints_rendered, keep_every_text_clear_on_the_page_and_tall_enough) {
                             "Stiche",     "Teil",   "Aufbau",   "vor",         "der",
                             "ersten",     "An",     "die",      "Tische",      "Auf",
                             "Ablage",     "Satz",   "Boards",   "frei",        "Seite"};
-    expect_pdf_pages_measured(work, name, c.pages, [&](int) { return expected; });
+    expect_pdf_pages_measured(
+        work, "print.pdf", c.pages, [&](int) { return expected; },
+        [](const std::vector<pdf_word>& words) {
+            std::vector<pdf_word> printed = words;
+            for (pdf_word& word : printed) {
+                word.text = as_printed(word.text);
+            }
+            return printed;
+        });
 }
 
 std::vector<measured_case> measured_cases() {
@@ -389,29 +461,38 @@ std::vector<measured_case> measured_cases() {
         // 7 tables in 13 rounds, table t playing set r in round r: every
         // one of 13 sets played 7 times, 26 travellers of two boards, 13
         // pages.
-        {{"p14_r13_b13", 14, 13, 13, {}}, "-z", 13},
+        {{"p14_r13_b13", 14, 13, 13, {}}, "z", 13},
         // 4 pairs at 2 tables in 13 rounds, sets 1 and 2 both played in
         // every round: 13 games a set, the most a frame holds, and 18
         // travellers of nine boards on 9 pages.
-        {{"p4_r13_b2_nine_boards", 4, 13, 2, {"-a9"}}, "-z", 9},
+        {{"p4_r13_b2_nine_boards", 4, 13, 2, {"-a9"}}, "z", 9},
         // 12 pairs in 40 rounds, 6 tables, 11 sets: 240 games, 21 or 22 a
         // set, two frames a traveller of one board: 22 frames on 11 pages.
-        {{"p12_r40_b11_one_board", 12, 40, 11, {"-a1"}}, "-z", 11},
+        {{"p12_r40_b11_one_board", 12, 40, 11, {"-a1"}}, "z", 11},
         // 127 tables in 13 rounds, table t playing set 13(t - 1) % 255 + 1
         // in round 1: 127 tables in 43 lines, 35 of them on page 1, and the
         // other 128 sets in 43 lines on the stand, 26 of them on page 2 and
         // 17 on page 3.
-        {{"p254_r13_b255", 254, 13, 255, {}}, "-t", 3},
+        {{"p254_r13_b255", 254, 13, 255, {}}, "s", 3},
         // 13 pairs, the sit-out pair at table 1 throughout, pair 3 at the
         // extra table 8: tables 2 to 8, one of them free in round 1.
-        {{"p13_r13_b13_extra_table", 13, 13, 13, {"+3"}}, "-t", 1},
+        {{"p13_r13_b13_extra_table", 13, 13, 13, {"+3"}}, "s", 1},
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(sweep, pdf_prints_rendered, testing::ValuesIn(measured_cases()),
-                         [](const testing::TestParamInfo<measured_case>& info) {
-                             return std::string(info.param.movement.name) +
-                                    (info.param.print[1] == 'z' ? "_travellers" : "_set_up");
+std::vector<rendered_case> rendered_cases() {
+    std::vector<rendered_case> cases;
+    for (const print_format& format : print_formats()) {
+        for (const measured_case& measured : measured_cases()) {
+            cases.push_back({format, measured});
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(sweep, prints_rendered, testing::ValuesIn(rendered_cases()),
+                         [](const testing::TestParamInfo<rendered_case>& info) {
+                             return name_of(info.param);
                          });
 
 }  // namespace
