@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # From a movement to printable guide cards in one go:
 #   tools/make_cards.sh [movement] [output folder]
+#   tools/make_cards.sh -pP [-rR] [output folder], or P R [output folder]
 # The movement is a description for movegen (examples/fair07.txt, the 14-pair
 # movement, by default) or, in a file whose name ends in .asc, a movement in
 # the text format that movetext reads. Builds the programs in build/cards
@@ -15,6 +16,60 @@
 # counts the check findings by kind.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+
+# The library's movement for the counts at the head of the arguments, "-p16
+# -r9" (taken in order as the programs take them: -p also sets the rounds of
+# a round robin) or "16 9": the search's default file of the format,
+# examples/club-PP-pairs-RR-rounds.asc, in which the pairs sit freely; for a
+# round robin examples/round-robin-PP-pairs.asc where the search found one
+# fairer than the ring description, else that description. Sets
+# library_file and library_words, the arguments it took; false where the
+# arguments start with no counts.
+library_movement() { # arguments...
+    local pairs=14 rounds=13 word
+    library_words=0
+    if [[ ${1:-} =~ ^[0-9]+$ && ${2:-} =~ ^[0-9]+$ ]]; then
+        pairs=$((10#$1)) rounds=$((10#$2)) library_words=2
+    else
+        for word in "$@"; do
+            if [[ $word =~ ^-p([0-9]+)$ ]]; then
+                pairs=$((10#${BASH_REMATCH[1]}))
+                rounds=$((pairs % 2 == 1 ? pairs : pairs - 1))
+            elif [[ $word =~ ^-r([0-9]+)$ ]]; then
+                rounds=$((10#${BASH_REMATCH[1]}))
+            else
+                break
+            fi
+            library_words=$((library_words + 1))
+        done
+    fi
+    [ "$library_words" -gt 0 ] || return 1
+    local round_robin=$((pairs % 2 == 1 ? pairs : pairs - 1)) name
+    name=$(printf 'club-%02d-pairs-%02d-rounds' "$pairs" "$rounds")
+    if [ "$rounds" -eq "$round_robin" ]; then
+        name=$(printf 'round-robin-%02d-pairs' "$pairs")
+        if [ ! -f "$top/examples/$name.asc" ]; then
+            name=$(printf 'fair%02d' $(((pairs + 1) / 2)))
+            [ $((pairs % 2)) -eq 0 ] || name=$name-$pairs-pairs
+        fi
+    fi
+    library_file=$top/examples/$name.asc
+    [ -f "$library_file" ] || library_file=$top/examples/$name.txt
+    if [ ! -f "$library_file" ]; then
+        echo "make_cards: the library holds no movement for $pairs pairs in $rounds rounds;" \
+            "examples/index.md lists those it holds, and movesearch -p$pairs -r$rounds finds one" >&2
+        exit 1
+    fi
+    local others=("$top/examples/$name"-*.asc)
+    echo "== the library's movement for $pairs pairs in $rounds rounds:" \
+        "examples/${library_file##*/}"
+    if [ -f "${others[0]}" ]; then
+        echo "   (also in examples/index.md: ${others[*]##*/})"
+    fi
+}
+if library_movement "$@"; then
+    set -- "$library_file" "${@:library_words+1}"
+fi
 description=$(realpath "${1:-$top/examples/fair07.txt}")
 # A name ending in .asc, in capital or small letters as movetext takes it, is
 # a movement in the text format.

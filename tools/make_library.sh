@@ -119,11 +119,12 @@ one_format() { # pairs rounds seconds seed work
     mv "$work/$name.asc" "$examples/$name.asc"
 }
 
-# The README's figures of the ring description for a round robin of pairs:
-# "findings badness file".
+# The figures of the ring description for a round robin of pairs, as the
+# ready movements' table in docs/reference.md gives them: "findings badness
+# file".
 readme_round_robin() { # pairs
     sed -n "s/^| $1 | [0-9]* | [0-9]* | \`[^\`]*\` | \([0-9]*\) | \([0-9.]*\) | \`\(examples\/fair[0-9]*\(-$1-pairs\)\{0,1\}\.txt\)\` |$/\1 \2 \3/p" \
-        "$top/README.md" | head -n 1
+        "$top/docs/reference.md" | head -n 1
 }
 
 # One complete round robin, kept where it is fairer than the ring
@@ -136,7 +137,7 @@ one_round_robin() { # pairs seconds seed work
         die "movesearch -p$pairs failed"
     local ring found
     ring=$(readme_round_robin "$pairs")
-    [ -n "$ring" ] || die "the README gives no round robin of $pairs pairs"
+    [ -n "$ring" ] || die "docs/reference.md gives no round robin of $pairs pairs"
     found=$(report_of "$work/$name.asc" | cut -d' ' -f4-)
     # shellcheck disable=SC2086
     if fairer $found ${ring% *}; then
@@ -148,8 +149,68 @@ one_round_robin() { # pairs seconds seed work
     fi
 }
 
+# The pairs that keep one table in every round of a text movement, as
+# "16 at table 1", several joined by ", ", or "–" where every pair moves.
+# Each round line holds a North-South pair, an East-West pair and a board
+# group for every table; 0 is the sit-out pair's empty seat.
+staying_pairs_of() { # file
+    awk '
+        NR == 1 { next }
+        { sub(/#.*/, "") }
+        NF == 0 { next }
+        {
+            n = split($0, field, /[ \t,-]+/)
+            t = 0
+            for (i = 1; i <= n; i++) {
+                if (field[i] == "") continue
+                place = (t % 3)
+                if (place == 0) table = t / 3 + 1
+                if (place < 2 && field[i] + 0 > 0) {
+                    p = field[i] + 0
+                    if (!(p in seen)) { seen[p] = table; stays[p] = 1 }
+                    else if (seen[p] != table) stays[p] = 0
+                    if (p > highest) highest = p
+                }
+                t++
+            }
+        }
+        END {
+            shown = ""
+            for (p = 1; p <= highest; p++) {
+                if (p in stays && stays[p]) {
+                    shown = shown (shown == "" ? "" : ", ") p " at table " seen[p]
+                }
+            }
+            print (shown == "" ? "–" : shown)
+        }' "$1"
+}
+
+# The same for a ring description: a pair line ("14 NS") keeps its pair at
+# the table of its table line; the sit-out pair, numbered above the pairs,
+# is no pair that plays.
+staying_pairs_of_description() { # file pairs
+    awk -v pairs="$2" '
+        /^#/ || NF == 0 { next }
+        $2 == "NS" || $2 == "EW" { if ($1 + 0 <= pairs) stays[$1 + 0] = 1; next }
+        NF >= 3 { table[$2 + 0] = $1 + 0; table[$3 + 0] = $1 + 0 }
+        END {
+            shown = ""
+            for (p = 1; p <= pairs; p++) {
+                if (p in stays) shown = shown (shown == "" ? "" : ", ") p " at table " table[p]
+            }
+            print (shown == "" ? "–" : shown)
+        }' "$1"
+}
+
+# The boards a director deals for a movement: every board set at two and at
+# three boards a round, "18 | 27".
+boards_to_deal() { # board-sets
+    echo "$((2 * $1)) | $((3 * $1))"
+}
+
 # A row of the index for a text movement:
-# | pairs | tables | rounds | board sets | findings | badness | lower bound | ring | file |
+# | pairs | rounds | tables | board sets | boards at 2 | at 3 | pair that stays |
+# findings | badness | lower bound | ring | file |
 index_row() { # file
     local file=$1 comments header sets bound ring report
     report=$(report_of "$file")
@@ -171,29 +232,57 @@ index_row() { # file
     if [ -z "$bound" ] || [ -z "$ring" ]; then
         die "$file lacks the comment on the lower bound or the ring"
     fi
-    echo "| $pairs | $tables | $rounds | $sets | $findings | $badness | $bound | $ring | \`examples/${file##*/}\` |"
+    echo "| $pairs | $rounds | $tables | $sets | $(boards_to_deal "$sets") | $(staying_pairs_of "$file") | $findings | $badness | $bound | $ring | \`examples/${file##*/}\` |"
+}
+
+# A row of the index for a round robin's ring description, with the figures
+# of the ready movements' table.
+description_row() { # pairs
+    local pairs=$1 findings badness file rounds
+    read -r findings badness file <<< "$(readme_round_robin "$pairs")"
+    [ -n "$file" ] || die "docs/reference.md gives no round robin of $pairs pairs"
+    rounds=$(round_robin_rounds "$pairs")
+    echo "| $pairs | $rounds | $(tables_of "$pairs") | $rounds | $(boards_to_deal "$rounds") | $(staying_pairs_of_description "$top/$file" "$pairs") | $findings | $badness | – | – | \`$file\` |"
 }
 
 write_index() { # seconds seed date
     local seconds=$1 seed=$2 date=$3 pairs rounds file
-    local head='| Pairs | Tables | Rounds | Board sets | Check findings | Averaged badness | Lower bound | Ring movement (findings, badness) | File |'
-    local rule='|---|---|---|---|---|---|---|---|---|'
+    local head='| Pairs | Rounds | Tables | Board sets | Boards at 2 a round | Boards at 3 a round | Pair that stays | Check findings | Averaged badness | Lower bound | Ring search (findings, badness) | File |'
+    local rule='|---|---|---|---|---|---|---|---|---|---|---|---|'
     {
-        echo "# Movements for club formats"
+        echo "# Choosing a movement"
+        echo
+        echo "Find the number of pairs that came and the rounds the evening has time for: the row's file is"
+        echo "the movement to print. \`tools/make_cards.sh -pP -rR\` (or \`tools/make_cards.sh P R\`) prints"
+        echo "the default of those counts, the file \`club-PP-pairs-RR-rounds.asc\`, in which the pairs sit"
+        echo "freely (for a round robin \`round-robin-PP-pairs.asc\` where there is one, else the ring"
+        echo "description \`fair*.txt\`), and \`tools/make_cards.sh examples/NAME.asc\` prints any row. The columns:"
+        echo
+        echo "- **Tables** to set up, (pairs + 1) / 2; with an odd number of pairs one pair sits out each"
+        echo "  round."
+        echo "- **Board sets**, and the **boards to deal** for two and for three boards a round: every set is"
+        echo "  played at one table a round and passed on, table 1's to the stand."
+        echo "- **Pair that stays**: the pair that keeps its table all evening (a playing director, a pair"
+        echo "  that cannot move), or – where every pair moves."
+        echo "- **Check findings**: what is wrong with the movement, a pair that meets another twice or plays"
+        echo "  a board set twice; 0 is best. Some counts force findings."
+        echo "- **Averaged badness**: how unevenly the pairs are compared with each other on the boards; 0"
+        echo "  is perfect, the lower, the fairer. The **lower bound** is the least badness a movement of those"
+        echo "  counts without findings can have (none where the counts force findings)."
+        echo "- **Ring search**: the fairest ring movement \`movesearch -d\` found for the same counts, the"
+        echo "  figure the row is measured against."
+        echo
+        echo "Where several rows share pairs and rounds, the first is the default; a name ending in"
+        echo "\`-BB-sets.asc\` deals BB board sets, one more than the default, and is fairer for it."
+        echo "The figures are those \`movetext NAME.asc\` reports for the file: the check findings (the lines"
+        echo "it writes on the error stream) and the averaged badness; the lower bound and the ring search are"
+        echo "the file's comments. In every file the board sets move as \`movegen\` moves them: each table"
+        echo "plays the next set every round, set 1 after the last."
         echo
         echo "Made on $date by \`tools/make_library.sh $seconds $seed\`: \`movesearch -pP -rR -t$seconds -n$seed -j2\`"
         echo "for every format below (time limit $seconds s, seed $seed), and \`-bB\` for one board set more where that"
         echo "search says it would be fairer; the round robins with \`movesearch -pP -t$((2 * seconds)) -n$seed -j2\`. A search"
         echo "bounded by time may find another movement when run again."
-        echo
-        echo "The figures are those \`movetext NAME.asc\` reports for the file: the check findings (the lines"
-        echo "it writes on the error stream) and the averaged badness. The lower bound is the one the file's"
-        echo "comments give for a movement without findings (none where the counts force findings), and the"
-        echo "ring movement is the fairest \`movegen\` description of the same counts that \`movesearch -d\`"
-        echo "found, as the file's comments give it. In every file the board sets move as \`movegen\` moves"
-        echo "them: each table plays the next set every round, set 1 after the last. Print the cards of any"
-        echo "entry with \`tools/make_cards.sh examples/NAME.asc\`, or \`movetext NAME.asc\` and then"
-        echo "\`pdfcards -pP -rR brip<TT><RR>.fr\`."
         echo
         echo "## Fewer rounds than a round robin"
         echo
@@ -206,7 +295,7 @@ write_index() { # seconds seed date
                 file=$examples/club-$(two "$pairs")-pairs-$(two "$rounds")-rounds.asc
                 [ -f "$file" ] || die "$file is missing"
                 index_row "$file"
-                for file in "${file%.asc}"-*-sets.asc; do
+                for file in "${file%.asc}"-*.asc; do
                     [ -f "$file" ] && index_row "$file"
                 done
             done
@@ -215,17 +304,15 @@ write_index() { # seconds seed date
         echo "## Round robins"
         echo
         echo "Every pair meets every other once. The descriptions \`examples/fair*.txt\` are the ring"
-        echo "movements of the README's table, run with \`movegen\` (their figures are the README's); an"
-        echo "\`.asc\` file is a round robin the search found fairer than the ring description."
+        echo "movements of the ready movements' table in [docs/reference.md](../docs/reference.md), run with"
+        echo "\`movegen\` (their figures are that table's); an \`.asc\` file is a round robin the search found"
+        echo "fairer than the ring description."
         echo
         echo "<!-- library table: checked by tests/e2e/library_test.cpp -->"
         echo "$head"
         echo "$rule"
         for pairs in $(seq 3 30); do
-            read -r findings badness file <<< "$(readme_round_robin "$pairs")"
-            [ -n "$file" ] || die "the README gives no round robin of $pairs pairs"
-            rounds=$(round_robin_rounds "$pairs")
-            echo "| $pairs | $(tables_of "$pairs") | $rounds | $rounds | $findings | $badness | – | – | \`$file\` |"
+            description_row "$pairs"
             file=$examples/round-robin-$(two "$pairs")-pairs.asc
             [ -f "$file" ] && index_row "$file"
         done

@@ -1,5 +1,5 @@
-// The ready movements of examples/: each row of the README's tables of
-// examples is regenerated with movegen as the row says, and must give the
+// The ready movements of examples/: each row of the tables of examples in
+// docs/reference.md is regenerated with movegen as the row says, and must give the
 // check findings and the averaged badness that the row states, and for an
 // even number of pairs from 4 to 30 the figures that a round robin can reach
 // at best. A round robin's pairs meet each other once, with one stationary
@@ -40,8 +40,8 @@ int lines_in(const std::string& text) {
     return lines;
 }
 
-TEST(examples, the_readme_lists_a_movement_for_every_even_number_of_pairs_from_4_to_30) {
-    std::vector<example_row> rows = readme_examples(README_PATH);
+TEST(examples, the_table_lists_a_movement_for_every_even_number_of_pairs_from_4_to_30) {
+    std::vector<example_row> rows = readme_examples(READY_MOVEMENTS_PATH);
     for (int pairs = 4; pairs <= 30; pairs += 2) {
         SCOPED_TRACE(pairs);
         char file[32];
@@ -54,8 +54,8 @@ TEST(examples, the_readme_lists_a_movement_for_every_even_number_of_pairs_from_4
     }
 }
 
-TEST(examples, the_readme_lists_a_movement_for_every_odd_number_of_pairs_from_3_to_29) {
-    std::vector<example_row> rows = readme_examples(README_PATH);
+TEST(examples, the_table_lists_a_movement_for_every_odd_number_of_pairs_from_3_to_29) {
+    std::vector<example_row> rows = readme_examples(READY_MOVEMENTS_PATH);
     for (int pairs = 3; pairs <= 29; pairs += 2) {
         SCOPED_TRACE(pairs);
         char file[48];
@@ -85,7 +85,7 @@ const fairest_figures fairest[] = {
 };
 
 TEST(examples, the_even_round_robins_reach_the_fairest_figures) {
-    std::vector<example_row> rows = readme_examples(README_PATH);
+    std::vector<example_row> rows = readme_examples(READY_MOVEMENTS_PATH);
     for (const fairest_figures& best : fairest) {
         SCOPED_TRACE(best.pairs);
         char file[32];
@@ -109,8 +109,8 @@ int switch_value(const std::vector<std::string>& words, const std::string& name,
     return value;
 }
 
-TEST(examples, every_example_gives_the_figures_the_readme_states) {
-    std::vector<example_row> rows = readme_examples(README_PATH);
+TEST(examples, every_example_gives_the_figures_the_table_states) {
+    std::vector<example_row> rows = readme_examples(READY_MOVEMENTS_PATH);
     ASSERT_GE(rows.size(), 30u);
     for (const example_row& row : rows) {
         SCOPED_TRACE(row.line);

@@ -2,11 +2,14 @@
 // its tables names a movement and gives its figures. A text movement (.asc)
 // is read by movetext in a scratch directory and must give the row's counts,
 // check findings and averaged badness, carry the row's lower bound and ring
-// figure in its comments, be no less fair than that ring movement, and move
-// its board sets as movegen moves them. A ring description (.txt) of a round
-// robin must have the figures of the README's examples table, which
+// figure in its comments, be no less fair than that ring movement, move its
+// board sets as movegen moves them, and keep at their tables the pairs the
+// row names; the boards to deal are the row's board sets at two and three
+// boards a round. A ring description (.txt) of a round robin must have the
+// figures of the ready movements' table in docs/reference.md, which
 // examples_test checks against movegen. Every club format has a row, and
-// every text movement of examples/ is in the index.
+// every text movement of examples/ is in the index. The README's chooser
+// rows are the index's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,9 +31,12 @@ const std::string index_path = std::string(SOURCE_DIR) + "/examples/index.md";
 struct library_row {
     std::string line;
     int pairs = 0;
-    int tables = 0;
     int rounds = 0;
+    int tables = 0;
     int board_sets = 0;
+    int boards_at_two = 0;
+    int boards_at_three = 0;
+    std::string staying;  // "16 at table 1", several joined by ", ", or "–"
     int findings = 0;
     std::string badness;
     std::string bound;  // "1.30", "none", or "–" for a ring description
@@ -39,17 +45,18 @@ struct library_row {
 };
 
 // The rows of the index's tables, e.g.
-// | 16 | 8 | 9 | 9 | 4 | 3.53 | 1.30 | 18, 3.32 | `examples/club-16-pairs-09-rounds.asc` |
+// | 16 | 9 | 8 | 9 | 18 | 27 | – | 4 | 3.53 | 1.30 | 18, 3.32 | `examples/club-16-pairs-09-rounds.asc` |
 std::vector<library_row> rows_of(const std::string& text) {
     std::istringstream index(text);
     const std::regex row(
-        R"(^\| (\d+) \| (\d+) \| (\d+) \| (\d+) \| (\d+) \| (\d+\.\d\d) \| (\d+\.\d\d|none|–) \| (\d+, \d+\.\d\d|–) \| `(examples/[^`]+)` \|$)");
+        R"(^\| (\d+) \| (\d+) \| (\d+) \| (\d+) \| (\d+) \| (\d+) \| ((?:\d+ at table \d+)(?:, \d+ at table \d+)*|–) \| (\d+) \| (\d+\.\d\d) \| (\d+\.\d\d|none|–) \| (\d+, \d+\.\d\d|–) \| `(examples/[^`]+)` \|$)");
     std::vector<library_row> rows;
     for (std::string line; std::getline(index, line);) {
         std::smatch m;
         if (std::regex_match(line, m, row)) {
             rows.push_back({line, std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]),
-                            std::stoi(m[4]), std::stoi(m[5]), m[6], m[7], m[8], m[9]});
+                            std::stoi(m[4]), std::stoi(m[5]), std::stoi(m[6]), m[7],
+                            std::stoi(m[8]), m[9], m[10], m[11], m[12]});
         }
     }
     return rows;
@@ -207,9 +214,9 @@ TEST(library, every_text_movement_of_the_examples_has_one_row) {
     EXPECT_GE(text_movements, 118);
 }
 
-TEST(library, every_round_robin_has_a_ring_description_with_the_readmes_figures) {
+TEST(library, every_round_robin_has_a_ring_description_with_the_tables_figures) {
     std::vector<library_row> rows = index_rows();
-    std::vector<example_row> readme = readme_examples(README_PATH);
+    std::vector<example_row> readme = readme_examples(READY_MOVEMENTS_PATH);
     for (int pairs = 3; pairs <= 30; ++pairs) {
         SCOPED_TRACE(pairs);
         int tables = (pairs + 1) / 2;
@@ -230,12 +237,17 @@ TEST(library, every_round_robin_has_a_ring_description_with_the_readmes_figures)
         EXPECT_EQ(row->badness, shipped->badness);
         EXPECT_EQ(row->bound, "–");
         EXPECT_EQ(row->ring, "–");
+        // The highest pair stays at table 1; with an odd number it is the
+        // sit-out pair, and every pair that plays moves.
+        EXPECT_EQ(row->boards_at_two, 2 * row->board_sets);
+        EXPECT_EQ(row->boards_at_three, 3 * row->board_sets);
+        EXPECT_EQ(row->staying, pairs % 2 == 1 ? "–" : std::to_string(pairs) + " at table 1");
     }
 }
 
 TEST(library, a_round_robin_the_search_found_is_fairer_than_the_ring_description) {
     std::vector<library_row> rows = index_rows();
-    std::vector<example_row> readme = readme_examples(README_PATH);
+    std::vector<example_row> readme = readme_examples(READY_MOVEMENTS_PATH);
     const std::regex round_robin(R"(^examples/round-robin-(\d\d)-pairs\.asc$)");
     for (const library_row& row : rows) {
         std::smatch m;
@@ -281,6 +293,37 @@ std::vector<std::vector<int>> meetings_of(const std::string& movement, int table
         }
     }
     return meetings;
+}
+
+// The pairs of 1 to pairs that keep one table in every round of a movement
+// file, as the index writes them: "8 at table 3, 9 at table 1", or "–".
+std::string staying_pairs(const std::string& movement, int tables, int rounds, int pairs) {
+    std::vector<int> table_of(pairs + 1, 0);
+    std::vector<bool> stays(pairs + 1, true);
+    for (int t = 1; t <= tables; ++t) {
+        for (int r = 1; r <= rounds; ++r) {
+            std::size_t at = static_cast<std::size_t>(10 * ((t - 1) * rounds + (r - 1)));
+            for (std::size_t seat : {at + 2, at + 4}) {
+                int p = static_cast<unsigned char>(movement[seat]);
+                if (p < 1 || p > pairs) {
+                    continue;
+                }
+                if (table_of[p] == 0) {
+                    table_of[p] = t;
+                } else if (table_of[p] != t) {
+                    stays[p] = false;
+                }
+            }
+        }
+    }
+    std::string shown;
+    for (int p = 1; p <= pairs; ++p) {
+        if (stays[p] && table_of[p] != 0) {
+            shown += (shown.empty() ? "" : ", ") + std::to_string(p) + " at table " +
+                     std::to_string(table_of[p]);
+        }
+    }
+    return shown.empty() ? "–" : shown;
 }
 
 TEST(library, every_text_movement_gives_its_rows_figures_and_moves_its_boards_as_movegen) {
@@ -362,6 +405,10 @@ TEST(library, every_text_movement_gives_its_rows_figures_and_moves_its_boards_as
         std::string movement =
             read_file(work.file("brip" + two_digits(row.tables) + two_digits(row.rounds) + ".fr"));
         ASSERT_EQ(movement.size(), static_cast<std::size_t>(10 * row.tables * row.rounds));
+        // The boards to deal, and the pairs that never change table.
+        EXPECT_EQ(row.boards_at_two, 2 * row.board_sets);
+        EXPECT_EQ(row.boards_at_three, 3 * row.board_sets);
+        EXPECT_EQ(row.staying, staying_pairs(movement, row.tables, row.rounds, row.pairs));
         std::vector<std::vector<int>> sets = board_sets_of(movement, row.tables, row.rounds);
         std::set<int> starts;
         for (int t = 1; t <= row.tables; ++t) {

@@ -1,5 +1,5 @@
-// The README's examples tables, as the tests that check the shipped
-// movements read them.
+// The tables of the ready movements in docs/reference.md, as the tests that
+// check the shipped movements read them.
 #pragma once
 
 #include <string>
@@ -18,5 +18,5 @@ struct example_row {
     std::string file;
 };
 
-// Every line of the README at path shaped like such a row, in order.
+// Every line of the Markdown file at path shaped like such a row, in order.
 std::vector<example_row> readme_examples(const std::string& path);

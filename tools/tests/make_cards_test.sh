@@ -1,6 +1,7 @@
 #!/bin/sh
-# Runs the main command on the 14-pair example, on the 13-pair one and on the
-# movements written by hand in the text format, with the programs given, and
+# Runs the main command on the 14-pair example, on the 13-pair one, on the
+# movements written by hand in the text format and on the library's movements
+# for counts given instead of a movement, with the programs given, and
 # checks what it says it wrote; then on a clean copy of the project, which it
 # builds, where neither Ghostscript nor LaTeX is installed:
 #   tools/tests/make_cards_test.sh MOVEGEN MOVETEXT PDFCARDS PSCARDS TEXCARDS
@@ -153,6 +154,45 @@ balanced-8-pairs.asc 8 7 brip0407 280 1 0
 mitchell-14-pairs.asc 14 7 brip0707 490 2 0
 mitchell-13-pairs.asc 13 7 brip0707 490 2 7
 EOF
+
+# Counts instead of a movement: the library's movement for them, named in
+# the first line. Each case: the arguments, the file it must take, the line
+# that runs the program reading it, the card switches and the pages of
+# cards.pdf (nine cards to a page), each with _ for a blank. 16 pairs in 9
+# rounds take the search's default file, not its fairer one with 10 board
+# sets; 9 pairs in 9 rounds the round robin the search found fairer than
+# the ring description; 14 pairs without -r the round robin of 13 rounds,
+# the ring description, as no search beat it.
+blanks() { printf '%s' "$1" | tr _ ' '; }
+while read -r arguments file maker switches pages; do
+    folder=$work/library$(printf '%s' "$arguments" | tr -d _)
+    # shellcheck disable=SC2046
+    "$top/tools/make_cards.sh" $(blanks "$arguments") "$folder" > "$folder.said"
+    cat "$folder.said"
+    first=$(head -n 1 "$folder.said")
+    case $first in
+        "== the library's movement for "*": examples/$file") ;;
+        *) echo "$arguments: the first line does not name examples/$file: $first"; exit 1 ;;
+    esac
+    expect_runs "$folder.said" "$(blanks "$maker")" "$(blanks "$switches")"
+    cmp -s "$top/examples/$file" "$folder/$file" ||
+        { echo "$arguments: the copy differs from examples/$file"; exit 1; }
+    test "$(pdf_pages "$folder/cards.pdf")" = "$pages" ||
+        { echo "$arguments: cards.pdf does not hold $pages pages"; exit 1; }
+done << 'EOF'
+-p16_-r9 club-16-pairs-09-rounds.asc movetext_club-16-pairs-09-rounds.asc -p16_-r9 2
+16_09 club-16-pairs-09-rounds.asc movetext_club-16-pairs-09-rounds.asc -p16_-r9 2
+9_9 round-robin-09-pairs.asc movetext_round-robin-09-pairs.asc -p9_-r9 1
+-p14 fair07.txt movegen_-p14_-r13_-b13 -p14_-r13 2
+EOF
+# Counts the library does not hold are refused before any folder is made.
+status=0
+"$top/tools/make_cards.sh" -p16 -r11 "$work/library-none" > "$work/said-none" \
+    2> "$work/complained-none" || status=$?
+test "$status" -eq 1 || { echo "-p16 -r11 ended with status $status"; exit 1; }
+grep -qx 'make_cards: the library holds no movement for 16 pairs in 11 rounds; examples/index.md lists those it holds, and movesearch -p16 -r11 finds one' \
+    "$work/complained-none" || { echo "-p16 -r11 was not refused"; cat "$work/complained-none"; exit 1; }
+test ! -e "$work/library-none" || { echo "-p16 -r11 made a folder"; exit 1; }
 
 # -- A clean copy of the project, as a fresh clone has it (the files git
 # knows, without build/ and out/), on a machine without Ghostscript and
