@@ -137,6 +137,20 @@ double row_text_scale(const card_deck& deck, double standard_digit_height, bool 
     return three_digits ? std::min(scale, three_digit_scale) : scale;
 }
 
+double board_column_scale(const card_deck& deck, double standard_digit_height) {
+    const double fill = row_digit_fill * band_height(deck) / standard_digit_height;
+    return std::max(row_text_scale(deck, standard_digit_height),
+                    std::min(fill, most_board_column_scale));
+}
+
+const char* board_column_heading(const card_deck& deck) {
+    static const char* const headings[] = {"",         "1 BOARD",  "2 BOARDS", "3 BOARDS",
+                                           "4 BOARDS", "5 BOARDS", "6 BOARDS", "7 BOARDS",
+                                           "8 BOARDS", "9 BOARDS"};
+    const int n = deck.boards_a_round;
+    return n >= 1 && n <= 9 ? headings[n] : "";
+}
+
 double header_number_scale(int number) {
     return has_three_digits(number) ? three_digit_scale : 1;
 }

@@ -134,6 +134,16 @@ bool has_three_digits(int number);
 double row_text_scale(const card_deck& deck, double standard_digit_height,
                       bool three_digits = false);
 
+// The size of the one board column's range ("-aN") against the format's
+// standard row size: the size whose digits fill row_digit_fill of a band,
+// at most most_board_column_scale, never smaller than the rows' own
+// (row_text_scale); larger than the rows' up to 17 bands.
+double board_column_scale(const card_deck& deck, double standard_digit_height);
+
+// The boards of board set k on a card with "-aN": (k - 1) x N + 1 to k x N.
+// The heading of that column: "1 BOARD", "2 BOARDS" to "9 BOARDS".
+const char* board_column_heading(const card_deck& deck);
+
 // The size of a header number (pair number, table count) against the
 // format's standard for it: three_digit_scale when it has three digits.
 double header_number_scale(int number);

@@ -131,10 +131,13 @@ std::string common_rules(const card_deck& deck) {
 
 // The rules between the guide card's table, direction, opponent and board
 // columns.
-const std::vector<double>& guide_inner_rules() {
+const std::vector<double>& guide_inner_rules(const card_deck& deck) {
     static const std::vector<double> values = {seat_column_right, opponent_column_right,
                                                two_boards_column_right};
-    return values;
+    // With "-aN" one board column runs to the card's edge.
+    static const std::vector<double> one_board_column = {seat_column_right,
+                                                         opponent_column_right};
+    return deck.boards_a_round != 0 ? one_board_column : values;
 }
 
 // The inner column rules at xs in the stretches spans.
@@ -237,10 +240,15 @@ face row_face(double scale) {
 }
 
 // The guide card's column headings.
-const std::vector<pdf_heading>& guide_headings() {
-    static const std::vector<pdf_heading> values = {
+std::vector<pdf_heading> guide_headings(const card_deck& deck) {
+    if (deck.boards_a_round != 0) {
+        return {{3, "RUNDE"},
+                {32, "AM TISCH ALS"},
+                {77.5, "GEGNER"},
+                {110, board_column_heading(deck)}};
+    }
+    return {
         {3, "RUNDE"}, {32, "AM TISCH ALS"}, {77.5, "GEGNER"}, {110, "2 BOARDS"}, {150, "3 BOARDS"}};
-    return values;
 }
 
 std::string column_headings(const std::vector<pdf_heading>& columns) {
@@ -405,6 +413,11 @@ void write_round_row(pdf_document& out, const pdf_card_layout& layout, const car
     show_single_number(out, layout, layout.table, band, shown_table(deck, p, r));
     show_in_row(out, on_band(layout.direction, band), e.north_south == 1 ? "NS" : "OW");
     show_single_number(out, layout, layout.versus, band, e.versus);
+    if (deck.boards_a_round != 0) {
+        const int n = deck.boards_a_round;
+        show_board_column(out, layout, band, one_board_column_middle, n * (b - 1) + 1, n * b);
+        return;
+    }
     show_board_range(out, layout, layout.boards[0], band, 2 * b - 1, 2 * b);
     if (shows_three_boards(deck)) {
         show_board_range(out, layout, layout.boards[1], band, 3 * b - 2, 3 * b);
@@ -412,6 +425,23 @@ void write_round_row(pdf_document& out, const pdf_card_layout& layout, const car
 }
 
 }  // namespace
+
+void show_board_column(pdf_document& out, const pdf_card_layout& layout, int band, double middle,
+                       int first, int last) {
+    char text[32];
+    if (first == last) {
+        std::snprintf(text, sizeof text, "%d", first);
+    } else {
+        std::snprintf(text, sizeof text, "%d-%d", first, last);
+    }
+    const double width = text_width(pdf_font::helvetica, text) * layout.board_column_size / 1000;
+    write_pdf_text(out, layout.board_column_face);
+    show_in_row(out,
+                "1 0 0 1 " + four_decimals(as_written(x_of(middle)) - width / 2) + " " +
+                    layout.board_column_baselines[static_cast<std::size_t>(band)],
+                text);
+    write_pdf_text(out, layout.face_selections[0]);
+}
 
 pdf_card_layout layout_pdf_card_rows(const card_deck& deck,
                                      const std::vector<pdf_heading>& headings) {
@@ -433,6 +463,16 @@ pdf_card_layout layout_pdf_card_rows(const card_deck& deck,
             " Tm (");
     }
     layout.round = number_places_of(layout, {15, 9, 22});
+    if (deck.boards_a_round != 0) {
+        const face f = row_face(board_column_scale(deck, standard_digit_height()));
+        layout.board_column_face = face_selection(f);
+        layout.board_column_size = f.size;
+        for (int band = 1; band <= deck.rows_per_card; ++band) {
+            layout.board_column_baselines.push_back(
+                two_decimals(row_middle(deck, band) * y_scale - f.size * digit_height / 2) +
+                " Tm (");
+        }
+    }
     return layout;
 }
 
@@ -475,7 +515,7 @@ void set_board_ranges(const pdf_card_layout& layout, double middle, range_places
 }
 
 pdf_card_layout layout_pdf_cards(const card_deck& deck) {
-    pdf_card_layout layout = layout_pdf_card_rows(deck, guide_headings());
+    pdf_card_layout layout = layout_pdf_card_rows(deck, guide_headings(deck));
     layout.table = number_places_of(layout, {41, 35, 48});
     layout.versus = number_places_of(layout, {90, 84, 97});
     layout.direction = text_place_at(layout, 52);
@@ -499,7 +539,7 @@ void begin_pdf_card(pdf_document& out, const pdf_card_layout& layout, int w, int
 void write_pdf_card_part(pdf_document& out, const card_deck& deck, const pdf_card_layout& layout,
                          card_place card, int w, int c) {
     begin_pdf_card(out, layout, w, c, inner_rule_spans(deck, card.pair, card.part),
-                   guide_inner_rules());
+                   guide_inner_rules(deck));
     write_pdf_card_title(out, deck, card.part, "Laufkarte", "f\\374r Paar", card.pair);
     write_marks(out, deck, card.pair);
     write_pdf_text(out, layout.header_end);

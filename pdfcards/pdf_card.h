@@ -68,6 +68,11 @@ struct pdf_card_layout {
     text_place direction;
     text_place pause;
     range_places boards[2][2];  // two and three boards; in the rows' face, the three-digit one
+    // With "-aN": the one board column's face ("/F1 5.10 Tf"), its size in
+    // page units and its baselines by band from the top ("y Tm (").
+    std::string board_column_face;
+    double board_column_size = 0;
+    std::vector<std::string> board_column_baselines;
 };
 
 // Works out the rules and the round rows' places of the deck's cards.
@@ -136,6 +141,12 @@ void show_in_row(pdf_document& out, std::string_view place, std::string_view sho
 // characters take.
 void show_single_number(pdf_document& out, const pdf_card_layout& layout,
                         const number_places& places, int band, int number);
+
+// The boards first to last of the one board column ("-aN"), "7-9" or "7"
+// alone, centred on middle design units in the column's face, which is then
+// left for the rows' face again.
+void show_board_column(pdf_document& out, const pdf_card_layout& layout, int band, double middle,
+                       int first, int last);
 
 // A board range from first to last at the places of ranges.
 void show_board_range(pdf_document& out, const pdf_card_layout& layout,

@@ -8,17 +8,25 @@ namespace {
 
 // The headings and inner rules of the PostScript table card; its other
 // places are in card_geometry.h.
-const std::vector<pdf_heading>& table_headings() {
-    static const std::vector<pdf_heading> values = {{3, "RUNDE"},      {34, "NS"},
-                                                    {53, "OW"},        {74, "2 BOARDS"},
-                                                    {114, "3 BOARDS"}, {149.7, "WEITER AN"}};
-    return values;
+std::vector<pdf_heading> table_headings(const card_deck& deck) {
+    if (deck.boards_a_round != 0) {
+        return {{3, "RUNDE"},
+                {34, "NS"},
+                {53, "OW"},
+                {74, board_column_heading(deck)},
+                {149.7, "WEITER AN"}};
+    }
+    return {{3, "RUNDE"},      {34, "NS"},          {53, "OW"}, {74, "2 BOARDS"},
+            {114, "3 BOARDS"}, {149.7, "WEITER AN"}};
 }
-const std::vector<double>& table_inner_rules() {
+const std::vector<double>& table_inner_rules(const card_deck& deck) {
     static const std::vector<double> values = {north_south_column_right, east_west_column_right,
                                                table_two_boards_column_right,
                                                table_three_boards_column_right};
-    return values;
+    // With "-aN" one board column over both.
+    static const std::vector<double> one_board_column = {
+        north_south_column_right, east_west_column_right, table_three_boards_column_right};
+    return deck.boards_a_round != 0 ? one_board_column : values;
 }
 
 void write_table_round_row(pdf_document& out, const pdf_table_card_layout& layout,
@@ -34,9 +42,14 @@ void write_table_round_row(pdf_document& out, const pdf_table_card_layout& layou
     }
     show_single_number(out, rows, layout.north_south, band, game.north_south);
     show_single_number(out, rows, layout.east_west, band, game.east_west);
-    show_board_range(out, rows, layout.boards[0], band, 2 * b - 1, 2 * b);
-    if (shows_three_boards(deck)) {
-        show_board_range(out, rows, layout.boards[1], band, 3 * b - 2, 3 * b);
+    if (deck.boards_a_round != 0) {
+        const int n = deck.boards_a_round;
+        show_board_column(out, rows, band, table_one_board_column_middle, n * (b - 1) + 1, n * b);
+    } else {
+        show_board_range(out, rows, layout.boards[0], band, 2 * b - 1, 2 * b);
+        if (shows_three_boards(deck)) {
+            show_board_range(out, rows, layout.boards[1], band, 3 * b - 2, 3 * b);
+        }
     }
     if (game.after == boards_after::next_table) {
         show_single_number(out, rows, layout.next_table, band, game.next_table);
@@ -51,7 +64,7 @@ void write_table_round_row(pdf_document& out, const pdf_table_card_layout& layou
 
 pdf_table_card_layout layout_pdf_table_cards(const card_deck& deck) {
     pdf_table_card_layout layout;
-    layout.card = layout_pdf_card_rows(deck, table_headings());
+    layout.card = layout_pdf_card_rows(deck, table_headings(deck));
     const pdf_card_layout& rows = layout.card;
     layout.north_south = number_places_of(rows, table_north_south_numbers);
     layout.east_west = number_places_of(rows, table_east_west_numbers);
@@ -70,7 +83,7 @@ void write_pdf_table_card_part(pdf_document& out, const card_deck& deck,
     const pdf_card_layout& rows = layout.card;
     begin_pdf_card(out, rows, w, c,
                    rule_spans_between_blank_rows(deck, card.pair, card.part, table_is_free),
-                   table_inner_rules());
+                   table_inner_rules(deck));
     write_pdf_card_title(out, deck, card.part, "Tischkarte", "f\\374r Tisch",
                          table_card_of(deck, card).table);
     write_pdf_text(out, rows.header_end);

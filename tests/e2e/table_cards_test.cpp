@@ -185,9 +185,11 @@ struct game {
 // The rows the table cards must show, from movetext's CSV with two and with
 // three boards a round. A row of the sit-out pair (0 in the CSV) is no game;
 // a table with no game in a round is "frei" then, and one with none at all
-// gets no card.
+// gets no card. With one_board_column (the cards of "-aN", both CSVs of N
+// boards a round) the boards stand in one column, a board alone as its
+// number.
 table_rows rows_from_csv(const std::string& two_boards, const std::string& three_boards, int tables,
-                         int extra_pair) {
+                         int extra_pair, bool one_board_column = false) {
     const std::vector<csv_row> two = csv_rows(two_boards);
     const std::vector<csv_row> three = csv_rows(three_boards);
     EXPECT_EQ(two.size(), three.size());
@@ -220,9 +222,11 @@ table_rows rows_from_csv(const std::string& two_boards, const std::string& three
             const csv_row& g = *at->second.two;
             const csv_row& g3 = *at->second.three;
             std::string row = std::to_string(r) + " " + std::to_string(g.north_south) + " " +
-                              std::to_string(g.east_west) + " " + std::to_string(g.first_board) +
-                              "-" + std::to_string(g.last_board);
-            if (board_sets <= 11) {
+                              std::to_string(g.east_west) + " " + std::to_string(g.first_board);
+            if (!one_board_column || g.first_board != g.last_board) {
+                row += "-" + std::to_string(g.last_board);
+            }
+            if (board_sets <= 11 && !one_board_column) {
                 row += " " + std::to_string(g3.first_board) + "-" + std::to_string(g3.last_board);
             }
             if (r < rounds) {
@@ -254,6 +258,50 @@ std::vector<movement_case> movement_cases() {
         {"13 pairs of a Mitchell", 13, 7, source::hand_written, "mitchell-13-pairs.asc", 0, {}},
         {"12 pairs in 40 rounds, 11 board sets", 12, 40, source::sweep, "", 11, {}},
     };
+}
+
+// pdfcards' table cards with one board column ("-aN") show its boards as the
+// CSV of N boards a round gives them: 3 boards a round of 13 sets, and 1 of
+// 11 over cards of two parts.
+TEST(table_cards, show_the_one_board_column_as_movetext_gives_the_boards_in_pdf) {
+    if (!have_command("pdftotext")) {
+        ASSERT_FALSE(real_clients_required()) << "REQUIRE_REAL_CLIENTS=1, but pdftotext is missing";
+        GTEST_SKIP() << "cannot read PDF files here, missing: pdftotext";
+    }
+    const struct {
+        movement_case movement;
+        int boards_a_round;
+    } cases[] = {{{"14 pairs", 14, 13, source::example, "fair07.txt", 13, {}}, 3},
+                 {{"12 pairs in 40 rounds", 12, 40, source::sweep, "", 11, {"+5"}}, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.movement.row);
+        const movement_case& m = c.movement;
+        scratch_directory work;
+        const std::string movement = make_movement(work, m);
+        const std::vector<std::string> counts = {"-p" + std::to_string(m.pairs),
+                                                 "-r" + std::to_string(m.rounds)};
+        const std::string boards = std::to_string(c.boards_a_round);
+        std::vector<std::string> csv = counts;
+        csv.insert(csv.end(), {movement, "-c" + boards});
+        program_result text = run_program(movetext_path(), csv, work.path());
+        ASSERT_EQ(text.status, 0) << text.err;
+        int extra_pair = m.switches.empty() ? 0 : std::stoi(m.switches.front().substr(1));
+        std::vector<std::string> arguments = counts;
+        arguments.insert(arguments.end(), m.switches.begin(), m.switches.end());
+        arguments.insert(arguments.end(), {"-a" + boards, "-t", movement});
+        program_result cards = run_program(pdfcards_path(), arguments, work.path());
+        ASSERT_EQ(cards.status, 0) << cards.err;
+        const std::string stem = two_digits((m.pairs + 1) / 2) + two_digits(m.rounds);
+        program_result words = run_program(
+            "/bin/sh", {"-c", "exec pdftotext -bbox brt" + stem + ".pdf words.html"}, work.path());
+        ASSERT_EQ(words.status, 0) << words.err;
+        const table_rows expected =
+            rows_from_csv(text.out, text.out, (m.pairs + 1) / 2, extra_pair, true);
+        ASSERT_EQ(expected.size(), static_cast<std::size_t>((m.pairs + 1) / 2 + (extra_pair != 0)));
+        EXPECT_EQ(rows_of_cards(pdf_texts(pdf_words_of_pages(read_file(work.file("words.html")))),
+                                rows_per_card(static_cast<std::int16_t>(m.rounds))),
+                  expected);
+    }
 }
 
 TEST(table_cards, show_every_row_as_movetext_gives_the_movement_in_every_format) {
