@@ -16,6 +16,8 @@ double print_digit_height(print_style style) {
             return 2.6;
         case print_style::number:
             return 3.2;
+        case print_style::large:
+            return 4.2;
     }
     return 3.2;
 }
@@ -23,6 +25,10 @@ double print_digit_height(print_style style) {
 bool is_bold(print_style style) {
     return style == print_style::title || style == print_style::board ||
            style == print_style::section;
+}
+
+double frame_top(int i) {
+    return print_margin + (i % frames_per_page) * (frame_height + frame_gap);
 }
 
 std::string print_page_label(int page, int pages) {

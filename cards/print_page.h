@@ -17,6 +17,17 @@ constexpr double print_page_width = 210;
 constexpr double print_page_height = 297;
 constexpr double print_margin = 10;
 
+// The prints of cards cut from the page, the travellers and pdfcards'
+// table cards: two frames of the full width between the margins to a page,
+// one above the other, each this tall, with this gap between them.
+constexpr int frames_per_page = 2;
+constexpr double frame_height = 133.5;
+constexpr double frame_gap = 10;
+constexpr double frame_width = print_page_width - 2 * print_margin;
+
+// The top of frame i (from 0) of its page.
+double frame_top(int i);
+
 // How a text of a print looks.
 enum class print_style : std::int8_t {
     title,    // bold: "Laufzettel", "Aufbau vor der ersten Runde"
@@ -25,14 +36,17 @@ enum class print_style : std::int8_t {
     label,    // regular: "Teiler: Süd", "Gefahr: alle", "Seite 1/2"
     heading,  // regular, small: the column headings
     number,   // regular: the numbers of a row
+    large,    // regular, large: the numbers and words of a table card's rows
 };
 
 // Every style, in the order of their values.
 constexpr print_style print_styles[] = {print_style::title,   print_style::board,
                                         print_style::section, print_style::label,
-                                        print_style::heading, print_style::number};
+                                        print_style::heading, print_style::number,
+                                        print_style::large};
 
-// The digits' height of a style in millimetres: 2.6 mm at the least.
+// The digits' height of a style in millimetres: 2.6 mm at the least, and
+// 4.2 mm on a table card's rows, which are to stand at least 4 mm tall.
 double print_digit_height(print_style style);
 bool is_bold(print_style style);
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double grid_width = print_page_width - 2 * print_margin;
+constexpr double grid_width = frame_width;
 
 // The left edge of column i (from 0; traveller_columns is the grid's right
 // edge).
@@ -82,7 +82,7 @@ void draw_frame(print_page& page, const traveller_frame& frame, double top) {
     const traveller& slip = *frame.slip;
     const double left = print_margin;
     const double right = print_margin + grid_width;
-    const double foot = top + traveller_height;
+    const double foot = top + frame_height;
     add_rule(page, left, top, right, top);
     add_rule(page, left, foot, right, foot);
     add_rule(page, left, top, left, foot);
@@ -163,12 +163,9 @@ std::vector<traveller_frame> traveller_frames(const std::vector<traveller>& trav
 
 std::vector<print_page> lay_out_travellers(const std::vector<traveller>& travellers) {
     const std::vector<traveller_frame> frames = traveller_frames(travellers);
-    std::vector<print_page> pages((frames.size() + travellers_per_page - 1) / travellers_per_page);
+    std::vector<print_page> pages((frames.size() + frames_per_page - 1) / frames_per_page);
     for (std::size_t i = 0; i < frames.size(); ++i) {
-        const double top =
-            print_margin + static_cast<double>(i % travellers_per_page) *
-                               (traveller_height + traveller_gap);
-        draw_frame(pages[i / travellers_per_page], frames[i], top);
+        draw_frame(pages[i / frames_per_page], frames[i], frame_top(static_cast<int>(i)));
     }
     return pages;
 }

@@ -16,10 +16,7 @@
 #include "print_page.h"
 #include "travellers.h"
 
-// The frames of a page, their height, and the rows of games a frame holds.
-constexpr int travellers_per_page = 2;
-constexpr double traveller_height = 133.5;
-constexpr double traveller_gap = 10;
+// The rows of games a frame (print_page.h) holds.
 constexpr int traveller_rows = 14;
 
 // A frame's bands below its top: the title line and the dealer's line, the

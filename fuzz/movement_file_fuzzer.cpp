@@ -23,7 +23,9 @@
 #include "latex_page.h"
 #include "movement_file.h"
 #include "pdf_page.h"
+#include "pdf_print.h"
 #include "postscript_page.h"
+#include "table_card_pages.h"
 #include "table_cards.h"
 
 namespace {
@@ -139,7 +141,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (options.table_cards) {
             write_table_card_files(options, deck, postscript_table_format);
             write_table_card_files(options, deck, latex_table_format);
-            write_pdf_table_cards(deck);
+            write_table_card_frame_file(
+                deck, pdf_table_file_name(deck.tables, deck.movement->rounds), write_pdf_print);
         }
         written = true;
     } catch (const fatal_error&) {

@@ -1,8 +1,8 @@
 // pdfcards: reads a movement file, prints its analysis, and writes a guide
 // card for every pair, nine to a page, as one PDF file; with -t a table card
-// for every table, with -m the director's movement sheet and with -z a
-// traveller for every board and the set-up of the first round instead, each
-// as a PDF file of its own.
+// for every table, two to a page, with -m the director's movement sheet and
+// with -z a traveller for every board and the set-up of the first round
+// instead, each as a PDF file of its own.
 #include "chart.h"
 #include "command_line.h"
 #include "fatal.h"
@@ -12,6 +12,7 @@
 #include "pdf_sheet.h"
 #include "set_up_page.h"
 #include "standard_output.h"
+#include "table_card_pages.h"
 #include "traveller_pages.h"
 
 int main(int argc, char** argv) {
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
         write_pdf_cards(deck);
     }
     if (options.table_cards) {
-        write_pdf_table_cards(deck);
+        write_table_card_frame_file(
+            deck, pdf_table_file_name(deck.tables, deck.movement->rounds), write_pdf_print);
     }
     if (options.movement_sheet) {
         write_sheet_file(options, deck, ".pdf", write_pdf_sheet);

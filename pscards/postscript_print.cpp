@@ -11,8 +11,8 @@ constexpr double points_per_mm = 2.8346;
 
 // The font procedure of every style, and the procedure that shows a text at
 // its start, middle or end, by the values of style and alignment.
-const char* const font_procedures[] = {"titlefont",   "boardfont",   "sectionfont",
-                                       "labelfont",   "headingfont", "numberfont"};
+const char* const font_procedures[] = {"titlefont",   "boardfont",  "sectionfont", "labelfont",
+                                       "headingfont", "numberfont", "largefont"};
 const char* const align_procedures[] = {"starting", "centred", "ending"};
 
 int points(double mm) {

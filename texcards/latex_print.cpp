@@ -11,8 +11,9 @@ constexpr double regular_digit_height = 0.6556;
 constexpr double points_per_mm = 72.27 / 25.4;
 constexpr double line_width = 0.2;
 
-const char* const font_commands[] = {"\\printtitle", "\\printboard",   "\\printsection",
-                                     "\\printlabel", "\\printheading", "\\printnumber"};
+const char* const font_commands[] = {"\\printtitle",   "\\printboard",  "\\printsection",
+                                     "\\printlabel",   "\\printheading", "\\printnumber",
+                                     "\\printlarge"};
 const char* const box_positions[] = {"[l]", "", "[r]"};
 
 // A text in LaTeX: the byte 0xFC, the u with diaeresis, as \"u.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "card_fixture.h"
 #include "movement_fixtures.h"
 #include "program_run.h"
+#include "table_card_pages.h"
 
 namespace {
 
@@ -278,6 +280,32 @@ TEST_F(table_cards_of, fetch_the_boards_past_empty_tables_and_from_the_extra_tab
                                                    {1, {"frei", "frei", "<- 2"}},
                                                    {2, {"", "<- stand", "frei"}},
                                                }));
+}
+
+}  // namespace
+
+namespace {
+
+// pdfcards' frames hold 14 rounds: a card of 40 goes on over three frames
+// of 14, 13 and 13, two frames to a page.
+TEST(table_card_frames, share_a_long_cards_rounds_evenly_over_its_frames) {
+    std::vector<table_card> cards(2);
+    cards[0].table = 3;
+    cards[0].rounds.resize(40);
+    cards[1].table = 5;
+    cards[1].rounds.resize(14);
+    const std::vector<table_card_frame> frames = table_card_frames(cards);
+    const struct {
+        int table, part, parts, first, last;
+    } expected[] = {{3, 1, 3, 1, 14}, {3, 2, 3, 15, 27}, {3, 3, 3, 28, 40}, {5, 1, 1, 1, 14}};
+    ASSERT_EQ(frames.size(), std::size(expected));
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        EXPECT_EQ(frames[i].card->table, expected[i].table) << "frame " << i;
+        EXPECT_EQ(frames[i].part, expected[i].part) << "frame " << i;
+        EXPECT_EQ(frames[i].parts, expected[i].parts) << "frame " << i;
+        EXPECT_EQ(frames[i].first_round, expected[i].first) << "frame " << i;
+        EXPECT_EQ(frames[i].last_round, expected[i].last) << "frame " << i;
+    }
 }
 
 }  // namespace

@@ -592,20 +592,30 @@ TEST_P(pdfcards_rendered, keeps_every_text_clear_within_its_card_and_tall_enough
 
 // The words of a table card besides numbers, as pdftotext splits them.
 std::vector<std::string> pdf_table_card_words() {
-    std::vector<std::string> words = {"Tischkarte", "Karte", "f\xc3\xbcr", "Tisch",
-                                      "Tische",     "RUNDE", "NS",         "OW",
-                                      "WEITER",     "AN",    "frei",       "Ablage",
-                                      "-",          "+"};
+    std::vector<std::string> words = {"Tischkarte", "Tisch", "Runde", "NS",     "OW",
+                                      "von",        "an",    "frei",  "Ablage", "Teil"};
     for (const std::string& heading : board_headings()) {
         words.push_back(heading);
     }
     return words;
 }
 
-// The table cards of the same runs, one a table played at, in their own file.
-TEST_P(pdfcards_rendered, keeps_every_text_of_the_table_cards_clear_within_its_card) {
+// The table cards of the same runs, one a table played at, in their own
+// file: two frames to a page, each of at most 14 rounds, every text on the
+// page and clear of the others and the rules, every digit at least 4 mm.
+// Runs of more than 70 pages (100 tables and more of more than 14 rounds)
+// are left to the others: their frames are those of smaller runs, three-
+// and four-digit numbers and long cards are in p254_r13_b255 (64 pages),
+// p254_r13_b255_nine_boards and p12_r255_b11, and their pages would take
+// 10 to 50 seconds each.
+TEST_P(pdfcards_rendered, keeps_every_text_of_the_table_cards_clear_and_4_mm_tall) {
     REQUIRE_PDF_TOOLS();
     const sweep_case& c = GetParam();
+    const int tables = sweep_table_card_places(c) / ((c.rounds + 22) / 23);
+    const int frames = tables * ((c.rounds + 13) / 14);
+    if ((frames + 1) / 2 > 70) {
+        GTEST_SKIP() << (frames + 1) / 2 << " pages of table cards: measured in smaller runs";
+    }
     scratch_directory work;
     write_file(work.file(sweep_input_name(c)), sweep_movement_file(c));
     std::vector<std::string> arguments = sweep_arguments(c);
@@ -614,8 +624,13 @@ TEST_P(pdfcards_rendered, keeps_every_text_of_the_table_cards_clear_within_its_c
     ASSERT_EQ(cards.status, 0) << cards.err;
     std::string name = "brt" + two_digits((c.pairs + 1) / 2) + two_digits(c.rounds) + ".pdf";
     expect_qpdf_accepts(work, name);
-    expect_pdf_card_pages_measured(work, name, sweep_table_card_places(c), pdf_table_card_words(),
-                                   with_headings_whole);
+    page_expectation expected;
+    expected.within_cards = false;
+    expected.least_page_margin_mm = 8;
+    expected.least_digit_height_mm = 4.0;
+    expected.known_texts = pdf_table_card_words();
+    expect_pdf_pages_measured(
+        work, name, (frames + 1) / 2, [&](int) { return expected; }, with_headings_whole);
 }
 
 INSTANTIATE_TEST_SUITE_P(sweep, pdfcards_rendered, testing::ValuesIn(card_sweep()),

@@ -4,8 +4,9 @@
 // sets, at three) boards a round, and where the boards go after the round,
 // worked out from the CSV's next round: the lowest table that plays the same
 // board set then, or "Ablage" when none does; "frei" where no two real pairs
-// play. The PostScript and the LaTeX are read from their source, the PDF
-// with pdftotext -bbox.
+// play. pdfcards' cards also say where the boards come from, worked out
+// from the CSV's round before. The PostScript and the LaTeX are read from
+// their source, the PDF with pdftotext -bbox.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -108,25 +109,6 @@ std::vector<card_text> latex_texts(const std::string& file) {
     return texts;
 }
 
-// The words of a PDF's pages that pdftotext finds, at the middle of their
-// boxes, in the card place of the page that holds them.
-std::vector<card_text> pdf_texts(const std::vector<std::vector<pdf_word>>& pages) {
-    const double unit = 2.8346;  // points to the page's millimetres
-    std::vector<card_text> texts;
-    for (std::size_t k = 0; k < pages.size(); ++k) {
-        for (const pdf_word& word : pages[k]) {
-            double x = (word.x_min + word.x_max) / 2 / unit / across;
-            double y = (842 - (word.y_min + word.y_max) / 2) / unit / postscript_up;
-            int c = static_cast<int>(std::floor((x - 11) / place_pitch_x));
-            int w =
-                places_down - 1 - static_cast<int>(std::floor((y - places_foot) / place_pitch_y));
-            texts.push_back({static_cast<int>(k) * places_per_page + places_across * w + c,
-                             x - place_left(c, 11), y - place_foot(w), word.text});
-        }
-    }
-    return texts;
-}
-
 // A row as the test writes it: its texts from left to right, one blank
 // between, none around the dash of a range.
 std::string row_text(std::vector<card_text> texts) {
@@ -141,6 +123,44 @@ std::string row_text(std::vector<card_text> texts) {
 }
 
 using table_rows = std::map<int, std::map<int, std::string>>;  // by table, then round
+
+// The rows of pdfcards' table cards, two frames to a page from 10 and
+// 153.5 mm down: a frame's table is the number after "Tisch" in its title
+// band, its rounds' rows 6.8 mm each from 33 mm below its top, a row's round
+// the number it starts with; a card over several frames goes on in the next.
+table_rows rows_of_frames(const std::vector<std::vector<pdf_word>>& pages) {
+    const double mm = 25.4 / 72;
+    table_rows cards;
+    for (const std::vector<pdf_word>& page : pages) {
+        for (double top : {10.0, 153.5}) {
+            int table = 0;
+            std::map<int, std::vector<card_text>> rows;
+            for (std::size_t i = 0; i < page.size(); ++i) {
+                const pdf_word& word = page[i];
+                const double x = (word.x_min + word.x_max) / 2 * mm;
+                const double down = (word.y_min + word.y_max) / 2 * mm - top;
+                if (down < 0 || down > 133.5) {
+                    continue;
+                }
+                if (down < 14 && word.text == "Tisch" && i + 1 < page.size()) {
+                    table = std::stoi(page[i + 1].text);
+                } else if (down > 33) {
+                    rows[static_cast<int>((down - 33) / 6.8)].push_back({0, x, 0, word.text});
+                }
+            }
+            if (table == 0) {
+                EXPECT_TRUE(rows.empty()) << "rows, but no table";
+                continue;
+            }
+            for (const auto& [index, in_row] : rows) {
+                std::string row = row_text(in_row);
+                cards[table][std::stoi(row)] = row;
+            }
+        }
+    }
+    return cards;
+}
+
 
 // The rows of every table card of a file's texts: a card's table is the
 // number in its header left of the rule at title_rule_x, a row's round the
@@ -187,9 +207,11 @@ struct game {
 // a table with no game in a round is "frei" then, and one with none at all
 // gets no card. With one_board_column (the cards of "-aN", both CSVs of N
 // boards a round) the boards stand in one column, a board alone as its
-// number.
+// number. With sources (pdfcards' cards) where the boards come from stands
+// before where they go, from round 2 on: the lowest table that played the
+// same set in the round before, or "Ablage" when none did.
 table_rows rows_from_csv(const std::string& two_boards, const std::string& three_boards, int tables,
-                         int extra_pair, bool one_board_column = false) {
+                         int extra_pair, bool one_board_column = false, bool sources = false) {
     const std::vector<csv_row> two = csv_rows(two_boards);
     const std::vector<csv_row> three = csv_rows(three_boards);
     EXPECT_EQ(two.size(), three.size());
@@ -228,6 +250,16 @@ table_rows rows_from_csv(const std::string& two_boards, const std::string& three
             }
             if (board_sets <= 11 && !one_board_column) {
                 row += " " + std::to_string(g3.first_board) + "-" + std::to_string(g3.last_board);
+            }
+            if (sources && r > 1) {
+                std::string from = "Ablage";
+                for (const auto& [table, earlier] : games[r - 1]) {
+                    if (earlier.two->board_set == g.board_set) {
+                        from = std::to_string(table);
+                        break;
+                    }
+                }
+                row += " " + from;
             }
             if (r < rounds) {
                 // The games of the next round by table, the lowest first.
@@ -296,10 +328,9 @@ TEST(table_cards, show_the_one_board_column_as_movetext_gives_the_boards_in_pdf)
             "/bin/sh", {"-c", "exec pdftotext -bbox brt" + stem + ".pdf words.html"}, work.path());
         ASSERT_EQ(words.status, 0) << words.err;
         const table_rows expected =
-            rows_from_csv(text.out, text.out, (m.pairs + 1) / 2, extra_pair, true);
+            rows_from_csv(text.out, text.out, (m.pairs + 1) / 2, extra_pair, true, true);
         ASSERT_EQ(expected.size(), static_cast<std::size_t>((m.pairs + 1) / 2 + (extra_pair != 0)));
-        EXPECT_EQ(rows_of_cards(pdf_texts(pdf_words_of_pages(read_file(work.file("words.html")))),
-                                rows_per_card(static_cast<std::int16_t>(m.rounds))),
+        EXPECT_EQ(rows_of_frames(pdf_words_of_pages(read_file(work.file("words.html")))),
                   expected);
     }
 }
@@ -354,9 +385,9 @@ TEST(table_cards, show_every_row_as_movetext_gives_the_movement_in_every_format)
                 "/bin/sh", {"-c", "exec pdftotext -bbox brt" + stem + ".pdf words.html"},
                 work.path());
             ASSERT_EQ(words.status, 0) << words.err;
-            EXPECT_EQ(rows_of_cards(
-                          pdf_texts(pdf_words_of_pages(read_file(work.file("words.html")))), rows),
-                      expected);
+            EXPECT_EQ(rows_of_frames(pdf_words_of_pages(read_file(work.file("words.html")))),
+                      rows_from_csv(two.out, three.out, (c.pairs + 1) / 2, extra_pair, false,
+                                    true));
         }
     }
 }

@@ -57,8 +57,8 @@ test "$(tail -n 1 "$work/said")" = 'check findings: 0' ||
 test "$(pdf_pages cards.pdf)" = 2 || { echo "cards.pdf does not hold 2 pages"; exit 1; }
 test "$(pdf_pages sheet.pdf)" = 1 || { echo "sheet.pdf does not hold 1 page"; exit 1; }
 test ! -e brm0713.pdf || { echo "pdfcards' brm0713.pdf was not renamed sheet.pdf"; exit 1; }
-# 7 table cards, nine to a page: 1 page.
-test "$(pdf_pages tables.pdf)" = 1 || { echo "tables.pdf does not hold 1 page"; exit 1; }
+# 7 table cards, two to a page: 4 pages.
+test "$(pdf_pages tables.pdf)" = 4 || { echo "tables.pdf does not hold 4 pages"; exit 1; }
 # The 13 board sets of two boards: 26 travellers, two to a page.
 test "$(pdf_pages travellers.pdf)" = 13 || { echo "travellers.pdf does not hold 13 pages"; exit 1; }
 test "$(pdf_pages setup.pdf)" = 1 || { echo "setup.pdf does not hold 1 page"; exit 1; }
