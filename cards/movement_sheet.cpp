@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "card_files.h"
 #include "chart.h"
 #include "file_names.h"
 
@@ -13,7 +14,7 @@ std::string range_text(int first, int last) {
 }
 
 sheet_cell& cell_of(movement_sheet& sheet, int r, int t) {
-    return sheet.cells[static_cast<std::size_t>((r - 1) * sheet.tables + (t - 1))];
+    return sheet.cells[static_cast<std::size_t>((r - 1) * sheet.columns + (t - 1))];
 }
 
 // The game of every table in every round as the movement file gave it: the
@@ -56,16 +57,26 @@ void move_extra_table_games(movement_sheet& sheet, int extra_pair, int movement_
             sheet_cell& cell = cell_of(sheet, r, t);
             if (cell.kind == sheet_cell_kind::game &&
                 (cell.north_south == extra_pair || cell.east_west == extra_pair)) {
-                cell_of(sheet, r, sheet.tables) = cell;
+                cell_of(sheet, r, sheet.columns) = cell;
                 cell = sheet_cell{};
             }
         }
     }
 }
 
+// The width of a text of digits and hyphens at the digit height, as the
+// layout reckons it.
+double number_text_width(const std::string& text, double digit_height) {
+    double width = 0;
+    for (char c : text) {
+        width += (c == '-' ? hyphen_advance : digit_advance) * digit_height;
+    }
+    return width;
+}
+
 // The widest text of the cells and of the table numbers over them.
 double widest_cell_text(const movement_sheet& sheet) {
-    double widest = number_text_width(std::to_string(sheet.tables), heading_digit_height);
+    double widest = number_text_width(std::to_string(sheet.columns), heading_digit_height);
     for (const sheet_cell& cell : sheet.cells) {
         widest = std::max(widest, number_text_width(sheet_pairs_text(cell), pair_digit_height));
         widest =
@@ -84,6 +95,29 @@ int bands(int count, int per_band) {
     return (count + per_band - 1) / per_band;
 }
 
+// Lays out the pages of a sheet whose cells are all set: the cell width of
+// the widest cell text, the orientation, the tables and the rounds a page
+// holds, and the pages.
+void lay_out_sheet(movement_sheet& sheet) {
+    sheet.cell_width = widest_cell_text(sheet) + 2 * cell_padding;
+    auto tables_across = [&](double page_width) {
+        return fitting(page_width - 2 * sheet_margin - round_column_width, sheet.cell_width);
+    };
+    sheet.landscape = tables_across(a4_short_side) < sheet.columns;
+    sheet.page_width = sheet.landscape ? a4_long_side : a4_short_side;
+    sheet.page_height = sheet.landscape ? a4_short_side : a4_long_side;
+    int across = std::min<int>(tables_across(sheet.page_width), sheet.columns);
+    int down =
+        fitting(sheet.page_height - 2 * sheet_margin - title_band_height - heading_row_height,
+                sheet_row_height);
+    down = std::min<int>(down, sheet.rounds);
+    sheet.tables_per_page = static_cast<std::int16_t>(across);
+    sheet.rounds_per_page = static_cast<std::int16_t>(down);
+    sheet.table_bands = static_cast<std::int16_t>(bands(sheet.columns, across));
+    sheet.round_bands = static_cast<std::int16_t>(bands(sheet.rounds, down));
+    sheet.pages = static_cast<std::int16_t>(sheet.table_bands * sheet.round_bands);
+}
+
 }  // namespace
 
 movement_sheet make_movement_sheet(const card_deck& deck) {
@@ -91,8 +125,8 @@ movement_sheet make_movement_sheet(const card_deck& deck) {
     movement_sheet sheet;
     sheet.pairs = real_pair_count(movement);
     sheet.rounds = movement.rounds;
-    sheet.tables = static_cast<std::int16_t>(movement.tables + (deck.extra_pair != 0 ? 1 : 0));
-    sheet.cells.resize(static_cast<std::size_t>(sheet.rounds) * sheet.tables);
+    sheet.columns = static_cast<std::int16_t>(movement.tables + (deck.extra_pair != 0 ? 1 : 0));
+    sheet.cells.resize(static_cast<std::size_t>(sheet.rounds) * sheet.columns);
     fill_games(sheet, movement);
     mark_pauses(sheet, movement);
     if (deck.extra_pair != 0) {
@@ -102,28 +136,8 @@ movement_sheet make_movement_sheet(const card_deck& deck) {
     return sheet;
 }
 
-void lay_out_sheet(movement_sheet& sheet) {
-    sheet.cell_width = widest_cell_text(sheet) + 2 * cell_padding;
-    auto tables_across = [&](double page_width) {
-        return fitting(page_width - 2 * sheet_margin - round_column_width, sheet.cell_width);
-    };
-    sheet.landscape = tables_across(a4_short_side) < sheet.tables;
-    sheet.page_width = sheet.landscape ? a4_long_side : a4_short_side;
-    sheet.page_height = sheet.landscape ? a4_short_side : a4_long_side;
-    int across = std::min<int>(tables_across(sheet.page_width), sheet.tables);
-    int down =
-        fitting(sheet.page_height - 2 * sheet_margin - title_band_height - heading_row_height,
-                sheet_row_height);
-    down = std::min<int>(down, sheet.rounds);
-    sheet.tables_per_page = static_cast<std::int16_t>(across);
-    sheet.rounds_per_page = static_cast<std::int16_t>(down);
-    sheet.table_bands = static_cast<std::int16_t>(bands(sheet.tables, across));
-    sheet.round_bands = static_cast<std::int16_t>(bands(sheet.rounds, down));
-    sheet.pages = static_cast<std::int16_t>(sheet.table_bands * sheet.round_bands);
-}
-
 const sheet_cell& sheet_cell_at(const movement_sheet& sheet, int r, int t) {
-    return sheet.cells[static_cast<std::size_t>((r - 1) * sheet.tables + (t - 1))];
+    return sheet.cells[static_cast<std::size_t>((r - 1) * sheet.columns + (t - 1))];
 }
 
 sheet_page sheet_page_at(const movement_sheet& sheet, int page) {
@@ -133,7 +147,7 @@ sheet_page sheet_page_at(const movement_sheet& sheet, int page) {
     part.first_round = round_band * sheet.rounds_per_page + 1;
     part.last_round = std::min<int>(part.first_round + sheet.rounds_per_page - 1, sheet.rounds);
     part.first_table = table_band * sheet.tables_per_page + 1;
-    part.last_table = std::min<int>(part.first_table + sheet.tables_per_page - 1, sheet.tables);
+    part.last_table = std::min<int>(part.first_table + sheet.tables_per_page - 1, sheet.columns);
     return part;
 }
 
@@ -177,8 +191,9 @@ std::string sheet_counts_text(const movement_sheet& sheet) {
     auto counted = [](int count, const char* one, const char* more) {
         return std::to_string(count) + " " + (count == 1 ? one : more);
     };
-    return counted(sheet.pairs, "Paar", "Paare") + ", " + counted(sheet.tables, "Tisch", "Tische") +
-           ", " + counted(sheet.rounds, "Runde", "Runden");
+    return counted(sheet.pairs, "Paar", "Paare") + ", " +
+           counted(sheet.columns, "Tisch", "Tische") + ", " +
+           counted(sheet.rounds, "Runde", "Runden");
 }
 
 std::string sheet_page_label(const movement_sheet& sheet, int page) {
@@ -273,14 +288,6 @@ std::vector<sheet_rule> sheet_page_rules(const movement_sheet& sheet, int page) 
         rules.push_back({sheet_column_left(sheet, i), top, sheet_column_left(sheet, i), bottom});
     }
     return rules;
-}
-
-double number_text_width(const std::string& text, double digit_height) {
-    double width = 0;
-    for (char c : text) {
-        width += (c == '-' ? hyphen_advance : digit_advance) * digit_height;
-    }
-    return width;
 }
 
 void write_sheet_file(const settings& options, const card_deck& deck, const char* extension,

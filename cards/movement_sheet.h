@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-#include "guide_cards.h"
+#include "card_deck.h"
 
 // The A4 page and the margin kept free on every side.
 constexpr double a4_short_side = 210;
@@ -98,8 +98,8 @@ struct sheet_cell {
 struct movement_sheet {
     std::int16_t pairs = 0;  // the real pairs
     std::int16_t rounds = 0;
-    std::int16_t tables = 0;        // the columns: the movement's tables, and the extra table
-    std::vector<sheet_cell> cells;  // round r, table t at (r - 1) x tables + (t - 1)
+    std::int16_t columns = 0;       // the movement's tables, and the extra table
+    std::vector<sheet_cell> cells;  // round r, table t at (r - 1) x columns + (t - 1)
 
     // The pages.
     bool landscape = false;
@@ -124,11 +124,6 @@ struct sheet_page {
 // The sheet of the deck's movement: its cells, and its pages laid out for the
 // widest of their texts.
 movement_sheet make_movement_sheet(const card_deck& deck);
-
-// Lays out the pages of a sheet whose cells are all set: the cell width of
-// the widest cell text, the orientation, the tables and the rounds a page
-// holds, and the pages.
-void lay_out_sheet(movement_sheet& sheet);
 
 // The cell of round r (from 1) and table t (from 1).
 const sheet_cell& sheet_cell_at(const movement_sheet& sheet, int r, int t);
@@ -212,7 +207,3 @@ std::string sheet_page_label(const movement_sheet& sheet, int page);
 void write_sheet_file(const settings& options, const card_deck& deck, const char* extension,
                       void (*write_document)(std::FILE* out, const settings& options,
                                              const movement_sheet& sheet));
-
-// The width of a text of digits and hyphens at the digit height, as the
-// layout reckons it.
-double number_text_width(const std::string& text, double digit_height);

@@ -1,6 +1,6 @@
 #include "print_page.h"
 
-#include "guide_cards.h"
+#include "card_files.h"
 
 double print_digit_height(print_style style) {
     switch (style) {

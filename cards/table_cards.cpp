@@ -90,17 +90,9 @@ std::vector<table_card> make_table_cards(const card_deck& deck) {
 }
 
 const table_card& table_card_of(const card_deck& deck, card_place card) {
-    return (*deck.table_cards)[static_cast<std::size_t>(card.pair - 1)];
+    return (*deck.table_cards)[static_cast<std::size_t>(card.card - 1)];
 }
 
 bool table_is_free(const card_deck& deck, int card, int r) {
     return table_card_of(deck, {card, 1}).rounds[static_cast<std::size_t>(r - 1)].empty;
-}
-
-void write_table_card_files(const settings& options, const card_deck& deck,
-                            const card_format& format) {
-    const std::vector<table_card> cards = make_table_cards(deck);
-    card_deck tables = deck;
-    tables.table_cards = &cards;
-    write_card_files(options, tables, format);
 }

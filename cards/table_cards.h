@@ -1,7 +1,7 @@
 // The table cards: the card that stays on a table and tells the players
 // there, round by round, which pairs sit at it, which boards they play and
 // where the boards go next. It is the guide cards' other view of the same
-// movement, drawn in their card places and pages (guide_cards.h): a table's
+// movement, drawn in their card places and pages (card_deck.h): a table's
 // card takes the place a pair's card takes, and goes on over several places
 // where a pair's card does.
 //
@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "command_line.h"
 #include "guide_cards.h"
 
 // Where the board set of a table's round goes after the round.
@@ -58,15 +57,8 @@ struct table_card {
 // there.
 std::vector<table_card> make_table_cards(const card_deck& deck);
 
-// The table card in card place card.pair (from 1) of the deck's table cards.
+// The table card that card place card holds: the deck's card.card-th.
 const table_card& table_card_of(const card_deck& deck, card_place card);
 
-// True when the table of card place card is empty in round r.
+// True when the deck's card-th table card is empty in round r.
 bool table_is_free(const card_deck& deck, int card, int r);
-
-// Makes the deck's table cards once and writes them in the format, as
-// write_card_files writes the guide cards: nine card places to a page, each
-// page in a file of its own ("brt" files) or with "-s" all in the single
-// file ("brtp"). The format's kind is card_kind::table.
-void write_table_card_files(const settings& options, const card_deck& deck,
-                            const card_format& format);

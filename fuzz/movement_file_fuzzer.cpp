@@ -14,12 +14,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "card_deck.h"
+#include "card_files.h"
 #include "chart.h"
 #include "command_line.h"
 #include "fatal.h"
 #include "file_names.h"
 #include "fuzz_directory.h"
-#include "guide_cards.h"
 #include "latex_page.h"
 #include "movement_file.h"
 #include "pdf_page.h"
@@ -137,10 +138,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         read = true;
         write_card_files(options, deck, postscript_format);
         write_card_files(options, deck, latex_format);
-        write_pdf_cards(deck);
+        write_card_files(options, deck, pdf_format);
         if (options.table_cards) {
-            write_table_card_files(options, deck, postscript_table_format);
-            write_table_card_files(options, deck, latex_table_format);
+            write_card_files(options, deck, postscript_table_format);
+            write_card_files(options, deck, latex_table_format);
             write_table_card_frame_file(
                 deck, pdf_table_file_name(deck.tables, deck.movement->rounds), write_pdf_print);
         }

@@ -1,7 +1,9 @@
 // Fuzzes movetext from a text file to the movement file and back; the whole
-// input is the text file. A text that the reader takes must give a complete
-// movement file, which the movement-file reader takes back into the same
-// tables, and whose text, written and read again, is the same movement.
+// input is the text file. A text that the reader takes is checked as movetext
+// checks it, the findings summed up numbering what counting them gives, and
+// must give a complete movement file, which the movement-file reader takes
+// back into the same tables, and whose text, written and read again, is the
+// same movement.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -9,6 +11,7 @@
 
 #include "analysis_report.h"
 #include "chart.h"
+#include "checks.h"
 #include "fatal.h"
 #include "file_names.h"
 #include "fuzz_directory.h"
@@ -90,6 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     chart movement = chart_of_tables(by_table);
+    if (check_movement_summarised(movement, stderr) != count_findings(movement)) {
+        found("the summed-up findings are not the findings counted");
+    }
     print_analysis_report(movement, by_table.board_sets, report_form::movegen);
     bool written = false;
     try {

@@ -99,3 +99,11 @@ std::string table_page_file_name(std::int16_t tables, std::int16_t rounds, int p
                                  bool extra_table, const char* extension) {
     return tagged_name(table_file_stem(tables, rounds), page, pages, extra_table, extension);
 }
+
+std::string pdf_file_name(std::int16_t tables, std::int16_t rounds) {
+    return page_file_stem(tables, rounds) + ".pdf";
+}
+
+std::string pdf_table_file_name(std::int16_t tables, std::int16_t rounds) {
+    return table_file_stem(tables, rounds) + ".pdf";
+}

@@ -47,3 +47,8 @@ std::string table_file_stem(std::int16_t tables, std::int16_t rounds);
 std::string table_single_file_name(std::int16_t tables, std::int16_t rounds, const char* extension);
 std::string table_page_file_name(std::int16_t tables, std::int16_t rounds, int page, int pages,
                                  bool extra_table, const char* extension);
+
+// pdfcards' one file of every page: page_file_stem and ".pdf" for the guide
+// cards ("bri0713.pdf"), table_file_stem and ".pdf" for the table cards.
+std::string pdf_file_name(std::int16_t tables, std::int16_t rounds);
+std::string pdf_table_file_name(std::int16_t tables, std::int16_t rounds);

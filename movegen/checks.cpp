@@ -1,9 +1,11 @@
 #include "checks.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,46 +16,72 @@ namespace {
 
 // Where the findings go, the block they gather in before they are written
 // (the checks print nothing else meanwhile, so the block keeps their place
-// among the program's other lines), and how many lines there have been.
-// Findings that are only counted are never formatted.
+// among the program's other lines), and how many lines there have been, in
+// all and of each kind. Past written_lines lines a finding is counted and not
+// written. Findings that are only counted are never formatted, nor told apart
+// by kind.
 struct findings {
     text_block block;
     std::string head;  // the program's name and ": "
     int lines = 0;
     bool only_counted = false;
+    int written_lines = std::numeric_limits<int>::max();
+    std::array<int, finding_kinds> by_kind{};
 };
 
-void report_lines(findings& found, int times, const char* format, std::va_list arguments)
-    __attribute__((format(printf, 3, 0)));
+// The kinds as the summary names them, in the order of their messages.
+constexpr std::array<const char*, finding_kinds> kind_names = {
+    "playing versus ourself",
+    "missing versus",
+    "bad versus",
+    "playing NS/NS",
+    "playing EW/EW",
+    "playing different boards",
+    "playing multiple times versus",
+    "missing board set",
+    "playing again board set",
+    "playing board set same round",
+    "missing table",
+};
+static_assert(kind_names[finding_kinds - 1] != nullptr, "a name for every kind");
 
-void report_lines(findings& found, int times, const char* format, std::va_list arguments) {
+void report_lines(findings& found, finding_kind kind, int times, const char* format,
+                  std::va_list arguments) __attribute__((format(printf, 4, 0)));
+
+void report_lines(findings& found, finding_kind kind, int times, const char* format,
+                  std::va_list arguments) {
     if (found.only_counted) {
         found.lines += times;
         return;
     }
-    std::size_t length = append_line(found.block, found.head, format, arguments);
-    repeat_last(found.block, length, times - 1);
+    found.by_kind[static_cast<std::size_t>(kind)] += times;
+    int written = std::min(times, std::max(found.written_lines - found.lines, 0));
+    if (written > 0) {
+        std::size_t length = append_line(found.block, found.head, format, arguments);
+        repeat_last(found.block, length, written - 1);
+    }
     found.lines += times;
 }
 
 // Writes a finding, a line headed by the program's name, and counts it.
-void report(findings& found, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void report(findings& found, finding_kind kind, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
 
-void report(findings& found, const char* format, ...) {
+void report(findings& found, finding_kind kind, const char* format, ...) {
     std::va_list arguments;
     va_start(arguments, format);
-    report_lines(found, 1, format, arguments);
+    report_lines(found, kind, 1, format, arguments);
     va_end(arguments);
 }
 
 // report for a line that stands times times in a row.
-void report_times(findings& found, int times, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
+void report_times(findings& found, finding_kind kind, int times, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
 
-void report_times(findings& found, int times, const char* format, ...) {
+void report_times(findings& found, finding_kind kind, int times, const char* format, ...) {
     std::va_list arguments;
     va_start(arguments, format);
-    report_lines(found, times, format, arguments);
+    report_lines(found, kind, times, format, arguments);
     va_end(arguments);
 }
 
@@ -227,11 +255,11 @@ int other_tables_playing(const round_tally& tally, const chart& movement, int r,
 // pair at its table, times times.
 void report_same_direction(findings& found, int times, int p, int r, const chart_entry& cell) {
     if (is_north_south(cell)) {
-        report_times(found, times, "pair %02d/%02d, playing NS/NS at table %02d\n", p, r,
-                     cell.table);
+        report_times(found, finding_kind::north_south_twice, times,
+                     "pair %02d/%02d, playing NS/NS at table %02d\n", p, r, cell.table);
     } else {
-        report_times(found, times, "pair %02d/%02d, playing EW/EW at table %02d\n", p, r,
-                     cell.table);
+        report_times(found, finding_kind::east_west_twice, times,
+                     "pair %02d/%02d, playing EW/EW at table %02d\n", p, r, cell.table);
     }
 }
 
@@ -244,26 +272,29 @@ void check_opponent(findings& found, const chart& movement, const row_rings& mee
     const chart_entry& cell = movement.at(p, r);
     int v = cell.versus;
     if (v == p) {
-        report(found, "playing versus ourself\n");
+        report(found, finding_kind::versus_ourself, "playing versus ourself\n");
     }
     if (v == 0) {
-        report(found, "missing versus for pair %02d round %02d\n", p, r);
+        report(found, finding_kind::missing_versus, "missing versus for pair %02d round %02d\n", p,
+               r);
         return;
     }
     if (!is_pair(movement, v)) {
-        report(found, "bad versus\n");
+        report(found, finding_kind::bad_versus, "bad versus\n");
     } else {
         const chart_entry& opponent = movement.at(v, r);
         if (is_north_south(cell) == is_north_south(opponent)) {
             report_same_direction(found, 1, p, r, cell);
         }
         if (cell.board_set != opponent.board_set) {
-            report(found, "pair %02d/%02d, playing different boards at table %02d %2d %2d\n", p, r,
+            report(found, finding_kind::different_boards,
+                   "pair %02d/%02d, playing different boards at table %02d %2d %2d\n", p, r,
                    cell.table, cell.board_set, opponent.board_set);
         }
     }
     auto met_again = [&](int) {
-        report(found, "pair %02d/%02d, playing multiple times versus %02d\n", p, r, v);
+        report(found, finding_kind::met_again,
+               "pair %02d/%02d, playing multiple times versus %02d\n", p, r, v);
     };
     if (meetings.at(p, r) != 0) {
         for_each_other_round(meetings, p, r, met_again);
@@ -282,12 +313,13 @@ void check_board_set(findings& found, const chart& movement, const row_rings& pl
                      const round_tally& tally, int p, int r) {
     const chart_entry& cell = movement.at(p, r);
     if (cell.board_set == 0) {
-        report(found, "missing board set for pair %02d round %02d\n", p, r);
+        report(found, finding_kind::missing_board_set,
+               "missing board set for pair %02d round %02d\n", p, r);
         return;
     }
     auto played_again = [&](int i) {
-        report(found, "pair %02d/%02d, playing again board set %02d i=%2d\n", p, r, cell.board_set,
-               i);
+        report(found, finding_kind::played_again,
+               "pair %02d/%02d, playing again board set %02d i=%2d\n", p, r, cell.board_set, i);
     };
     if (plays.at(p, r) != 0) {
         for_each_other_round(plays, p, r, played_again);
@@ -312,8 +344,8 @@ void check_board_set(findings& found, const chart& movement, const row_rings& pl
         }
     }
     if (elsewhere > 0) {
-        report_times(found, elsewhere, "pair %02d/%02d, playing board set %02d same round\n", p, r,
-                     cell.board_set);
+        report_times(found, finding_kind::same_round, elsewhere,
+                     "pair %02d/%02d, playing board set %02d same round\n", p, r, cell.board_set);
     }
 }
 
@@ -322,7 +354,8 @@ void check_board_set(findings& found, const chart& movement, const row_rings& pl
 void check_table(findings& found, const chart& movement, const round_tally& tally, int p, int r) {
     const chart_entry& cell = movement.at(p, r);
     if (cell.table == 0) {
-        report(found, "missing table for pair %02d round %02d\n", p, r);
+        report(found, finding_kind::missing_table, "missing table for pair %02d round %02d\n", p,
+               r);
         return;
     }
     // One line for each other pair in the same seat; they are alike.
@@ -373,5 +406,24 @@ int count_findings(const chart& movement) {
     findings found;
     found.only_counted = true;
     check_every_cell(found, movement);
+    return found.lines;
+}
+
+int check_movement_summarised(const chart& movement, std::FILE* out) {
+    findings found{open_text_block(out, true), std::string(program_name) + ": "};
+    found.written_lines = findings_written_in_full;
+    check_every_cell(found, movement);
+    if (found.lines > findings_written_in_full) {
+        append_formatted(found.block,
+                         "%s: %d check findings in all, the first %d above, by kind:\n",
+                         program_name, found.lines, findings_written_in_full);
+        for (std::size_t k = 0; k < kind_names.size(); ++k) {
+            if (found.by_kind[k] > 0) {
+                append_formatted(found.block, "%s: %d %s\n", program_name, found.by_kind[k],
+                                 kind_names[k]);
+            }
+        }
+    }
+    write_text_block(found.block);
     return found.lines;
 }

@@ -1,8 +1,9 @@
 // movetext: converts a movement between the binary movement file and the
 // open text format of other movement programs. From a movement file it
 // writes the text format, or CSV, on standard output; from a text file
-// (".asc") it runs movegen's checks on the movement, prints the analysis
-// report and writes the movement file.
+// (".asc") it prints the analysis report and writes the movement file. Either
+// way it runs movegen's checks on the movement first, a flood of findings
+// summed up by kind.
 #include <cstdio>
 #include <string>
 
@@ -21,7 +22,8 @@
 namespace {
 
 // The movement file of the command line, or the default one, to standard
-// output.
+// output, checked: the findings come before the text, and a file the text
+// cannot hold is refused before them.
 void write_movement_as_text(const settings& options) {
     check_counts(options, program_kind::movetext);
     // The chart lives until the program ends; static storage keeps it
@@ -32,6 +34,7 @@ void write_movement_as_text(const settings& options) {
                            : brip_file_name(options.tables, options.rounds, ".tue");
     std::int16_t highest_board_set = read_movement_file(name.c_str(), movement);
     table_movement by_table = tables_of_chart(movement, highest_board_set, name.c_str());
+    check_movement_summarised(movement, stderr);
     if (options.csv) {
         write_csv_format(stdout, by_table, options.boards_per_round);
     } else {
@@ -40,14 +43,14 @@ void write_movement_as_text(const settings& options) {
 }
 
 // The text file to the movement file, checked and reported as movegen
-// checks and reports its own: the findings stand where movegen's do, right
-// before the report. They are warnings only; published movements that share
+// checks and reports its own: the findings, up to a flood, stand where
+// movegen's do, right before the report. They are warnings only; published movements that share
 // boards between tables, relay them or have a rover are findings there, and
 // still become movement files.
 void write_text_as_movement(const char* name) {
     table_movement by_table = read_text_format(name);
     static chart movement = chart_of_tables(by_table);
-    check_movement(movement, stderr);
+    check_movement_summarised(movement, stderr);
     print_analysis_report(movement, by_table.board_sets, report_form::movegen);
     write_movement_file(movement);
 }

@@ -3,10 +3,12 @@
 // for every table, two to a page, with -m the director's movement sheet and
 // with -z a traveller for every board and the set-up of the first round
 // instead, each as a PDF file of its own.
+#include "card_deck.h"
+#include "card_files.h"
 #include "chart.h"
 #include "command_line.h"
 #include "fatal.h"
-#include "guide_cards.h"
+#include "file_names.h"
 #include "pdf_page.h"
 #include "pdf_print.h"
 #include "pdf_sheet.h"
@@ -27,7 +29,7 @@ int main(int argc, char** argv) {
     card_deck deck = read_card_deck(options, movement, report_form::pscards);
     // -t, -m and -z write what they name instead of the guide cards.
     if (!options.table_cards && !options.movement_sheet && !options.travellers) {
-        write_pdf_cards(deck);
+        write_card_files(options, deck, pdf_format);
     }
     if (options.table_cards) {
         write_table_card_frame_file(

@@ -1,12 +1,8 @@
 #include "pdf_page.h"
 
-#include "file_names.h"
 #include "pdf_card.h"
 #include "pdf_document.h"
 #include "pdf_fonts.h"
-#include "pdf_table_card.h"
-#include "replacement_file.h"
-#include "table_cards.h"
 
 namespace {
 
@@ -28,50 +24,32 @@ int length_object(int page) {
     return 3 * page + 5;
 }
 
-// A page of the cards, in A4, 595 by 842 points, as Ghostscript sizes the
-// PostScript cards' page. The cards are those of the kind, each drawn by
-// write_card with the layout of the deck's cards.
-template <typename card_layout>
-void write_page(pdf_document& document, const card_deck& deck, const card_layout& layout,
-                card_kind kind, int page,
-                void (*write_card)(pdf_document& out, const card_deck& deck,
-                                   const card_layout& layout, card_place card, int w, int c)) {
-    const int cards = card_count(deck, kind);
-    begin_pdf_page(document, page);
-    for (int w = 0; w < places_down; ++w) {
-        for (int c = 0; c < places_across; ++c) {
-            card_place card = card_at_position(deck, page, w, c);
-            if (card.pair <= cards) {
-                write_card(document, deck, layout, card, w, c);
-            }
-        }
-    }
-    end_pdf_page(document, page);
+// A new document on the stream, and no place of its cards remembered yet.
+void start_document(pdf_card_file& file, std::FILE* stream) {
+    file.document = start_pdf(stream);
+    file.places.clear();
+    file.place_texts.clear();
 }
 
-// The document of the deck's cards of the kind, laid out once.
-template <typename card_layout>
-void write_pdf_pages(std::FILE* out, const card_deck& deck, const std::string& title,
-                     card_kind kind, const card_layout& layout,
-                     void (*write_card)(pdf_document& out, const card_deck& deck,
-                                        const card_layout& layout, card_place card, int w, int c)) {
-    pdf_document document = start_pdf(out);
-    write_pdf_document_head(document, title);
-    int pages = page_count(deck, kind);
-    for (int page = 1; page <= pages; ++page) {
-        write_page(document, deck, layout, kind, page, write_card);
-    }
-    write_pdf_page_tree(document, pages, a4_width_points, a4_height_points);
-    finish_pdf_pages(document);
+void write_head(pdf_card_file& file, const settings&, const card_deck&, const std::string& name) {
+    write_pdf_document_head(file.document, name);
 }
 
-// Writes the file name as a replacement file with write_document.
-void write_pdf_file(const std::string& name, const card_deck& deck,
-                    void (*write_document)(std::FILE* out, const card_deck& deck,
-                                           const std::string& title)) {
-    replacement_file file = open_card_file(name);
-    write_document(file.stream, deck, name);
-    close_card_file(file);
+void write_no_break(pdf_card_file&) {}
+
+void begin_page(pdf_card_file& file, int page) {
+    begin_pdf_page(file.document, page);
+}
+
+void end_page(pdf_card_file& file, int page) {
+    end_pdf_page(file.document, page);
+}
+
+// The pages of the cards, in A4, 595 by 842 points, as Ghostscript sizes
+// the PostScript cards' page.
+void write_foot(pdf_card_file& file, int pages) {
+    write_pdf_page_tree(file.document, pages, a4_width_points, a4_height_points);
+    finish_pdf_pages(file.document);
 }
 
 }  // namespace
@@ -119,32 +97,22 @@ void finish_pdf_pages(pdf_document& document) {
     finish_pdf(document, catalog_object, information_object);
 }
 
-std::string pdf_file_name(std::int16_t tables, std::int16_t rounds) {
-    return page_file_stem(tables, rounds) + ".pdf";
-}
+namespace {
 
-void write_pdf_document(std::FILE* out, const card_deck& deck, const std::string& title) {
-    write_pdf_pages(out, deck, title, card_kind::guide, layout_pdf_cards(deck),
-                    write_pdf_card_part);
-}
+constexpr card_format<pdf_card_file> pdf_cards = {
+    .extension = ".pdf",
+    .layout = &print_card_layout,
+    .start_file = start_document,
+    .write_file_head = write_head,
+    .write_page_break = write_no_break,
+    .write_page_head = begin_page,
+    .write_page_foot = end_page,
+    .write_file_foot = write_foot,
+    .write_card = write_pdf_card,
+    .one_file = true,
+};
 
-void write_pdf_cards(const card_deck& deck) {
-    write_pdf_file(pdf_file_name(deck.tables, deck.movement->rounds), deck, write_pdf_document);
-}
+}  // namespace
 
-std::string pdf_table_file_name(std::int16_t tables, std::int16_t rounds) {
-    return table_file_stem(tables, rounds) + ".pdf";
-}
-
-void write_pdf_table_document(std::FILE* out, const card_deck& deck, const std::string& title) {
-    write_pdf_pages(out, deck, title, card_kind::table, layout_pdf_table_cards(deck),
-                    write_pdf_table_card_part);
-}
-
-void write_pdf_table_cards(const card_deck& deck) {
-    const std::vector<table_card> cards = make_table_cards(deck);
-    card_deck tables = deck;
-    tables.table_cards = &cards;
-    write_pdf_file(pdf_table_file_name(deck.tables, deck.movement->rounds), tables,
-                   write_pdf_table_document);
-}
+const card_format<pdf_card_file> pdf_format = pdf_cards;
+const card_format<pdf_card_file> pdf_table_format = table_card_format(pdf_cards);

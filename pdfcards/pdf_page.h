@@ -9,12 +9,11 @@
 // page its size and its fonts.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
-#include "guide_cards.h"
-
-struct pdf_document;
+#include "card_files.h"
+#include "pdf_card.h"
+#include "pdf_document.h"
 
 // A4 in points, as Ghostscript sizes the PostScript cards' page: the cards'
 // pages, and the movement sheet's in either orientation.
@@ -40,23 +39,12 @@ void write_pdf_page_tree(pdf_document& document, int pages, int width, int heigh
 // document information; the document is then complete.
 void finish_pdf_pages(pdf_document& document);
 
-// The name of the one file: "bri" with tables and rounds as two-digit
-// numbers, and ".pdf".
-std::string pdf_file_name(std::int16_t tables, std::int16_t rounds);
+// The PDF card file for write_card_files (card_files.h): one file of every
+// page, pdf_file_name's (file_names.h), headed by the catalog, the document
+// information with the file's name as its title and the fonts; a content
+// stream a page, every card spelt by write_pdf_card; the page tree and the
+// cross-reference table at its end.
+extern const card_format<pdf_card_file> pdf_format;
 
-// Writes the PDF of the deck's cards to out, every page and the document's
-// title. Write errors are left to the file's close.
-void write_pdf_document(std::FILE* out, const card_deck& deck, const std::string& title);
-
-// Writes the cards of all real pairs into pdf_file_name's file as a
-// replacement file: it takes the name only once complete. Ends the program
-// with "Unable to write to file '<name>'", the file removed, when it cannot
-// be opened or written.
-void write_pdf_cards(const card_deck& deck);
-
-// The same for the table cards: the file "brt" with tables and rounds as
-// two-digit numbers, and ".pdf"; the document of the table cards the deck
-// holds; and the deck's table cards, made once, in that file.
-std::string pdf_table_file_name(std::int16_t tables, std::int16_t rounds);
-void write_pdf_table_document(std::FILE* out, const card_deck& deck, const std::string& title);
-void write_pdf_table_cards(const card_deck& deck);
+// The same for the table cards, in pdf_table_file_name's file.
+extern const card_format<pdf_card_file> pdf_table_format;

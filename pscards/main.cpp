@@ -2,16 +2,16 @@
 // for every pair, nine to a page, as PostScript; with -t a table card for
 // every table, with -m the director's movement sheet and with -z a traveller
 // for every board and the set-up of the first round instead.
+#include "card_deck.h"
+#include "card_files.h"
 #include "chart.h"
 #include "command_line.h"
 #include "fatal.h"
-#include "guide_cards.h"
 #include "postscript_page.h"
 #include "postscript_print.h"
 #include "postscript_sheet.h"
 #include "set_up_page.h"
 #include "standard_output.h"
-#include "table_cards.h"
 #include "traveller_pages.h"
 
 int main(int argc, char** argv) {
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
         write_card_files(options, deck, postscript_format);
     }
     if (options.table_cards) {
-        write_table_card_files(options, deck, postscript_table_format);
+        write_card_files(options, deck, postscript_table_format);
     }
     if (options.movement_sheet) {
         write_sheet_file(options, deck, ".ps", write_postscript_sheet);

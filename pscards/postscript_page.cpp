@@ -2,7 +2,6 @@
 
 #include "file_names.h"
 #include "postscript_card.h"
-#include "postscript_table_card.h"
 
 namespace {
 
@@ -12,12 +11,14 @@ void write_page_setup(text_block& out) {
     append_formatted(out, "0.2 setlinewidth\n");
 }
 
-void write_prolog_of_run(text_block& out, const settings&, const card_deck& deck) {
+void write_prolog_of_run(text_block& out, const settings&, const card_deck& deck,
+                         const std::string&) {
     write_postscript_prolog(out, deck.tables, deck.movement->rounds, page_count(deck));
 }
 
 // The table cards' files are titled as theirs are named.
-void write_prolog_of_table_cards(text_block& out, const settings&, const card_deck& deck) {
+void write_prolog_of_table_cards(text_block& out, const settings&, const card_deck& deck,
+                                 const std::string&) {
     write_postscript_prolog(out, table_file_stem(deck.tables, deck.movement->rounds),
                             page_count(deck, card_kind::table));
 }
@@ -30,34 +31,31 @@ void write_page_break(text_block& out) {
     write_page_setup(out);
 }
 
-void write_nothing(text_block&) {}
+void write_nothing(text_block&, int) {}
 
-void write_showpage(text_block& out) {
+// The last page's end, and the file's text to its stream.
+void write_showpage(text_block& out, int) {
     append_formatted(out, "showpage\n");
+    write_text_block(out);
 }
 
-}  // namespace
-
-const card_format postscript_format = {
+constexpr card_format<text_block> postscript_cards = {
     .extension = ".ps",
+    .layout = &print_card_layout,
+    .start_file = start_text_file,
     .write_file_head = write_prolog_of_run,
     .write_page_break = write_page_break,
     .write_page_head = write_nothing,
     .write_page_foot = write_nothing,
     .write_file_foot = write_showpage,
-    .write_card = write_postscript_card_part,
+    .write_card = write_postscript_card,
 };
 
-const card_format postscript_table_format = {
-    .extension = ".ps",
-    .write_file_head = write_prolog_of_table_cards,
-    .write_page_break = write_page_break,
-    .write_page_head = write_nothing,
-    .write_page_foot = write_nothing,
-    .write_file_foot = write_showpage,
-    .write_card = write_postscript_table_card_part,
-    .kind = card_kind::table,
-};
+}  // namespace
+
+const card_format<text_block> postscript_format = postscript_cards;
+const card_format<text_block> postscript_table_format =
+    table_card_format(postscript_cards, write_prolog_of_table_cards);
 
 void write_postscript_prolog(text_block& out, std::int16_t tables, std::int16_t rounds,
                              std::int16_t page_count) {

@@ -1,12 +1,14 @@
 // The PostScript document around the guide cards: the prolog with the page
 // size and the font procedures, and what stands between and after the pages.
-// The pages themselves, nine cards each, are laid out by write_card_files.
+// The pages themselves, nine cards each, are laid out by write_card_files
+// (card_files.h) and every card spelt by write_postscript_card.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "guide_cards.h"
+#include "card_files.h"
+#include "text_block.h"
 
 // Writes the prolog that every output file begins with: the header comments
 // (the same in every file of a run), the millimetre scale and the font
@@ -20,8 +22,8 @@ void write_postscript_prolog(text_block& out, const std::string& title, std::int
 // The PostScript card files for write_card_files: the prolog heads every
 // file, "showpage" ends every page, and in the single file each later page
 // sets the prolog's scale and line width again.
-extern const card_format postscript_format;
+extern const card_format<text_block> postscript_format;
 
 // The same for the table cards: the prolog is titled "brt0713.ps" and counts
 // the table cards' pages.
-extern const card_format postscript_table_format;
+extern const card_format<text_block> postscript_table_format;

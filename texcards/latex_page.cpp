@@ -1,12 +1,8 @@
 #include "latex_page.h"
 
 #include "latex_card.h"
-#include "latex_table_card.h"
 
 namespace {
-
-// The left edge of the first column of card places.
-constexpr double page_left_margin = 3;
 
 // The preamble, with the fonts that write_fonts gives the deck's cards.
 void write_preamble_with(text_block& out, const settings& options, const card_deck& deck,
@@ -32,11 +28,13 @@ void write_preamble_with(text_block& out, const settings& options, const card_de
     append_formatted(out, "\\begin{document}\n");
 }
 
-void write_preamble(text_block& out, const settings& options, const card_deck& deck) {
+void write_preamble(text_block& out, const settings& options, const card_deck& deck,
+                    const std::string&) {
     write_preamble_with(out, options, deck, write_latex_card_fonts);
 }
 
-void write_table_card_preamble(text_block& out, const settings& options, const card_deck& deck) {
+void write_table_card_preamble(text_block& out, const settings& options, const card_deck& deck,
+                               const std::string&) {
     write_preamble_with(out, options, deck, write_latex_table_card_fonts);
 }
 
@@ -44,49 +42,34 @@ void write_new_page(text_block& out) {
     append_formatted(out, "\\newpage\n");
 }
 
-void write_picture_head(text_block& out) {
+void write_picture_head(text_block& out, int) {
     append_formatted(out, "\\begin{picture}(%.2f,%.2f)\n", 567 * x_scale, 831 * y_scale);
 }
 
-void write_picture_foot(text_block& out) {
+void write_picture_foot(text_block& out, int) {
     append_formatted(out, "\\end{picture}\n");
 }
 
-void write_document_end(text_block& out) {
+// The end of the document, and the file's text to its stream.
+void write_document_end(text_block& out, int) {
     append_formatted(out, "\\end{document}\n");
+    write_text_block(out);
 }
 
-// The card of row w and column c, its lower-left corner in millimetres.
-void write_card_at_place(text_block& out, const card_deck& deck, card_place card, int w, int c) {
-    write_latex_card_part(out, deck, card, place_left(c, page_left_margin) * x_scale,
-                          place_foot(w) * y_scale);
-}
-
-void write_table_card_at_place(text_block& out, const card_deck& deck, card_place card, int w,
-                               int c) {
-    write_latex_table_card_part(out, deck, card, place_left(c, page_left_margin) * x_scale,
-                                place_foot(w) * y_scale);
-}
-
-}  // namespace
-
-const card_format latex_format = {
+constexpr card_format<text_block> latex_cards = {
     .extension = ".tex",
+    .layout = &latex_card_layout,
+    .start_file = start_text_file,
     .write_file_head = write_preamble,
     .write_page_break = write_new_page,
     .write_page_head = write_picture_head,
     .write_page_foot = write_picture_foot,
     .write_file_foot = write_document_end,
-    .write_card = write_card_at_place,
+    .write_card = write_latex_card,
 };
 
-const card_format latex_table_format = {
-    .extension = ".tex",
-    .write_file_head = write_table_card_preamble,
-    .write_page_break = write_new_page,
-    .write_page_head = write_picture_head,
-    .write_page_foot = write_picture_foot,
-    .write_file_foot = write_document_end,
-    .write_card = write_table_card_at_place,
-    .kind = card_kind::table,
-};
+}  // namespace
+
+const card_format<text_block> latex_format = latex_cards;
+const card_format<text_block> latex_table_format =
+    table_card_format(latex_cards, write_table_card_preamble);

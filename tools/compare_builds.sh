@@ -8,21 +8,26 @@
 #   tools/compare_builds.sh --case-list FILE [--case NAME]... OLD_BUILD NEW_BUILD
 #   tools/compare_builds.sh [--only programs|cards] --list
 #
-# A build is a build folder with movegen/movegen, pscards/pscards and
+# A build is a build folder with movegen/movegen, movesearch/movesearch,
+# movetext/movetext, pdfcards/pdfcards, pscards/pscards and
 # texcards/texcards, such as build/release of two commits. Prints one line a
 # case and ends with status 1 when any case is not the same, or does not end
 # as it expects; status 2 for a wrong call.
 #
 # Two case lists, both run unless --only names one:
-# - programs, 122 cases: every example through all three programs as its
-#   first line says, a 254-pair round robin (also with 255 rounds, without
-#   board sets and as 253 pairs with their sit-out pair), the card programs'
-#   switches -s, +N, -e and -2488, movegen's -b0, the broken description with
-#   its four million findings, descriptions that make the generation complain,
-#   and failures of every program;
-# - cards, 224 runs: the card programs on every example's movement with its
-#   pairs and rounds, alone, with -s, with +1 and (texcards) -e -2488, and on
-#   the 254-pair round robin in 253 and 255 rounds and as 253 pairs.
+# - programs, 211 cases: every example through movegen and the three card
+#   programs as its first line says, a 254-pair round robin (also with 255
+#   rounds, without board sets and as 253 pairs with their sit-out pair), the
+#   card programs' switches -s, +N, -e and -2488, the table cards (-t) and the
+#   movement sheet (-m) of all three on a 14-pair, a 13-pair, a 40-round and
+#   the 254-pair movement, movegen's -b0, the broken description with its
+#   four million findings, descriptions that make the generation complain,
+#   movetext from the movement file to the text format and to CSV (-c) and
+#   back from a text file, a bounded search of movesearch (-i200), and
+#   failures of every program;
+# - cards, 320 runs: the three card programs on every example's movement with
+#   its pairs and rounds, alone, with -s, with +1 and (texcards) -e -2488, and
+#   on the 254-pair round robin in 253 and 255 rounds and as 253 pairs.
 # --case NAME (again for more) runs the named cases alone; --case-list FILE
 # runs the cases of FILE instead of the two lists; --list prints the cases.
 #
@@ -36,12 +41,16 @@
 #   that fails after printing keeps its output in program order in the merged
 #   log, and the old one is only compared stream by stream, as a card program
 #   used to print its error line ahead of what its standard output still held.
+#   "timed" compares standard output, the files and the status alone: the
+#   error stream of a search tells the seconds it took.
 # - INPUTS are the files copied into the run's folder, by their path under the
 #   inputs folder: a description (the examples, fair127.txt, broken127.txt,
-#   holes.txt, lone.txt, stationary.txt, bad-round.txt); m-MOVEMENT/FILE.tue,
-#   the movement file the old build's movegen makes (m-EXAMPLE as the
-#   example's first line says, m-254, m-254-r255, m-254-r255-b253, m-253),
-#   kept under the name the card programs read; short/brip0713.tue, the first
+#   holes.txt, lone.txt, stationary.txt, bad-round.txt); a text file of the
+#   examples (NAME.asc); m-MOVEMENT/FILE.tue, the movement file the old
+#   build's movegen makes (m-EXAMPLE as the example's first line says, m-254,
+#   m-254-r40, m-254-r255, m-254-r255-b253, m-253), kept under the name the
+#   card programs read; a-254/round-robin-254.asc, the old build's movetext
+#   of m-254's; short/brip0713.tue, the first
 #   100 bytes of m-fair07's; and mkdir:NAME, a folder where a program would
 #   write a file.
 # - the arguments are words without spaces.
@@ -112,7 +121,30 @@ program_cases() {
         echo "$base|ok|same|$base.txt|movegen $switches $base.txt"
         echo "$base-ps|ok|same|m-$base/$example_stem.tue|pscards $switches"
         echo "$base-tex|ok|same|m-$base/$example_stem.tue|texcards $switches"
+        echo "$base-pdf|ok|same|m-$base/$example_stem.tue|pdfcards $switches"
     done
+    # The table cards and the movement sheet of a 14-pair and a 13-pair
+    # movement, one of 40 rounds (two card parts) and the 254-pair round
+    # robin, in all three formats.
+    local program
+    for program in pscards texcards pdfcards; do
+        echo "tables-14-$program|ok|same|m-fair07/brip0713.tue|$program -p14 -t"
+        echo "tables-14-s-$program|ok|same|m-fair07/brip0713.tue|$program -p14 -t -s"
+        echo "tables-14-extra-$program|ok|same|m-fair07/brip0713.tue|$program -p14 -t +3"
+        echo "sheet-14-$program|ok|same|m-fair07/brip0713.tue|$program -p14 -m"
+        echo "tables-sheet-14-$program|ok|same|m-fair07/brip0713.tue|$program -p14 -t -m"
+        echo "tables-13-$program|ok|same|m-fair07-13-pairs/brip0713.tue|$program -p13 -t"
+        echo "tables-13-extra-$program|ok|same|m-fair07-13-pairs/brip0713.tue|$program -p13 -t +5"
+        echo "sheet-13-$program|ok|same|m-fair07-13-pairs/brip0713.tue|$program -p13 -m"
+        echo "tables-40-$program|ok|same|m-254-r40/brip12740.tue|$program -p254 -r40 -t"
+        echo "sheet-40-$program|ok|same|m-254-r40/brip12740.tue|$program -p254 -r40 -m"
+        echo "cards-40-$program|ok|same|m-254-r40/brip12740.tue|$program -p254 -r40"
+        echo "tables-254-$program|ok|same|m-254/brip127253.tue|$program -p254 -t"
+        echo "sheet-254-$program|ok|same|m-254/brip127253.tue|$program -p254 -m"
+        echo "tables-253-$program|ok|same|m-253/brip127253.tue|$program -p253 -t +253"
+    done
+    echo "tables-14-e-texcards|ok|same|m-fair07/brip0713.tue|texcards -p14 -t -e -2488"
+    echo "tables-254-s-pscards|ok|same|m-254/brip127253.tue|pscards -p254 -t -s"
     cat << 'EOF'
 default-b0|ok|same|fair07.txt|movegen
 explicit-b0|ok|same|fair07.txt|movegen -b0
@@ -146,6 +178,21 @@ card-file-refused-tex|fails|program|m-fair07/brip0713.tue mkdir:brip0713.tex|tex
 movement-file-short-ps|fails|program|short/brip0713.tue|pscards
 no-movement-file-tex|fails|program||texcards -p16
 sit-out-extra-pair-tex|fails|same|m-fair07-13-pairs/brip0713.tue|texcards -p13 +14
+large-pdf|ok|same|m-254/brip127253.tue|pdfcards -p254
+large-odd-pdf|ok|same|m-253/brip127253.tue|pdfcards -p253 +253
+card-file-refused-pdf|fails|program|m-fair07/brip0713.tue mkdir:bri0713.pdf|pdfcards
+table-file-refused-pdf|fails|program|m-fair07/brip0713.tue mkdir:brt0713.pdf|pdfcards -t
+text-14|ok|same|m-fair07/brip0713.tue|movetext -p14
+text-13|ok|same|m-fair07-13-pairs/brip0713.tue|movetext -p13
+text-254|ok|same|m-254/brip127253.tue|movetext -p254
+csv-14|ok|same|m-fair07/brip0713.tue|movetext -p14 -c
+csv-14-three|ok|same|m-fair07/brip0713.tue|movetext -p14 -c3
+csv-254|ok|same|m-254/brip127253.tue|movetext -p254 -c
+from-text-16|ok|same|club-16-pairs-09-rounds.asc|movetext club-16-pairs-09-rounds.asc
+from-text-13|ok|same|club-13-pairs-12-rounds.asc|movetext club-13-pairs-12-rounds.asc
+from-text-254|ok|same|a-254/round-robin-254.asc|movetext round-robin-254.asc
+no-text-file|fails|same||movetext missing.asc
+search-16|ok|timed||movesearch -p16 -r9 -j2 -i200 -n7
 EOF
 }
 
@@ -161,14 +208,14 @@ card_cases() {
             { echo "compare_builds: $description names no pairs on its first line" >&2; return 1; }
         switches=${example_written_card_switches[*]}
         input=m-$name/$example_stem.tue
-        for program in pscards texcards; do
+        for program in pscards texcards pdfcards; do
             echo "$program-$name|ok|same|$input|$program $switches"
             echo "$program-$name-s|ok|same|$input|$program $switches -s"
             echo "$program-$name-extra|ok|same|$input|$program $switches +1"
         done
         echo "texcards-$name-e|ok|same|$input|texcards $switches -e -2488"
     done
-    for program in pscards texcards; do
+    for program in pscards texcards pdfcards; do
         echo "$program-254|ok|same|m-254/brip127253.tue|$program -p254"
         echo "$program-254-s|ok|same|m-254/brip127253.tue|$program -p254 -s"
         echo "$program-254-extra|ok|same|m-254/brip127253.tue|$program -p254 +200"
@@ -204,7 +251,8 @@ for line in "${cases[@]}"; do
     read -r -a words <<< "$command"
     if [ -z "$name" ] || [[ $name == */* ]] || [ ${#words[@]} -eq 0 ] ||
         [[ $command == *'|'* ]] || [[ ! $expect =~ ^(ok|fails)$ ]] ||
-        [[ ! $order =~ ^(same|program)$ ]] || [[ ! ${words[0]} =~ ^(movegen|pscards|texcards)$ ]]; then
+        [[ ! $order =~ ^(same|program|timed)$ ]] ||
+        [[ ! ${words[0]} =~ ^(movegen|movesearch|movetext|pdfcards|pscards|texcards)$ ]]; then
         echo "compare_builds: not a case: $line" >&2
         exit 2
     fi
@@ -235,7 +283,7 @@ fi
 old=$(cd "$1" && pwd) || exit 2
 new=$(cd "$2" && pwd) || exit 2
 for build in "$old" "$new"; do
-    for program in movegen pscards texcards; do
+    for program in movegen movesearch movetext pdfcards pscards texcards; do
         [ -x "$build/$program/$program" ] || { echo "no $build/$program/$program" >&2; exit 2; }
     done
 done
@@ -245,7 +293,7 @@ trap 'chmod -R u+w "$work" 2> /dev/null; rm -rf "$work"' EXIT
 inputs=$work/inputs
 mkdir -p "$inputs"
 
-cp "$top"/examples/*.txt "$inputs/"
+cp "$top"/examples/*.txt "$top"/examples/*.asc "$inputs/"
 round_robin_254 > "$inputs/fair127.txt"
 broken_254 > "$inputs/broken127.txt"
 # Table 2 loses its pairs to table 3: an empty table ("bad p") and a hole that
@@ -289,6 +337,12 @@ need_input() {
             head -c 100 "$inputs/m-fair07/brip0713.tue" > "$inputs/$item"
             ;;
         m-254/*) make_movement m-254 fair127.txt -p254 -b253 ;;
+        m-254-r40/*) make_movement m-254-r40 fair127.txt -p254 -r40 -b40 ;;
+        a-254/round-robin-254.asc)
+            need_input m-254/brip127253.tue || return 1
+            mkdir -p "$inputs/a-254"
+            (cd "$inputs/m-254" && "$old/movetext/movetext" -p254 > "$inputs/$item" 2> /dev/null)
+            ;;
         m-254-r255/*) make_movement m-254-r255 fair127.txt -p254 -r255 -b255 ;;
         m-254-r255-b253/*) make_movement m-254-r255-b253 fair127.txt -p254 -r255 -b253 ;;
         m-253/*) make_movement m-253 fair127.txt -p253 -b253 ;;
@@ -381,10 +435,12 @@ run_case() {
             differences+=("files ($mode)")
     done
     same_bytes "$folder/old.out" "$folder/new.out" || differences+=("standard output")
-    same_bytes "$folder/old.err" "$folder/new.err" || differences+=("error stream")
+    if [ "$order" != timed ]; then
+        same_bytes "$folder/old.err" "$folder/new.err" || differences+=("error stream")
+    fi
     if [ "$order" = same ]; then
         same_bytes "$folder/old.log" "$folder/new.log" || differences+=("merged log")
-    else
+    elif [ "$order" = program ]; then
         cat "$folder/new.out" "$folder/new.err" | cmp -s - "$folder/new.log" ||
             differences+=("merged log not in program order")
     fi

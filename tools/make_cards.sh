@@ -153,7 +153,9 @@ stop() {
 
 # Counts the lines of movegen's (or movetext's) error stream that match the
 # pattern, kind by kind in the order of movegen's messages: "12 (6 playing
-# again board set, 6 playing multiple times versus)", or "0".
+# again board set, 6 playing multiple times versus)", or "0". A flood that
+# movetext sums up, its first lines, then "N check findings in all, ..." and
+# "N KIND" a kind, counts as the sum says.
 count_by_kind() { # pattern < lines
     awk -v wanted="$1" '
         BEGIN {
@@ -166,6 +168,26 @@ count_by_kind() { # pattern < lines
                   ", playing different boards at table |, playing multiple times versus |" \
                   ": missing board set for |, playing again board set |" \
                   ", playing board set [0-9]+ same round$|: missing table for ", pattern, "|")
+        }
+        $0 ~ wanted && $0 ~ /^[^:]*: [0-9]+ check findings in all, / {
+            split("", count)
+            line = $0
+            sub(/^[^:]*: /, "", line)
+            total = line + 0
+            summed = 1
+            next
+        }
+        summed && /^[^:]*: [0-9]+ [a-z]/ {
+            line = $0
+            sub(/^[^:]*: /, "", line)
+            times = line + 0
+            sub(/^[0-9]+ /, "", line)
+            k = n
+            for (i = 1; i < n; i++) {
+                if (kind[i] == line) { k = i; break }
+            }
+            count[k] += times
+            next
         }
         $0 ~ wanted {
             k = n

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "card_drawing.h"
+#include "card_files.h"
 #include "movement_fixtures.h"
 #include "printf_reference.h"
 #include "program_run.h"
@@ -70,7 +72,7 @@ TEST(guide_cards, share_long_cards_over_places_and_count_pages_by_places) {
                   {2, 0, 0, 5, 2}, {3, 2, 2, 14, 1}, {4, 0, 0, 14, 2}, {4, 0, 1, 15, 1}};
     for (const auto& place : places) {
         card_place card = card_at_position(deck, place.page, place.w, place.c);
-        EXPECT_EQ(card.pair, place.pair);
+        EXPECT_EQ(card.card, place.pair);
         EXPECT_EQ(card.part, place.part);
     }
     EXPECT_EQ(first_round_of_part(deck, 2), 21);
@@ -402,17 +404,30 @@ TEST(card_file, reports_a_file_it_cannot_open_or_write_and_leaves_none) {
 
 // A format that marks where each of its parts goes: the head as "H", a page
 // break as "B", a page as "[" ... "]", the foot as "E" and each card as its
-// pair number with its row and column.
-const card_format marking_format = {
+// number with its row and column.
+void mark(text_block& out, const char* text) {
+    append_text(out, text);
+}
+
+const card_format<text_block> marking_format = {
     .extension = ".txt",
-    .write_file_head = [](text_block& out, const settings&,
-                          const card_deck&) { append_text(out, "H"); },
-    .write_page_break = [](text_block& out) { append_text(out, "B"); },
-    .write_page_head = [](text_block& out) { append_text(out, "["); },
-    .write_page_foot = [](text_block& out) { append_text(out, "]"); },
-    .write_file_foot = [](text_block& out) { append_text(out, "E"); },
-    .write_card = [](text_block& out, const card_deck&, card_place card, int w,
-                     int c) { append_formatted(out, " %d@%d%d", card.pair, w, c); },
+    .layout = &print_card_layout,
+    .start_file = start_text_file,
+    .write_file_head = [](text_block& out, const settings&, const card_deck&,
+                          const std::string&) { mark(out, "H"); },
+    .write_page_break = [](text_block& out) { mark(out, "B"); },
+    .write_page_head = [](text_block& out, int) { mark(out, "["); },
+    .write_page_foot = [](text_block& out, int) { mark(out, "]"); },
+    .write_file_foot =
+        [](text_block& out, int) {
+            mark(out, "E");
+            write_text_block(out);
+        },
+    .write_card =
+        [](text_block& out, const card_drawing& drawing) {
+            append_formatted(out, " %d@%d%d", drawing.place.card, drawing.place_row,
+                             drawing.place_column);
+        },
 };
 
 // Eleven pairs in one round: two pages, the second with two cards.
@@ -456,6 +471,21 @@ TEST_F(card_files, write_all_pages_into_the_single_file_with_a_break_between_the
               (std::map<std::string, std::string>{
                   {"brip0601.txt", std::string("H") + first_page + "B" + second_page + "E"},
               }));
+}
+
+// The one file of every page, pdfcards' "bri" name whatever the extension,
+// holds both pages, and is written even when there is no card.
+TEST_F(card_files, write_every_page_into_the_one_file_of_a_format_that_has_one) {
+    card_format<text_block> one_file = marking_format;
+    one_file.one_file = true;
+    write_card_files(options, deck, one_file);
+    EXPECT_EQ(directory_files(work.path()),
+              (std::map<std::string, std::string>{
+                  {"bri0601.pdf", std::string("H") + first_page + "B" + second_page + "E"},
+              }));
+    one_file.kind = card_kind::table;  // no table plays: no table card
+    write_card_files(options, deck, one_file);
+    EXPECT_EQ(directory_files(work.path()).at("brt0601.pdf"), "HE");
 }
 
 }  // namespace

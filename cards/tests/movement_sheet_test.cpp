@@ -29,7 +29,7 @@ class movement_sheet_test : public card_fixture {
     static std::vector<std::string> cell_texts(const movement_sheet& sheet) {
         std::vector<std::string> texts;
         for (int r = 1; r <= sheet.rounds; ++r) {
-            for (int t = 1; t <= sheet.tables; ++t) {
+            for (int t = 1; t <= sheet.columns; ++t) {
                 const sheet_cell& cell = sheet_cell_at(sheet, r, t);
                 texts.push_back(sheet_pairs_text(cell) + " " + sheet_boards_text(cell));
             }
@@ -62,7 +62,7 @@ TEST_F(movement_sheet_test, puts_fourteen_pairs_on_one_portrait_page) {
     seat_every_table(14, 13, set_of_round);
     movement_sheet sheet = make_movement_sheet(deck);
     EXPECT_EQ(sheet.pairs, 14);
-    EXPECT_EQ(sheet.tables, 7);
+    EXPECT_EQ(sheet.columns, 7);
     EXPECT_EQ(sheet.rounds, 13);
     EXPECT_DOUBLE_EQ(sheet.cell_width, 13.5);
     EXPECT_FALSE(sheet.landscape);
@@ -167,7 +167,7 @@ TEST_F(movement_sheet_test, shows_the_pair_that_sits_out_over_pause) {
     seat_three_pairs_and_sit_out(movement);
     movement_sheet sheet = make_movement_sheet(deck);
     EXPECT_EQ(sheet.pairs, 3);
-    EXPECT_EQ(sheet.tables, 2);
+    EXPECT_EQ(sheet.columns, 2);
     EXPECT_EQ(cell_texts(sheet), (std::vector<std::string>{"1 Pause", "2-3 3-4", "2 Pause",
                                                            "3-1 5-6", "3 Pause", "1-2 1-2"}));
     EXPECT_EQ(sheet_cell_at(sheet, 1, 1).kind, sheet_cell_kind::pause);
@@ -182,7 +182,7 @@ TEST_F(movement_sheet_test, moves_the_games_of_the_extra_table_pair_to_the_extra
     seat_round_robin(movement);
     deck.extra_pair = 2;
     movement_sheet sheet = make_movement_sheet(deck);
-    EXPECT_EQ(sheet.tables, 3);
+    EXPECT_EQ(sheet.columns, 3);
     EXPECT_EQ(cell_texts(sheet),
               (std::vector<std::string>{" ", "3-4 3-4", "1-2 1-2", "1-3 3-4", " ", "4-2 5-6",
                                         "1-4 5-6", " ", "2-3 1-2"}));

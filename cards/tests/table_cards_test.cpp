@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "card_drawing.h"
+#include "card_files.h"
 #include "card_fixture.h"
 #include "movement_fixtures.h"
 #include "program_run.h"
@@ -137,17 +139,34 @@ TEST_F(table_cards_of, take_a_tables_game_from_the_lowest_pair_seated_there) {
 
 // A format that marks its files and each card place with the table of its
 // card and the card's part.
-const card_format table_marking_format = {
+// The number a drawn card shows in its header: a table card's table.
+int shown_card_number(const card_drawing& drawing) {
+    for (const card_text& text : drawing.texts) {
+        if (text.role == card_role::card_number) {
+            return text.number;
+        }
+    }
+    return 0;
+}
+
+const card_format<text_block> table_marking_format = {
     .extension = ".txt",
-    .write_file_head = [](text_block& out, const settings&,
-                          const card_deck&) { append_text(out, "H"); },
+    .layout = &print_card_layout,
+    .start_file = start_text_file,
+    .write_file_head = [](text_block& out, const settings&, const card_deck&,
+                          const std::string&) { append_text(out, "H"); },
     .write_page_break = [](text_block& out) { append_text(out, "B"); },
-    .write_page_head = [](text_block& out) { append_text(out, "["); },
-    .write_page_foot = [](text_block& out) { append_text(out, "]"); },
-    .write_file_foot = [](text_block& out) { append_text(out, "E"); },
+    .write_page_head = [](text_block& out, int) { append_text(out, "["); },
+    .write_page_foot = [](text_block& out, int) { append_text(out, "]"); },
+    .write_file_foot =
+        [](text_block& out, int) {
+            append_text(out, "E");
+            write_text_block(out);
+        },
     .write_card =
-        [](text_block& out, const card_deck& deck, card_place card, int w, int c) {
-            append_formatted(out, " T%d/%d@%d%d", table_card_of(deck, card).table, card.part, w, c);
+        [](text_block& out, const card_drawing& drawing) {
+            append_formatted(out, " T%d/%d@%d%d", shown_card_number(drawing), drawing.place.part,
+                             drawing.place_row, drawing.place_column);
         },
     .kind = card_kind::table,
 };
@@ -181,7 +200,7 @@ class table_card_files : public card_fixture {
 TEST_F(table_card_files, write_brt_pages_of_the_tables_played_at) {
     ASSERT_EQ(movement.sit_out_pair, 10);
     ASSERT_EQ(deck.card_parts, 2);
-    write_table_card_files(options, deck, table_marking_format);
+    write_card_files(options, deck, table_marking_format);
     EXPECT_EQ(directory_files(work.path()),
               (std::map<std::string, std::string>{
                   {"brt0531a.txt",
@@ -194,7 +213,7 @@ TEST_F(table_card_files, write_brt_pages_of_the_tables_played_at) {
 TEST_F(table_card_files, write_the_extra_table_last_and_the_single_file_as_brtp) {
     options.single_file = true;
     deck.extra_pair = 2;
-    write_table_card_files(options, deck, table_marking_format);
+    write_card_files(options, deck, table_marking_format);
     EXPECT_EQ(directory_files(work.path()),
               (std::map<std::string, std::string>{
                   {"brtp0531.txt",
@@ -209,7 +228,7 @@ TEST_F(table_card_files, name_the_pages_with_the_guide_cards_tags) {
     seat_at_table(movement, 1, 5, 9, 1, 5);
     seat_at_table(movement, 1, 1, 10, 2, 1);
     deck.extra_pair = 3;
-    write_table_card_files(options, deck, table_marking_format);
+    write_card_files(options, deck, table_marking_format);
     EXPECT_EQ(directory_files(work.path()),
               (std::map<std::string, std::string>{
                   {"brt0531n.txt",

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "captured_output.h"
@@ -305,6 +306,171 @@ TEST(checks, search_every_row_in_full_beyond_255_rounds) {
     // 2's.
     EXPECT_EQ(found[found.size() - 257], "movegen: pair 01/256, playing again board set 01 i= 1");
     EXPECT_EQ(found.back(), "movegen: pair 02/256, playing again board set 01 i= 1");
+}
+
+// What check_movement_summarised writes for a chart, with the number it
+// returns.
+std::string summarised_findings(const chart& movement, int& lines) {
+    set_program_name("/usr/bin/movetext");
+    return text_written_by(
+        [&](std::FILE* out) { lines = check_movement_summarised(movement, out); });
+}
+
+// Every broken rule of the small movement, and the consistent one.
+std::vector<broken_rule> every_rule() {
+    std::vector<broken_rule> rules = {{"consistent", [](chart&) {}, ""}};
+    for (const auto& table : {opponent_rules(), board_set_and_table_rules()}) {
+        rules.insert(rules.end(), table.begin(), table.end());
+    }
+    return rules;
+}
+
+// Up to a hundred findings the summarised checks write every line, as the
+// checks do.
+TEST(check_movement_summarised, writes_a_few_findings_as_the_checks_do) {
+    for (const broken_rule& rule : every_rule()) {
+        SCOPED_TRACE(rule.row);
+        chart movement = allocate_chart(4, 3);
+        seat_consistent_movement(movement);
+        rule.change(movement);
+        int lines = -1;
+        std::string findings = summarised_findings(movement, lines);
+        std::string expected = rule.findings;
+        for (std::size_t at = 0; (at = expected.find("movegen: ", at)) != std::string::npos;) {
+            expected.replace(at, 9, "movetext: ");
+        }
+        EXPECT_EQ(findings, expected);
+        EXPECT_EQ(lines, static_cast<int>(lines_of(rule.findings).size()));
+        release_chart(movement);
+    }
+}
+
+// Pairs 1 to 50 each alone at a table of its own, North-South against
+// itself with a board set of its own: two lines each, "playing versus
+// ourself" and its direction against itself. Pairs 51 and 52 play each
+// other at table 51; with missing_versus pair 51 names no opponent, one
+// line more.
+chart fifty_pairs_playing_themselves(bool missing_versus) {
+    chart movement = allocate_chart(52, 1);
+    for (int p = 1; p <= 50; ++p) {
+        auto n = static_cast<std::int16_t>(p);
+        movement.at(p, 1) = chart_entry{n, n, 1, n};
+    }
+    seat_at_table(movement, 1, 51, 51, 52, 51);
+    if (missing_versus) {
+        movement.at(51, 1).versus = 0;
+    }
+    return movement;
+}
+
+std::string first_hundred_of_fifty_pairs() {
+    std::string lines;
+    for (int p = 1; p <= 50; ++p) {
+        char line[64];
+        std::snprintf(line, sizeof line, "pair %02d/01, playing NS/NS at table %02d\n", p, p);
+        lines += "movetext: playing versus ourself\nmovetext: " + std::string(line);
+    }
+    return lines;
+}
+
+TEST(check_movement_summarised, writes_a_hundred_findings_in_full_and_sums_up_one_more) {
+    int lines = 0;
+    chart hundred = fifty_pairs_playing_themselves(false);
+    EXPECT_EQ(summarised_findings(hundred, lines), first_hundred_of_fifty_pairs());
+    EXPECT_EQ(lines, 100);
+    release_chart(hundred);
+
+    chart more = fifty_pairs_playing_themselves(true);
+    EXPECT_EQ(summarised_findings(more, lines),
+              first_hundred_of_fifty_pairs() +
+                  "movetext: 101 check findings in all, the first 100 above, by kind:\n"
+                  "movetext: 50 playing versus ourself\n"
+                  "movetext: 1 missing versus\n"
+                  "movetext: 50 playing NS/NS\n");
+    EXPECT_EQ(lines, 101);
+    release_chart(more);
+}
+
+// The two pairs meeting in all 256 rounds, as above: 2 x 256 x 255 lines of
+// meetings and 4 of board sets, the first 100 being pair 1's meetings in
+// round 1.
+TEST(check_movement_summarised, sums_up_a_flood_by_kind_after_its_first_lines) {
+    chart movement = allocate_chart(2, 256);
+    for (int r = 1; r <= 256; ++r) {
+        seat_at_table(movement, r, 1, 1, 2, static_cast<std::int16_t>(r == 256 ? 1 : r));
+    }
+    int lines = 0;
+    std::string findings = summarised_findings(movement, lines);
+    release_chart(movement);
+    EXPECT_EQ(lines, 130564);
+    std::string expected;
+    for (int k = 0; k < 100; ++k) {
+        expected += "movetext: pair 01/01, playing multiple times versus 02\n";
+    }
+    expected +=
+        "movetext: 130564 check findings in all, the first 100 above, by kind:\n"
+        "movetext: 130560 playing multiple times versus\n"
+        "movetext: 4 playing again board set\n";
+    EXPECT_EQ(findings, expected);
+}
+
+// Every kind in one flood: the small movement of every rule, one after
+// another, three rounds each, so that the pairs also meet and play their
+// board sets again from rule to rule. The summary counts each kind as the
+// checks' lines of that kind number them, and its first lines are theirs.
+TEST(check_movement_summarised, counts_every_kind_apart) {
+    const std::vector<broken_rule> rules = every_rule();
+    chart movement = allocate_chart(4, static_cast<int>(3 * rules.size()));
+    for (std::size_t k = 0; k < rules.size(); ++k) {
+        chart small = allocate_chart(4, 3);
+        seat_consistent_movement(small);
+        rules[k].change(small);
+        for (int p = 1; p <= 4; ++p) {
+            for (int r = 1; r <= 3; ++r) {
+                movement.at(p, static_cast<int>(3 * k) + r) = small.at(p, r);
+            }
+        }
+        release_chart(small);
+    }
+    int lines = 0;
+    std::string summary = summarised_findings(movement, lines);
+    std::string full = text_written_by([&](std::FILE* out) { check_movement(movement, out); });
+    release_chart(movement);
+
+    // The words of each kind in a line, and the kind's name in the summary.
+    const std::vector<std::pair<std::string, std::string>> kinds = {
+        {": playing versus ourself", "playing versus ourself"},
+        {": missing versus for ", "missing versus"},
+        {": bad versus", "bad versus"},
+        {", playing NS/NS at ", "playing NS/NS"},
+        {", playing EW/EW at ", "playing EW/EW"},
+        {", playing different boards ", "playing different boards"},
+        {", playing multiple times versus ", "playing multiple times versus"},
+        {": missing board set for ", "missing board set"},
+        {", playing again board set ", "playing again board set"},
+        {" same round", "playing board set same round"},
+        {": missing table for ", "missing table"},
+    };
+    std::vector<std::string> full_lines = lines_of(full);
+    ASSERT_GT(full_lines.size(), 100U);
+    EXPECT_EQ(lines, static_cast<int>(full_lines.size()));
+    std::string expected;
+    for (std::size_t k = 0; k < 100; ++k) {
+        expected += "movetext" + full_lines[k].substr(full_lines[k].find(':')) + "\n";
+    }
+    expected += "movetext: " + std::to_string(full_lines.size()) +
+                " check findings in all, the first 100 above, by kind:\n";
+    std::size_t counted = 0;
+    for (const auto& [words, name] : kinds) {
+        auto of_kind = std::count_if(full_lines.begin(), full_lines.end(), [&](const auto& line) {
+            return line.find(words) != std::string::npos;
+        });
+        EXPECT_GT(of_kind, 0) << name;
+        counted += static_cast<std::size_t>(of_kind);
+        expected += "movetext: " + std::to_string(of_kind) + " " + name + "\n";
+    }
+    EXPECT_EQ(counted, full_lines.size());
+    EXPECT_EQ(summary, expected);
 }
 
 }  // namespace

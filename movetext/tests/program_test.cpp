@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -104,7 +105,7 @@ TEST(movetext_program, writes_a_movement_file_as_text_on_standard_output) {
         write_file(work.file(each.input), four_pairs_file);
         program_result result = run_movetext(each.arguments, work.path());
         EXPECT_EQ(result.status, 0);
-        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.err, four_pairs_findings);
         EXPECT_EQ(result.out, four_pairs_text);
         EXPECT_EQ(file_names(work.path()), std::set<std::string>{each.input});
     }
@@ -137,7 +138,7 @@ TEST(movetext_program, writes_csv_with_two_or_three_boards_a_round) {
         write_file(work.file("brip0203.tue"), four_pairs_file);
         program_result result = run_movetext(each.arguments, work.path());
         EXPECT_EQ(result.status, 0);
-        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.err, four_pairs_findings);
         EXPECT_EQ(result.out, each.csv);
     }
 }
@@ -244,10 +245,11 @@ TEST(movetext_program, writes_the_sit_out_of_an_odd_number_of_pairs_as_0_and_rea
     write_file(work.file("brip0203.tue"), three_pairs_file);
     program_result text = run_movetext({"-p3"}, work.path());
     EXPECT_EQ(text.status, 0);
-    EXPECT_EQ(text.err, "");
+    EXPECT_EQ(text.err, three_pairs_findings);
     EXPECT_EQ(text.out, three_pairs_text);
     program_result csv = run_movetext({"-p3", "-c"}, work.path());
     EXPECT_EQ(csv.status, 0);
+    EXPECT_EQ(csv.err, three_pairs_findings);
     EXPECT_EQ(csv.out,
               "round,table,ns,ew,board_set,first_board,last_board\n"
               "1,1,0,1,1,1,2\n1,2,2,3,2,3,4\n2,1,0,2,2,3,4\n2,2,3,1,3,5,6\n"
@@ -713,6 +715,7 @@ TEST(movetext_program, the_hand_written_balanced_movement_is_the_one_movegen_mak
 
     program_result text = run_movetext({"-p8", "brip0407.fr"}, work.path());
     EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.err, "");
     EXPECT_EQ(text.out, without_comments(hand_written_movement("balanced-8-pairs.asc")));
 }
 
@@ -838,16 +841,52 @@ const std::string seven_pairs_description =
     "4 5 6 2\n"
     "8 NS\n";
 
+// movegen's findings as movetext writes them for the same movement: the
+// lines under movetext's name while there are at most 100 of them, and
+// beyond, the first 100 and then their number and a line a kind, here the
+// two kinds the cases hold.
+std::string movetext_findings_of(const std::string& movegen_findings) {
+    std::vector<std::string> lines = lines_of(movegen_findings);
+    std::string findings;
+    for (std::size_t k = 0; k < lines.size() && k < 100; ++k) {
+        EXPECT_TRUE(lines[k].starts_with("movegen: ")) << lines[k];
+        findings += "movetext: " + lines[k].substr(9) + "\n";
+    }
+    if (lines.size() <= 100) {
+        return findings;
+    }
+    auto of_kind = [&](const std::string& words) {
+        return std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(words) != std::string::npos;
+        });
+    };
+    auto again = of_kind(", playing again board set ");
+    auto same_round = of_kind(" same round");
+    EXPECT_EQ(static_cast<std::size_t>(again + same_round), lines.size())
+        << "findings of other kinds";
+    findings += "movetext: " + std::to_string(lines.size()) +
+                " check findings in all, the first 100 above, by kind:\n";
+    if (again > 0) {
+        findings += "movetext: " + std::to_string(again) + " playing again board set\n";
+    }
+    if (same_round > 0) {
+        findings += "movetext: " + std::to_string(same_round) + " playing board set same round\n";
+    }
+    return findings;
+}
+
 // A movement that movegen makes and checks, taken to the text format and
-// read back: movetext finds the same, line for line, and the merged log has
-// the findings right before the report, as movegen's has.
-TEST(movetext_program, finds_in_a_text_movement_what_movegen_finds_in_the_same_movement) {
+// read back: movetext finds the same in the movement file and in the text,
+// line for line up to a flood, and the merged log has the findings right
+// before the report, as movegen's has, and right before the text.
+TEST(movetext_program, finds_in_a_movement_what_movegen_finds_in_the_same_movement) {
     struct generated {
         const char* row;
         std::string description;
         std::vector<std::string> switches;  // for movegen and for movetext's way out
         std::string movement_name;
         std::vector<std::string> findings_hold;  // what movegen's findings must hold
+        bool flood;                              // more than 100 findings
     };
     const generated cases[] = {
         // Rounds 8 and 9 seat the pairs and the board sets as rounds 1 and 2.
@@ -856,13 +895,15 @@ TEST(movetext_program, finds_in_a_text_movement_what_movegen_finds_in_the_same_m
          {"-p7", "-r9", "-b7"},
          "brip0409.fr",
          {"movegen: pair 01/01, playing multiple times versus 08\n",
-          "movegen: pair 01/01, playing again board set 01 i= 8\n"}},
+          "movegen: pair 01/01, playing again board set 01 i= 8\n"},
+         false},
         // Three board sets at four tables: two tables share a set every round.
         {"eight pairs on three board sets",
          balanced_description,
          {"-p8", "-r7", "-b3"},
          "brip0407.fr",
-         {"same round\n", ", playing again board set "}},
+         {"same round\n", ", playing again board set "},
+         true},
     };
     for (const generated& each : cases) {
         SCOPED_TRACE(each.row);
@@ -875,24 +916,20 @@ TEST(movetext_program, finds_in_a_text_movement_what_movegen_finds_in_the_same_m
         for (const std::string& held : each.findings_hold) {
             EXPECT_NE(by_movegen.err.find(held), std::string::npos) << by_movegen.err;
         }
+        EXPECT_EQ(lines_of(by_movegen.err).size() > 100, each.flood);
+        const std::string findings = movetext_findings_of(by_movegen.err);
 
         std::vector<std::string> text_arguments = {each.switches[0], each.switches[1],
                                                    each.movement_name};
         program_result text = run_movetext(text_arguments, made.path());
         ASSERT_EQ(text.status, 0) << text.err;
-        EXPECT_EQ(text.err, "");
+        EXPECT_EQ(text.err, findings);
 
         scratch_directory back;
         write_file(back.file("given.asc"), text.out);
         program_result by_movetext = run_movetext({"given.asc"}, back.path());
         EXPECT_EQ(by_movetext.status, 0);
-        std::vector<std::string> movegen_lines = lines_of(by_movegen.err);
-        std::vector<std::string> movetext_lines = lines_of(by_movetext.err);
-        ASSERT_EQ(movetext_lines.size(), movegen_lines.size());
-        for (std::size_t k = 0; k < movegen_lines.size(); ++k) {
-            ASSERT_TRUE(movegen_lines[k].starts_with("movegen: ")) << movegen_lines[k];
-            EXPECT_EQ(movetext_lines[k], "movetext: " + movegen_lines[k].substr(9));
-        }
+        EXPECT_EQ(by_movetext.err, findings);
         EXPECT_TRUE(read_file(back.file(each.movement_name)) ==
                     read_file(made.file(each.movement_name)));
 
@@ -901,9 +938,67 @@ TEST(movetext_program, finds_in_a_text_movement_what_movegen_finds_in_the_same_m
         program_result movegen_log =
             run_program(movegen_path(), movegen_arguments, made.path(), merged);
         program_result movetext_log = run_movetext({"given.asc"}, back.path(), merged);
+        program_result text_log = run_movetext(text_arguments, made.path(), merged);
         EXPECT_NE(movegen_log.out.find(by_movegen.err + "P.  "), std::string::npos);
         EXPECT_NE(movetext_log.out.find(by_movetext.err + "P.  "), std::string::npos);
+        EXPECT_EQ(text_log.out, findings + text.out);
     }
 }
 
+// The round robin of 254 pairs in 255 rounds with board set 1 at every table
+// in every round, as a movement file: rounds 254 and 255 seat the pairs as
+// rounds 1 and 2 do. So every pair meets its opponents of rounds 1 and 2
+// again, one line in each of the four rounds: 4 x 254 lines. Every pair plays
+// set 1 in all 255 rounds, 254 lines a cell: 254 x 255 x 254. And in every
+// round each pair finds the 252 pairs of the other 126 tables playing its
+// set: 254 x 255 x 252. Pair 1 opens round 1 at table 1 against pair 254,
+// whom it meets again in round 254, then plays set 1 again in rounds 2 on.
+const std::string flood_findings = [] {
+    std::string findings = "movetext: pair 01/01, playing multiple times versus 254\n";
+    for (int i = 2; i <= 100; ++i) {
+        findings +=
+            "movetext: pair 01/01, playing again board set 01 i=" + std::string(i < 10 ? " " : "") +
+            std::to_string(i) + "\n";
+    }
+    return findings +
+           "movetext: 32774636 check findings in all, the first 100 above, by kind:\n"
+           "movetext: 1016 playing multiple times versus\n"
+           "movetext: 16451580 playing again board set\n"
+           "movetext: 16322040 playing board set same round\n";
+}();
+
+// A flood of findings, some 1.7 GB as lines, is summed up in a few kilobytes,
+// from the movement file and from its text alike; the text and the report
+// are as they would be without it. (Two runs only: each one checks the
+// flood, which takes the sanitized build a second.)
+TEST(movetext_program, sums_up_a_flood_of_findings_by_kind) {
+    ASSERT_EQ(1016 + 16451580 + 16322040, 32774636);
+    scratch_directory work;
+    write_file(work.file("brip127255.tue"),
+               round_robin_movement_file(254, 255, [](int, int) { return 1; }));
+    program_result text = run_movetext({"-p254", "-r255"}, work.path());
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.err, flood_findings);
+    std::vector<std::string> text_lines = lines_of(text.out);
+    ASSERT_EQ(text_lines.size(), 256U);
+    EXPECT_EQ(text_lines[0], "254 127 255  1 0");
+
+    // In one log the findings stand right after the count line and the
+    // "Reading from file" line, before the report.
+    scratch_directory back;
+    write_file(back.file("flood.asc"), text.out);
+    run_options merged;
+    merged.error_stream_merged = true;
+    program_result log = run_movetext({"flood.asc"}, back.path(), merged);
+    EXPECT_EQ(log.status, 0);
+    const std::string first_lines =
+        "movetext: 254 pairs with 255 rounds 127 tables\n\n"
+        "movetext: Reading from file 'flood.asc'\n\n";
+    EXPECT_EQ(log.out.substr(0, first_lines.size() + flood_findings.size() + 4),
+              first_lines + flood_findings + "P.  ");
+    EXPECT_TRUE(read_file(back.file("brip127255.fr")) == read_file(work.file("brip127255.tue")));
+    // Set 1 is played at 127 tables in each of the 255 rounds, twice a table.
+    EXPECT_NE(log.out.find("\nB.  1\n   64770\n"), std::string::npos);
+    EXPECT_TRUE(log.out.ends_with("movetext: Writing to file 'brip127255.fr'\n\n"));
+}
 }  // namespace

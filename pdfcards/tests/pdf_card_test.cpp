@@ -16,6 +16,7 @@
 #include "captured_output.h"
 #include "card_fixture.h"
 #include "movement_fixtures.h"
+#include "pdf_page.h"
 #include "program_run.h"
 
 namespace {
@@ -23,12 +24,11 @@ namespace {
 using lines = std::vector<std::string>;
 
 std::string card_text(const card_deck& deck, card_place card, int w, int c) {
-    pdf_card_layout layout = layout_pdf_cards(deck);
     return text_written_by([&](std::FILE* out) {
-        pdf_document document;
-        document.out = open_text_block(out, false);
-        write_pdf_card_part(document, deck, layout, card, w, c);
-        write_text_block(document.out);
+        pdf_card_file file;
+        file.document.out = open_text_block(out, false);
+        write_single_card(file, pdf_format, deck, card, w, c);
+        write_text_block(file.document.out);
     });
 }
 

@@ -3,12 +3,15 @@
 #include "pdf_page.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "captured_output.h"
+#include "file_names.h"
+#include "program_run.h"
 
 namespace {
 
@@ -49,9 +52,15 @@ class fourteen_pair_document : public testing::Test {
     }
     void TearDown() override { release_chart(movement); }
 
+    // The file that write_card_files writes in the PDF format.
     std::string document() {
-        return text_written_by(
-            [&](std::FILE* out) { write_pdf_document(out, deck, "bri0713.pdf"); });
+        scratch_directory work;
+        char home[4096] = {};
+        EXPECT_NE(getcwd(home, sizeof home), nullptr);
+        EXPECT_EQ(chdir(work.path().c_str()), 0);
+        write_card_files(settings{}, deck, pdf_format);
+        EXPECT_EQ(chdir(home), 0);
+        return directory_files(work.path()).at("bri0713.pdf");
     }
 
     chart movement;

@@ -375,59 +375,6 @@ TEST(pdfcards_readers, give_back_every_card_row_as_movetext_gives_the_movement) 
     }
 }
 
-// With "-aN" every card shows the boards of its one board column as
-// movetext's CSV with N boards to a set gives them, one board alone as its
-// number: 3 boards a round of 13 sets, 9 of 11 over 40 rounds and parts of
-// cards, and 1 of 255 for pairs with three digits.
-TEST(pdfcards_readers, give_back_the_one_board_column_as_movetext_gives_the_boards) {
-    REQUIRE_PDF_TOOLS();
-    const struct {
-        reader_case movement;
-        int boards_a_round;
-    } cases[] = {{{{"14 pairs", 14, 13, {}, 13}, source::fair07}, 3},
-                 {{{"5 pairs in 40 rounds", 5, 40, {}, 11}, source::sweep}, 9},
-                 {{{"254 pairs", 254, 13, {}, 255}, source::sweep}, 1}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.movement.movement.row);
-        const movement_run& m = c.movement.movement;
-        scratch_directory work;
-        make_movement(work, c.movement);
-        const std::string boards = std::to_string(c.boards_a_round);
-        std::string name = write_cards(work, c.movement, pdfcards_path(), {"-a" + boards});
-        expect_qpdf_accepts(work, name);
-        program_result words = run_shell("pdftotext -bbox " + name + " words.html", work.path());
-        ASSERT_EQ(words.status, 0) << words.err;
-        std::vector<std::string> csv_arguments = counts_of(m);
-        csv_arguments.push_back(movement_name(m));
-        csv_arguments.push_back("-c" + boards);
-        program_result csv = run_program(movetext_path(), csv_arguments, work.path());
-        ASSERT_EQ(csv.status, 0) << csv.err;
-        std::map<int, std::map<int, std::string>> expected = rows_from_csv(csv.out, csv.out, false);
-        expected.erase(m.pairs + 1);
-        if (c.boards_a_round == 1) {
-            // "7-7" is board 7 alone.
-            for (auto& [pair, rounds] : expected) {
-                for (auto& [round, text] : rounds) {
-                    const std::size_t dash = text.rfind('-');
-                    const std::size_t blank = text.rfind(' ');
-                    if (dash != std::string::npos && blank < dash) {
-                        text.erase(dash);
-                    }
-                }
-            }
-        }
-        const int parts = (m.rounds + 22) / 23;
-        const int rows = std::max(13, (m.rounds + parts - 1) / parts);
-        std::map<int, std::map<int, std::string>> read =
-            card_rows(pdf_words_of_pages(read_file(work.file("words.html"))), rows);
-        ASSERT_EQ(read.size(), static_cast<std::size_t>(m.pairs));
-        for (const auto& [pair, rounds] : expected) {
-            SCOPED_TRACE("pair " + std::to_string(pair));
-            EXPECT_EQ(read[pair], rounds);
-        }
-    }
-}
-
 // A rendered page: a grey bitmap of 150 dpi.
 page_bitmap rendered_page(const scratch_directory& work, const std::string& pattern, int page) {
     char name[64];

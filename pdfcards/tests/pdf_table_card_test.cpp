@@ -2,8 +2,6 @@
 // Every expected place is a design value times its scale, worked out by hand
 // with two decimals; a centred word moves left by half its width in the
 // font's metrics, in thousandths of its size.
-#include "pdf_table_card.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +12,8 @@
 #include "captured_output.h"
 #include "card_fixture.h"
 #include "movement_fixtures.h"
+#include "pdf_card.h"
+#include "pdf_page.h"
 #include "program_run.h"
 #include "table_cards.h"
 
@@ -24,12 +24,11 @@ using lines = std::vector<std::string>;
 class pdf_table_card : public three_pair_table_cards {
    protected:
     lines card_lines(card_place card, int w, int c) {
-        pdf_table_card_layout layout = layout_pdf_table_cards(deck);
         return lines_of(text_written_by([&](std::FILE* out) {
-            pdf_document document;
-            document.out = open_text_block(out, false);
-            write_pdf_table_card_part(document, deck, layout, card, w, c);
-            write_text_block(document.out);
+            pdf_card_file file;
+            file.document.out = open_text_block(out, false);
+            write_single_card(file, pdf_table_format, deck, card, w, c);
+            write_text_block(file.document.out);
         }));
     }
 };

@@ -14,6 +14,7 @@
 #include "captured_output.h"
 #include "card_fixture.h"
 #include "movement_fixtures.h"
+#include "postscript_page.h"
 #include "postscript_reading.h"
 
 namespace {
@@ -22,7 +23,7 @@ using lines = std::vector<std::string>;
 
 std::string card_text(const card_deck& deck, int p, int w, int c) {
     return text_appended_by([&](text_block& out) {
-        write_postscript_card_part(out, deck, {p, 1}, w, c);
+        write_single_card(out, postscript_format, deck, {p, 1}, w, c);
     });
 }
 
@@ -101,7 +102,7 @@ TEST_F(card_fixture, heads_each_part_with_its_number_a_size_smaller_from_ten_par
         SCOPED_TRACE(c.parts);
         deck.card_parts = static_cast<std::int16_t>(c.parts);
         lines card = lines_of(text_appended_by([&](text_block& out) {
-            write_postscript_card_part(out, deck, {3, c.part}, 0, 0);
+            write_single_card(out, postscript_format, deck, {3, c.part}, 0, 0);
         }));
         ASSERT_GT(card.size(), 11 + c.title.size());
         EXPECT_EQ(lines(card.begin() + 11, card.begin() + 11 + c.title.size()), c.title);

@@ -62,7 +62,7 @@ class page_fixture : public testing::Test {
         return text_appended_by([&](text_block& out) {
             for (int p = first; p <= last; ++p) {
                 int place = p - 9 * (page - 1) - 1;
-                write_postscript_card_part(out, deck, {p, 1}, place / 3, place % 3);
+                write_single_card(out, postscript_format, deck, {p, 1}, place / 3, place % 3);
             }
         });
     }

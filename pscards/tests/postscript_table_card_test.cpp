@@ -1,8 +1,6 @@
 // The table card on its own, drawn from a small chart made in memory. Every
 // expected place is a design value times its scale, worked out by hand with
 // two decimals; the rows follow from the movement as the comments say.
-#include "postscript_table_card.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +9,7 @@
 #include "captured_output.h"
 #include "card_fixture.h"
 #include "movement_fixtures.h"
+#include "postscript_page.h"
 #include "program_run.h"
 #include "table_cards.h"
 
@@ -24,7 +23,7 @@ class table_card_of_three_pairs : public three_pair_table_cards {
    protected:
     std::string card_text(int card, int w, int c) {
         return text_appended_by([&](text_block& out) {
-            write_postscript_table_card_part(out, deck, {card, 1}, w, c);
+            write_single_card(out, postscript_table_format, deck, {card, 1}, w, c);
         });
     }
 };
@@ -156,7 +155,7 @@ TEST_F(card_fixture, moves_numbers_of_two_digits_left_and_counts_the_parts) {
     std::vector<table_card> cards = make_table_cards(deck);
     deck.table_cards = &cards;
     std::string card = text_appended_by([&](text_block& out) {
-        write_postscript_table_card_part(out, deck, {11, 1}, 0, 0);
+        write_single_card(out, postscript_table_format, deck, {11, 1}, 0, 0);
     });
     EXPECT_NE(card.find("(Karte 1/2) show\n"), std::string::npos);
     EXPECT_NE(card.find("(11) show\n"), std::string::npos);

@@ -254,21 +254,22 @@ TEST(examples, every_example_goes_to_the_text_format_and_back_unchanged) {
         std::string movement = read_file(made.file(movement_name));
         ASSERT_FALSE(movement.empty());
 
-        program_result text =
-            run_program(movetext_path(), {"-p" + pairs, "-r" + rounds, movement_name}, made.path());
-        ASSERT_EQ(text.status, 0) << text.err;
-        EXPECT_EQ(text.err, "");
-
-        scratch_directory back;
-        write_file(back.file("example.asc"), text.out);
-        program_result converted = run_program(movetext_path(), {"example.asc"}, back.path());
-        ASSERT_EQ(converted.status, 0) << converted.err;
-        // movetext checks what it reads as movegen checks what it makes.
+        // movetext checks what it reads, the movement file and the text, as
+        // movegen checks what it makes.
         std::string findings = generated.err;
         for (std::size_t at = 0; (at = findings.find("movegen: ", at)) != std::string::npos;
              at += 10) {
             findings.replace(at, 9, "movetext: ");
         }
+        program_result text =
+            run_program(movetext_path(), {"-p" + pairs, "-r" + rounds, movement_name}, made.path());
+        ASSERT_EQ(text.status, 0) << text.err;
+        EXPECT_EQ(text.err, findings);
+
+        scratch_directory back;
+        write_file(back.file("example.asc"), text.out);
+        program_result converted = run_program(movetext_path(), {"example.asc"}, back.path());
+        ASSERT_EQ(converted.status, 0) << converted.err;
         EXPECT_EQ(converted.err, findings);
         EXPECT_TRUE(read_file(back.file(movement_name)) == movement)
             << movement_name << " differs after the way through the text format";

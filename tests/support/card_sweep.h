@@ -35,10 +35,10 @@ inline void PrintTo(const sweep_case& c, std::ostream* out) {
 // digits. Then every count of rounds from 23, the most a card
 // holds, to 40, where the cards go on over two places, with small numbers
 // of pairs; and cards of twelve parts and ten, whose titles "Karte 10/12"
-// stand beside pair numbers of two and three digits. Last the one board
-// column ("-aN", which pdfcards alone draws) of 9 boards a round, whose
-// numbers reach four digits, of 1 over two parts of a card, and of 3 beside
-// two marks.
+// stand beside pair numbers of two and three digits. Last "-aN" of 9 boards
+// a round, whose numbers reach four digits, of 1 over cards of two parts,
+// and of 3 beside two marks: the guide cards do not show it yet, pdfcards'
+// table cards show it in one board column.
 inline std::vector<sweep_case> card_sweep() {
     return {
         {"p99_r13_b49", 99, 13, 49, {}},

@@ -11,13 +11,15 @@
 #include "captured_output.h"
 #include "chart.h"
 #include "latex_lines.h"
+#include "latex_page.h"
 #include "movement_fixtures.h"
 
 namespace {
 
-std::vector<std::string> card_lines(const card_deck& deck, int p, double x, double y) {
+// The lines of pair p's card at the place of row w and column c.
+std::vector<std::string> card_lines(const card_deck& deck, int p, int w, int c) {
     return split_lines(text_appended_by([&](text_block& out) {
-        write_latex_card_part(out, deck, {p, 1}, x, y);
+        write_single_card(out, latex_format, deck, {p, 1}, w, c);
     }));
 }
 
@@ -59,8 +61,9 @@ class latex_card : public testing::Test {
 };
 
 // The top-left position of a page: x (187 x 0 + 3), y (272 x 2 + 20).
-const double top_left_x = 3 * x_scale;
-const double top_left_y = 564 * y_scale;
+// The top left place, whose corner is at (3 x x_scale, 564 x y_scale) mm.
+const int top_row = 0;
+const int left_column = 0;
 
 const char* const centres_of_13_rows[] = {"67.57", "62.17", "56.76", "51.35", "45.95",
                                           "40.54", "35.14", "29.73", "24.33", "18.92",
@@ -177,7 +180,7 @@ TEST_F(latex_card, writes_the_example_card_line_for_line) {
         }
         expected.push_back("\\end{picture}}}");
 
-        std::vector<std::string> lines = card_lines(deck, 1, top_left_x, top_left_y);
+        std::vector<std::string> lines = card_lines(deck, 1, top_row, left_column);
         ASSERT_EQ(lines.size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
             EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
@@ -186,11 +189,11 @@ TEST_F(latex_card, writes_the_example_card_line_for_line) {
     }
 }
 
-TEST_F(latex_card, puts_the_card_at_the_origin_it_is_given) {
+TEST_F(latex_card, puts_the_card_at_the_place_it_is_given) {
     make_chart(2, 1);
     deck.tables = 1;
     // The bottom-right position: x (187 x 2 + 3), y (272 x 0 + 20).
-    std::vector<std::string> lines = card_lines(deck, 2, 377 * x_scale, 20 * y_scale);
+    std::vector<std::string> lines = card_lines(deck, 2, 2, 2);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "\\put(129.85,6.54){");
     EXPECT_EQ(lines.back(), "\\end{picture}}}");
@@ -201,7 +204,7 @@ TEST_F(latex_card, puts_the_card_at_the_origin_it_is_given) {
 TEST_F(latex_card, gives_fifteen_rounds_fifteen_rows) {
     make_chart(16, 15);
     deck.tables = 8;
-    std::vector<std::string> lines = card_lines(deck, 1, top_left_x, top_left_y);
+    std::vector<std::string> lines = card_lines(deck, 1, top_row, left_column);
 
     std::vector<std::string> rules;
     for (const char* rule : {"4.68", "9.37", "14.05", "18.74", "23.42", "28.11", "32.79", "37.48",
@@ -219,7 +222,7 @@ TEST_F(latex_card, gives_fifteen_rounds_fifteen_rows) {
 TEST_F(latex_card, leaves_the_rows_after_the_last_round_empty) {
     make_chart(4, 3);
     deck.tables = 2;
-    std::vector<std::string> lines = card_lines(deck, 1, top_left_x, top_left_y);
+    std::vector<std::string> lines = card_lines(deck, 1, top_row, left_column);
     EXPECT_EQ(row_rules(lines).size(), 12u);
     std::vector<std::string> round_numbers = lines_starting(lines, "\\put(7.23,");
     EXPECT_EQ(round_numbers, (std::vector<std::string>{
@@ -250,7 +253,7 @@ TEST_F(latex_card, heads_each_part_with_its_number_a_size_smaller_from_ten_parts
         SCOPED_TRACE(c.title);
         deck.card_parts = static_cast<std::int16_t>(c.parts);
         std::vector<std::string> lines = split_lines(text_appended_by([&](text_block& out) {
-            write_latex_card_part(out, deck, {3, c.part}, top_left_x, top_left_y);
+            write_single_card(out, latex_format, deck, {3, c.part}, top_row, left_column);
         }));
         EXPECT_EQ(lines_starting(lines, "\\put(3.10,84.66)"), std::vector<std::string>{c.title});
     }
@@ -295,7 +298,7 @@ TEST_F(latex_card, fills_one_digit_numbers_and_draws_the_cell_as_it_stands) {
             "\\put(56.49,67.57){\\makebox(0,0){\\Large\\sf " + c.three_boards + "}}",
             "\\end{picture}}}",
         };
-        std::vector<std::string> lines = card_lines(deck, 1, top_left_x, top_left_y);
+        std::vector<std::string> lines = card_lines(deck, 1, top_row, left_column);
         ASSERT_GE(lines.size(), expected.size());
         EXPECT_EQ(std::vector<std::string>(lines.end() - 7, lines.end()), expected);
         release_chart(movement);
@@ -313,7 +316,7 @@ TEST_F(latex_card, fills_the_three_board_column_up_to_33_boards) {
         movement.at(1, 1) = {1, 2, 1, 1};
         deck.tables = 1;
         deck.highest_board_set = c.highest_board_set;
-        std::vector<std::string> lines = card_lines(deck, 1, top_left_x, top_left_y);
+        std::vector<std::string> lines = card_lines(deck, 1, top_row, left_column);
         EXPECT_EQ(lines_starting(lines, "\\put(56.49,67.57)").size(), c.three_board_texts);
         EXPECT_EQ(lines_starting(lines, "\\put(56.49,74.52)"),
                   std::vector<std::string>{
@@ -398,7 +401,7 @@ TEST_F(latex_card, marks_the_director_the_stationary_pairs_the_last_opponent_and
         deck.tables = 2;
         deck.director = c.director;
         deck.extra_pair = c.extra_pair;
-        std::vector<std::string> lines = card_lines(deck, c.p, top_left_x, top_left_y);
+        std::vector<std::string> lines = card_lines(deck, c.p, top_row, left_column);
         EXPECT_EQ(lines_starting(lines, "\\put(46.50,"), c.marks);
         // The marks stand between the foot of the heading band and the count.
         ASSERT_GE(lines.size(), 13u + c.marks.size());
@@ -418,7 +421,7 @@ TEST_F(latex_card, stacks_three_marks_one_under_the_other) {
     deck.tables = 1;
     deck.director = 1;
     deck.extra_pair = 2;
-    std::vector<std::string> lines = card_lines(deck, 2, top_left_x, top_left_y);
+    std::vector<std::string> lines = card_lines(deck, 2, top_row, left_column);
     EXPECT_EQ(
         lines_starting(lines, "\\put(46.50,"),
         (std::vector<std::string>{
@@ -454,7 +457,7 @@ TEST_F(latex_card, sends_the_extra_pair_and_its_opponents_to_the_extra_table) {
         deck.tables = 2;
         deck.director = 1;
         deck.extra_pair = c.extra_pair;
-        std::vector<std::string> lines = card_lines(deck, c.p, top_left_x, top_left_y);
+        std::vector<std::string> lines = card_lines(deck, c.p, top_row, left_column);
         const char* centres[] = {"67.57", "62.17", "56.76"};
         std::vector<std::string> expected;
         for (int r = 0; r < 3; ++r) {
@@ -502,7 +505,7 @@ class latex_sit_out_card : public latex_card {
 TEST_F(latex_sit_out_card, shows_the_round_and_pause_alone_in_the_row_a_pair_sits_out) {
     for (int p = 1; p <= 3; ++p) {
         SCOPED_TRACE(p);
-        std::vector<std::string> lines = card_lines(deck, p, top_left_x, top_left_y);
+        std::vector<std::string> lines = card_lines(deck, p, top_row, left_column);
         EXPECT_EQ(lines_starting(lines, "\\put(7.23,").size(), 3u);
         for (int r = 1; r <= 3; ++r) {
             SCOPED_TRACE(r);
@@ -536,7 +539,7 @@ TEST_F(latex_sit_out_card, stops_the_inner_column_rules_short_of_the_pause_row) 
     };
     for (const rule_case& c : cases) {
         SCOPED_TRACE(c.p);
-        std::vector<std::string> lines = card_lines(deck, c.p, top_left_x, top_left_y);
+        std::vector<std::string> lines = card_lines(deck, c.p, top_row, left_column);
         for (const char* x : {"26.18", "35.82", "49.60"}) {
             SCOPED_TRACE(x);
             std::string head = std::string("\\put(") + x;
@@ -555,7 +558,7 @@ TEST_F(latex_sit_out_card, stops_the_inner_column_rules_short_of_the_pause_row) 
 
 TEST_F(latex_sit_out_card, counts_only_the_tables_where_two_real_pairs_play) {
     ASSERT_EQ(deck.director, 0);
-    std::vector<std::string> lines = card_lines(deck, 3, top_left_x, top_left_y);
+    std::vector<std::string> lines = card_lines(deck, 3, top_row, left_column);
     EXPECT_EQ(lines_starting(lines, "\\put(55.11,84.66)"),
               std::vector<std::string>{"\\put(55.11,84.66){\\makebox(0,0){{\\huge\\sf 1}}}"});
     EXPECT_EQ(lines_starting(lines, "\\put(46.50,87.60)"), std::vector<std::string>{});
@@ -563,7 +566,7 @@ TEST_F(latex_sit_out_card, counts_only_the_tables_where_two_real_pairs_play) {
 
 TEST_F(latex_sit_out_card, sends_the_extra_pair_to_the_extra_table_but_for_its_pause) {
     deck.extra_pair = 2;
-    std::vector<std::string> lines = card_lines(deck, 2, top_left_x, top_left_y);
+    std::vector<std::string> lines = card_lines(deck, 2, top_row, left_column);
     EXPECT_EQ(lines_starting(lines, "\\put(55.11,84.66)"),
               std::vector<std::string>{
                   "\\put(55.11,84.66){\\makebox(0,0){\\huge\\sf "

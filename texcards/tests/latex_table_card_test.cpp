@@ -1,7 +1,5 @@
 // The LaTeX table card of one table, caught as it is written and compared
 // line by line with the texts and positions worked out by hand.
-#include "latex_table_card.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -91,7 +89,7 @@ lines whole_card_of_table_2() {
 TEST_F(latex_table_card, draws_table_2_at_the_top_left_line_for_line) {
     ASSERT_EQ(cards.size(), 2u);
     lines card = split_lines(text_appended_by([&](text_block& out) {
-        write_latex_table_card_part(out, deck, {2, 1}, 3 * x_scale, 564 * y_scale);
+        write_single_card(out, latex_table_format, deck, {2, 1}, 0, 0);
     }));
     EXPECT_EQ(card, whole_card_of_table_2());
 }
@@ -103,7 +101,7 @@ TEST_F(latex_table_card, defines_the_font_of_the_stand_in_the_preamble) {
     EXPECT_EQ(fonts, lines{"\\newfont{\\wort}{cmss10 at 10.80pt}"});
     settings options;
     lines preamble = split_lines(text_appended_by(
-        [&](text_block& out) { latex_table_format.write_file_head(out, options, deck); }));
+        [&](text_block& out) { latex_table_format.write_file_head(out, options, deck, ""); }));
     ASSERT_EQ(preamble.size(), 16u);
     EXPECT_EQ(preamble[13], "\\newfont{\\wort}{cmss10 at 10.80pt}");
     EXPECT_EQ(preamble[15], "\\begin{document}");

@@ -22,7 +22,7 @@ fail() {
 # which is a stand-in running the script given with $real the built one.
 make_build() { # folder [program script]
     local tool
-    for tool in movegen pscards texcards; do
+    for tool in movegen movesearch movetext pdfcards pscards texcards; do
         mkdir -p "$1/$tool"
         if [ "$tool" = "${2:-}" ]; then
             printf '#!/bin/sh\nreal=%s\n%s\n' "$build/$tool/$tool" "$3" > "$1/$tool/$tool"
@@ -84,6 +84,46 @@ exit $status'
 run_compare file-byte 1 "$work/file-byte" --case pscards-fair07
 said file-byte '^DIFFERS pscards-fair07 +pscards -p14: files \(apart\),files \(merged\)$'
 
+# -- One byte of pdfcards' file changed, one in the middle of bri0713.pdf,
+# and one of a table card: the last of brt0713a.ps.
+# shellcheck disable=SC2016 # the stand-in's script, expanded when it runs
+make_build "$work/pdf-byte" pdfcards 'status=0
+"$real" "$@" || status=$?
+printf "#" | dd of=bri0713.pdf bs=1 seek=4000 count=1 conv=notrunc 2> /dev/null
+exit $status'
+run_compare pdf-byte 1 "$work/pdf-byte" --case pdfcards-fair07 --case fair07-ps
+said pdf-byte '^DIFFERS pdfcards-fair07 +pdfcards -p14: files \(apart\),files \(merged\)$'
+said pdf-byte '^same +fair07-ps '
+# shellcheck disable=SC2016 # the stand-in's script, expanded when it runs
+make_build "$work/table-byte" pscards 'status=0
+"$real" "$@" || status=$?
+if [ -f brt0713a.ps ]; then
+    size=$(wc -c < brt0713a.ps)
+    printf "#" | dd of=brt0713a.ps bs=1 seek=$((size - 1)) count=1 conv=notrunc 2> /dev/null
+fi
+exit $status'
+run_compare table-byte 1 "$work/table-byte" --case tables-14-pscards --case pscards-fair07
+said table-byte '^DIFFERS tables-14-pscards +pscards -p14 -t: files \(apart\),files \(merged\)$'
+said table-byte '^same +pscards-fair07 '
+
+# -- The search's error stream tells its seconds: a timed case compares
+# standard output and the files alone, and still sees a changed byte there.
+# shellcheck disable=SC2016 # the stand-in's script, expanded when it runs
+make_build "$work/search-byte" movesearch 'out=$(mktemp)
+status=0
+"$real" "$@" > "$out" || status=$?
+sed "1s/6/7/" "$out"
+echo "movesearch: 9.99 s" >&2
+rm -f "$out"
+exit $status'
+cat > "$work/search.txt" << 'EOF2'
+search-6|ok|timed||movesearch -p6 -i50 -n3
+EOF2
+run_compare search-same 0 "$work/same" --case-list "$work/search.txt"
+said search-same '^same +search-6 +movesearch -p6 -i50 -n3 \(status 0,'
+run_compare search-byte 1 "$work/search-byte" --case-list "$work/search.txt"
+said search-byte '^DIFFERS search-6 +movesearch -p6 -i50 -n3: standard output$'
+
 # -- Runs that fail in both builds where the case expects success: the cards
 # of a 9-round example without its -r9 look for the movement file of 15
 # rounds, and movegen without a description finds none. A case that expects a
@@ -103,14 +143,14 @@ said both-fail '^same +fair07 '
 said both-fail '^PASSES +fair07-said-to-fail +movegen -p14 -b13 fair07.txt: status 0 in both builds, where the case expects a failure$'
 said both-fail '^3 of 4 cases not the same or not as they expect: cards-without-rounds no-description-ok fair07-said-to-fail$'
 
-# -- The lists: 122 program cases and 224 card runs, each a 9-round example's
+# -- The lists: 211 program cases and 320 card runs, each a 9-round example's
 # card run with the example's -r9; and wrong calls end with status 2.
 "$compare" --only programs --list > "$work/programs.txt"
 "$compare" --only cards --list > "$work/cards.txt"
-test "$(wc -l < "$work/programs.txt")" -eq 122 || fail "not 122 program cases"
-test "$(wc -l < "$work/cards.txt")" -eq 224 || fail "not 224 card runs"
-test "$(grep -c '9-rounds' "$work/cards.txt")" -eq 14 || fail "not 14 card runs of 9-round examples"
-test "$(grep '9-rounds' "$work/cards.txt" | grep -c -- '|[a-z]*cards -p[0-9]* -r9')" -eq 14 ||
+test "$(wc -l < "$work/programs.txt")" -eq 211 || fail "not 211 program cases"
+test "$(wc -l < "$work/cards.txt")" -eq 320 || fail "not 320 card runs"
+test "$(grep -c '9-rounds' "$work/cards.txt")" -eq 20 || fail "not 20 card runs of 9-round examples"
+test "$(grep '9-rounds' "$work/cards.txt" | grep -c -- '|[a-z]*cards -p[0-9]* -r9')" -eq 20 ||
     fail "a card run of a 9-round example without its -r9"
 run_compare no-such-case 2 "$work/same" --case no-such-case
 said no-such-case '^compare_builds: no case named no-such-case$'

@@ -467,6 +467,29 @@ for card_program in pdfcards pscards texcards; do
 "
 done
 
+# -- A flood of findings, which movetext sums up after its first 100 lines:
+# pairs 1 and 2, and 3 and 4, meet in all four rounds, and both tables play
+# board group A in every round. Each of the 16 cells meets its opponent again
+# in 3 rounds, plays A again in 3 and finds the 2 pairs of the other table
+# playing it: 48 + 48 + 32 = 128 findings, and the last line counts them all
+# from movetext's sum.
+run_text text-flood flood.asc << 'END'
+4 2 4 1 0
+1-2 A  3-4 A
+1-2 A  3-4 A
+1-2 A  3-4 A
+1-2 A  3-4 A
+END
+expect_status "$folder" 0
+expect_file "$folder" complained ''
+tail -n 1 "$folder/said" > "$folder/last-line"
+expect_file "$folder" last-line "check findings: 128 (48 playing multiple times versus, \
+48 playing again board set, 32 playing board set same round)
+"
+wc -l < "$folder/cards/movetext-findings.txt" | tr -d ' ' > "$folder/finding-lines"
+expect_file "$folder" finding-lines "104
+"
+
 # -- A text movetext refuses, as its header gives 3 tables where 4 pairs play
 # at 2: movetext's message, the folder named, status 1, and no cards.
 run_text text-refused wrong-tables.asc << 'END'
