@@ -51,7 +51,7 @@ struct remembered_piece {
     std::uint64_t key = 0;
     char text[32] = {};
 };
-constexpr std::size_t piece_slots = 1024;
+constexpr std::size_t piece_slots = 256;
 constexpr std::size_t piece_probes = 8;
 remembered_piece remembered_pieces[piece_slots];
 
@@ -66,7 +66,7 @@ std::uint64_t bits_of(double value) {
 remembered_piece& piece_slot(piece_kind kind, std::uint64_t key, double scale = 0, int units = 0,
                              int share = 0) {
     const std::size_t first =
-        ((key + static_cast<std::uint64_t>(kind)) * 0x9E3779B97F4A7C15u) >> 54;
+        ((key + static_cast<std::uint64_t>(kind)) * 0x9E3779B97F4A7C15u) >> 56;
     for (std::size_t probe = 0; probe < piece_probes; ++probe) {
         remembered_piece& slot = remembered_pieces[(first + probe) % piece_slots];
         if (slot.kind == piece_kind::none ||
