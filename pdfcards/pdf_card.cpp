@@ -159,10 +159,6 @@ void select_face(pdf_document& out, pdf_font font, double size) {
     write_pdf_text(out, std::string_view(slot.text, slot.length));
 }
 
-void select_row_face(pdf_document& out, double scale) {
-    select_face(out, pdf_font::helvetica, print_row_size * scale);
-}
-
 // "1 0 0 1 x y Tm" places the text: the text matrix is set, not moved, so
 // that no error adds up from one text to the next. The start of the place
 // is copied before the baseline is looked up, which may take its slot.
@@ -331,10 +327,27 @@ void show_row_word(pdf_card_file& file, const card_drawing& drawing, const card_
         text.word);
 }
 
+// Selects the round rows' face of scale: the selection is remembered, the
+// rows' own in the first slot and any other in the second.
+void select_row_face(pdf_card_file& file, const card_drawing& drawing, double scale) {
+    pdf_card_file::row_face& face = file.row_faces[scale == drawing.row_scale ? 0 : 1];
+    if (face.scale != scale) {
+        const int printed =
+            std::snprintf(face.text, sizeof face.text, "/%s %.2f Tf\n",
+                          font_resource(pdf_font::helvetica), print_row_size * scale);
+        if (printed < 0 || printed >= static_cast<int>(sizeof face.text)) {
+            std::fprintf(stderr, "pdf_card: a face of more than 23 characters\n");
+            std::abort();
+        }
+        face.scale = scale;
+        face.length = static_cast<std::uint8_t>(printed);
+    }
+    write_pdf_text(file.document, std::string_view(face.text, face.length));
+}
+
 // A text of a round row; one in a smaller face than the row's selects its
 // face for itself alone.
 void write_row_text(pdf_card_file& file, const card_drawing& drawing, const card_text& text) {
-    pdf_document& out = file.document;
     switch (text.role) {
         case card_role::direction:
             show_row_word(file, drawing, text, 0);
@@ -343,16 +356,16 @@ void write_row_text(pdf_card_file& file, const card_drawing& drawing, const card
             show_row_word(file, drawing, text, 2);
             return;
         case card_role::stand:
-            select_row_face(out, text.scale);
+            select_row_face(file, drawing, text.scale);
             show_row_word(file, drawing, text, 2);
-            select_row_face(out, drawing.row_scale);
+            select_row_face(file, drawing, drawing.row_scale);
             return;
         default:
             break;
     }
     const bool own_face = text.scale != drawing.row_scale;
     if (own_face) {
-        select_row_face(out, drawing.three_digit_row_scale);
+        select_row_face(file, drawing, drawing.three_digit_row_scale);
     }
     if (text.role == card_role::boards) {
         char room[64];
@@ -363,7 +376,7 @@ void write_row_text(pdf_card_file& file, const card_drawing& drawing, const card
         show_row_number(file, drawing, text, 0, text.x, text.number);
     }
     if (own_face) {
-        select_row_face(out, drawing.row_scale);
+        select_row_face(file, drawing, drawing.row_scale);
     }
 }
 
@@ -425,7 +438,7 @@ void write_pdf_card(pdf_card_file& file, const card_drawing& drawing) {
         }
         write_header_text(out, texts[i]);
         if (is_last_heading(drawing, i)) {
-            select_row_face(out, drawing.row_scale);
+            select_row_face(file, drawing, drawing.row_scale);
         }
     }
     for (; i < texts.size(); ++i) {
