@@ -328,9 +328,12 @@ void show_row_word(pdf_card_file& file, const card_drawing& drawing, const card_
 }
 
 // Selects the round rows' face of scale: the selection is remembered, the
-// rows' own in the first slot and any other in the second.
+// rows' own in the first slot, that of three digits in the second, any
+// other in the third.
 void select_row_face(pdf_card_file& file, const card_drawing& drawing, double scale) {
-    pdf_card_file::row_face& face = file.row_faces[scale == drawing.row_scale ? 0 : 1];
+    pdf_card_file::row_face& face = file.row_faces[scale == drawing.row_scale               ? 0
+                                                   : scale == drawing.three_digit_row_scale ? 1
+                                                                                            : 2];
     if (face.scale != scale) {
         const int printed =
             std::snprintf(face.text, sizeof face.text, "/%s %.2f Tf\n",
