@@ -29,6 +29,9 @@ void start_document(pdf_card_file& file, std::FILE* stream) {
     file.document = start_pdf(stream);
     file.places.clear();
     file.place_texts.clear();
+    for (pdf_card_file::row_face& face : file.row_faces) {
+        face = {};
+    }
 }
 
 void write_head(pdf_card_file& file, const settings&, const card_deck&, const std::string& name) {
