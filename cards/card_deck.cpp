@@ -13,6 +13,7 @@ card_deck read_card_deck(const settings& options, chart& movement, report_form f
     deck.extra_pair = options.extra_pair;
     deck.rows_per_card = rows_per_card(options.rounds);
     deck.card_parts = card_parts(options.rounds);
+    deck.boards_a_round = options.boards_per_round_given ? options.boards_per_round : 0;
     deck.highest_board_set = read_movement_file(options.input_name, movement);
     print_analysis_report(movement, deck.highest_board_set, form);
     deck.director = find_director(movement);
@@ -65,12 +66,45 @@ card_place card_at_position(const card_deck& deck, int page, int w, int c) {
     return {place / deck.card_parts + 1, place % deck.card_parts + 1};
 }
 
+namespace {
+
+// The rounds every part shows at least, and the parts, counted from the
+// first, that show one round more.
+struct part_share {
+    int rounds;
+    int longer_parts;
+};
+
+part_share share_of_parts(const card_deck& deck) {
+    const int rounds = std::max<int>(deck.movement->rounds, 0);
+    const int parts = std::max<int>(deck.card_parts, 1);
+    return {rounds / parts, rounds % parts};
+}
+
+}  // namespace
+
 int first_round_of_part(const card_deck& deck, int part) {
-    return (part - 1) * deck.rows_per_card + 1;
+    const part_share share = share_of_parts(deck);
+    return (part - 1) * share.rounds + std::min(part - 1, share.longer_parts) + 1;
 }
 
 int last_round_of_part(const card_deck& deck, int part) {
-    return std::min<int>(part * deck.rows_per_card, deck.movement->rounds);
+    const part_share share = share_of_parts(deck);
+    return first_round_of_part(deck, part) + share.rounds - 1 +
+           (part <= share.longer_parts ? 1 : 0);
+}
+
+int part_of_round(const card_deck& deck, int r) {
+    const part_share share = share_of_parts(deck);
+    const int in_longer_parts = share.longer_parts * (share.rounds + 1);
+    if (r <= in_longer_parts) {
+        return (r - 1) / (share.rounds + 1) + 1;
+    }
+    return share.longer_parts + (r - in_longer_parts - 1) / share.rounds + 1;
+}
+
+int band_of_round(const card_deck& deck, int r) {
+    return r - first_round_of_part(deck, part_of_round(deck, r)) + 1;
 }
 
 double band_height(const card_deck& deck) {
@@ -78,7 +112,5 @@ double band_height(const card_deck& deck) {
 }
 
 double row_middle(const card_deck& deck, int r) {
-    int rows = deck.rows_per_card;
-    int band = (r - 1) % rows + 1;
-    return ((rows - band) + 0.5) * band_height(deck);
+    return ((deck.rows_per_card - band_of_round(deck, r)) + 0.5) * band_height(deck);
 }

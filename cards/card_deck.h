@@ -29,6 +29,9 @@ struct card_deck {
     std::int16_t highest_board_set = 0;
     std::int16_t rows_per_card = least_rows_per_card;  // the round bands of every card
     std::int16_t card_parts = 1;                       // the card places each card takes
+    // "-aN": the boards a round, which the cards show in one board column;
+    // 0 without it: the columns of two and of three boards a round.
+    std::int16_t boards_a_round = 0;
     // The table cards, once made (write_card_files of the table cards).
     const std::vector<table_card>* table_cards = nullptr;
 };
@@ -52,8 +55,9 @@ card_deck read_card_deck(const settings& options, chart& movement, report_form f
 std::int16_t card_parts(std::int16_t rounds);
 
 // The number of round bands on every card: the larger of 13 and rounds up to
-// most_rows_per_card (23) rounds; beyond, the rounds shared out evenly over
-// the card's parts (the last part may have empty bands at its foot).
+// most_rows_per_card (23) rounds; beyond, the larger of 13 and the rounds of
+// the longest part when they are shared out evenly over the card's parts (a
+// shorter part, or one of fewer than 13 rounds, has empty bands at its foot).
 std::int16_t rows_per_card(std::int16_t rounds);
 
 // (pairs + 8) / 9: one page for every nine pairs or part of nine.
@@ -83,9 +87,17 @@ int pair_at_position(int page, int w, int c);
 // card may exceed the deck's cards, and the place is then empty.
 card_place card_at_position(const card_deck& deck, int page, int w, int c);
 
-// The first and the last round that part `part` of a card shows.
+// The first and the last round that part `part` of a card shows. The rounds
+// are shared evenly over the card's parts: each shows rounds / parts of them,
+// and the first rounds % parts parts one more (24 rounds: 12 and 12; 127
+// rounds: 22 and five parts of 21).
 int first_round_of_part(const card_deck& deck, int part);
 int last_round_of_part(const card_deck& deck, int part);
+
+// The part (from 1) that shows round r, and the band (from 1 at the top)
+// that r takes among the rounds of that part.
+int part_of_round(const card_deck& deck, int r);
+int band_of_round(const card_deck& deck, int r);
 
 // The height of one round band: the rows' share of body_top.
 double band_height(const card_deck& deck);

@@ -604,7 +604,7 @@ void add_board_range(card_drawing& drawing, const row_column& column, const row_
 void add_round_row(card_drawing& drawing, const card_deck& deck, int r, const row_game& game) {
     const card_layout& layout = *drawing.layout;
     const card_kind_layout& kind = kind_layout(drawing);
-    row_place row = {row_middle(deck, r), (r - 1) % deck.rows_per_card, 0};
+    row_place row = {row_middle(deck, r), band_of_round(deck, r) - 1, 0};
     const int b = game.board_set;
     for (int i = 0; i < kind.column_count; ++i) {
         const row_column& column = kind.columns[i];

@@ -145,3 +145,11 @@ bool shows_three_digits(const card_deck& deck) {
     }
     return false;
 }
+
+const char* board_column_heading(const card_deck& deck) {
+    static const char* const headings[] = {"",         "1 BOARD",  "2 BOARDS", "3 BOARDS",
+                                           "4 BOARDS", "5 BOARDS", "6 BOARDS", "7 BOARDS",
+                                           "8 BOARDS", "9 BOARDS"};
+    const int n = deck.boards_a_round;
+    return n >= 1 && n <= 9 ? headings[n] : "";
+}

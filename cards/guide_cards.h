@@ -81,6 +81,10 @@ std::vector<rule_span> rule_spans_between_blank_rows(const card_deck& deck, int 
 // 11 board sets; the three-board column is filled only then.
 bool shows_three_boards(const card_deck& deck);
 
+// The heading of the one board column of "-aN" (card_deck's boards_a_round):
+// "1 BOARD", "2 BOARDS" to "9 BOARDS"; empty without it.
+const char* board_column_heading(const card_deck& deck);
+
 // True up to 17 rounds when no card shows a number of three digits: the
 // cards then look as they always have. Otherwise they adapt, and the
 // extra-table mark takes a smaller face that keeps clear of the pair number.

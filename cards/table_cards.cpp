@@ -47,17 +47,25 @@ std::int16_t table_playing(const std::vector<table_card>& all, int r, std::int16
     return 0;
 }
 
-// Where each game's board set goes after its round.
+// Where each game's board set goes after its round, and where it comes from
+// before it.
 void follow_the_boards(std::vector<table_card>& all) {
     for (table_card& card : all) {
         const int rounds = static_cast<int>(card.rounds.size());
-        for (int r = 1; r < rounds; ++r) {
+        for (int r = 1; r <= rounds; ++r) {
             table_round& game = card.rounds[r - 1];
             if (game.empty) {
                 continue;
             }
-            game.next_table = table_playing(all, r + 1, game.board_set);
-            game.after = game.next_table != 0 ? boards_after::next_table : boards_after::stand;
+            if (r < rounds) {
+                game.next_table = table_playing(all, r + 1, game.board_set);
+                game.after = game.next_table != 0 ? boards_after::next_table : boards_after::stand;
+            }
+            if (r > 1) {
+                game.previous_table = table_playing(all, r - 1, game.board_set);
+                game.before = game.previous_table != 0 ? boards_before::previous_table
+                                                       : boards_before::stand;
+            }
         }
     }
 }

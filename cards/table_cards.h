@@ -24,8 +24,15 @@ enum class boards_after : std::int8_t {
     stand,       // no table plays it in the next round: it waits on the stand
 };
 
+// Where the board set of a table's round comes from before the round.
+enum class boards_before : std::int8_t {
+    nowhere,         // the first round, or an empty table: the set-up says it
+    previous_table,  // a table played the set in the round before
+    stand,           // no table played it in the round before: it waited on the stand
+};
+
 // One round of a table: the pairs and the board set of the game played
-// there, and where the set goes next.
+// there, where the set comes from and where it goes next.
 struct table_round {
     bool empty = true;  // no game: the card says "frei"
     std::int16_t north_south = 0;
@@ -33,6 +40,8 @@ struct table_round {
     std::int16_t board_set = 0;
     boards_after after = boards_after::nowhere;
     std::int16_t next_table = 0;  // with boards_after::next_table: the lowest such table
+    boards_before before = boards_before::nowhere;
+    std::int16_t previous_table = 0;  // with boards_before::previous_table: the lowest such table
 };
 
 struct table_card {

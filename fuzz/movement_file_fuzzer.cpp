@@ -24,7 +24,9 @@
 #include "latex_page.h"
 #include "movement_file.h"
 #include "pdf_page.h"
+#include "pdf_print.h"
 #include "postscript_page.h"
+#include "table_card_pages.h"
 #include "table_cards.h"
 
 namespace {
@@ -142,7 +144,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (options.table_cards) {
             write_card_files(options, deck, postscript_table_format);
             write_card_files(options, deck, latex_table_format);
-            write_card_files(options, deck, pdf_table_format);
+            write_table_card_frame_file(
+                deck, options.english, pdf_table_file_name(deck.tables, deck.movement->rounds),
+                document_title(options, deck, options.english ? "Table cards" : "Tischkarten"),
+                write_pdf_print);
         }
         written = true;
     } catch (const fatal_error&) {

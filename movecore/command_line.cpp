@@ -81,6 +81,12 @@ settings scan_arguments(int argc, const char* const* argv, program_kind program)
             s.letter = true;
         } else if (is_card_program(program) && starts_with(argument, "-E")) {
             s.english = true;
+        } else if (is_card_program(program) && starts_with(argument, "-z")) {
+            s.travellers = true;
+        } else if (is_card_program(program) && starts_with(argument, "-a")) {
+            s.boards_per_round_given =
+                read_switch_number(argument + 2, &s.boards_per_round, &s.written.boards_per_round) ||
+                s.boards_per_round_given;
         } else if (is_card_program(program) && starts_with(argument, "+")) {
             read_switch_number(argument + 1, &s.extra_pair, &s.written.extra_pair);
         } else if (takes_board_sets(program) && starts_with(argument, "-b")) {
@@ -149,6 +155,11 @@ void check_counts(const settings& counts, program_kind program) {
         (counts.extra_pair < 1 || counts.extra_pair > counts.pairs)) {
         fatal("Bad extra-table pair %s, expected 1 to %d\n",
               shown_number(counts.extra_pair, written.extra_pair).c_str(), counts.pairs);
+    }
+    if (is_card_program(program) && counts.boards_per_round_given &&
+        (counts.boards_per_round < 1 || counts.boards_per_round > 9)) {
+        fatal("Bad number of boards a round %s, expected 1 to 9\n",
+              shown_number(counts.boards_per_round, written.boards_per_round).c_str());
     }
     if (program == program_kind::movetext && counts.csv &&
         (counts.boards_per_round < 1 || counts.boards_per_round > 255)) {

@@ -23,12 +23,15 @@ struct settings {
     bool movement_sheet = false;       // "-m", card programs: the whole movement on a sheet
     bool letter = false;               // "-l", card programs: US Letter pages instead of A4
     bool english = false;              // "-e" (pscards, pdfcards) and "-E": English prints
+    bool travellers = false;           // "-z", card programs: a traveller for every board
     std::int16_t board_sets = 0;       // "-bN", movegen and movesearch
 
     // "-cN", movetext: CSV instead of the text format, with N boards to a
-    // board set (default 2).
+    // board set (default 2). "-aN", card programs: N boards a round, which
+    // the cards show in one board column, and whether it was given.
     bool csv = false;
     std::int16_t boards_per_round = 2;
+    bool boards_per_round_given = false;
 
     // Whether a "-bN" was read: without one movesearch takes the rounds as
     // its board sets.
@@ -75,11 +78,11 @@ settings scan_arguments(int argc, const char* const* argv, program_kind program)
 // odd count above 253 (its sit-out pair would need 256), then rounds outside
 // 1..255, then (movegen and movesearch) board sets outside 0..255, then (card
 // programs only) an extra-table pair that is the sit-out pair or no pair of
-// the movement at all (0 is none), then (movetext with "-c" only) boards a
-// round outside 1..255, then (movesearch only) a negative time limit and a
-// kept pair that is no real pair. Ends the program with one line on the
-// error stream when one is refused; a number too large for its field is
-// shown as written.
+// the movement at all (0 is none) and boards a round ("-aN") outside 1..9,
+// then (movetext with "-c" only) boards a round outside 1..255, then
+// (movesearch only) a negative time limit and a kept pair that is no real
+// pair. Ends the program with one line on the error stream when one is
+// refused; a number too large for its field is shown as written.
 void check_counts(const settings& counts, program_kind program);
 
 // The card programs' count line: "<name>: 14 pairs with 13 rounds" and an

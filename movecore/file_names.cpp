@@ -63,6 +63,18 @@ std::string sheet_file_name(std::int16_t tables, std::int16_t rounds, const char
     return head + std::string(extension);
 }
 
+std::string traveller_file_name(std::int16_t tables, std::int16_t rounds, const char* extension) {
+    char head[32];
+    std::snprintf(head, sizeof head, "brz%02d%02d", tables, rounds);
+    return head + std::string(extension);
+}
+
+std::string set_up_file_name(std::int16_t tables, std::int16_t rounds, const char* extension) {
+    char head[32];
+    std::snprintf(head, sizeof head, "brs%02d%02d", tables, rounds);
+    return head + std::string(extension);
+}
+
 std::string page_file_stem(std::int16_t tables, std::int16_t rounds) {
     char head[32];
     std::snprintf(head, sizeof head, "bri%02d%02d", tables, rounds);

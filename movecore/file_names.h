@@ -18,6 +18,12 @@ std::string brip_file_name(std::int16_t tables, std::int16_t rounds, const char*
 // ".pdf"): the card programs' movement sheet, all its pages in one file.
 std::string sheet_file_name(std::int16_t tables, std::int16_t rounds, const char* extension);
 
+// "brz%02d%02d" and "brs%02d%02d" of tables and rounds, then the extension:
+// the card programs' travellers and the set-up of the first round, each in
+// one file.
+std::string traveller_file_name(std::int16_t tables, std::int16_t rounds, const char* extension);
+std::string set_up_file_name(std::int16_t tables, std::int16_t rounds, const char* extension);
+
 // "bri%02d%02d" of tables and rounds: the head of the name of every page
 // file, which the PostScript prolog gives as the run's title.
 std::string page_file_stem(std::int16_t tables, std::int16_t rounds);

@@ -1,15 +1,21 @@
 // pdfcards: reads a movement file, prints its analysis, and writes a guide
 // card for every pair, nine to a page, as one PDF file; with -t a table card
-// for every table and with -m the director's movement sheet instead, each
-// as a PDF file of its own.
+// for every table, two to a page, with -m the director's movement sheet and
+// with -z a traveller for every board and the set-up of the first round
+// instead, each as a PDF file of its own.
 #include "card_deck.h"
 #include "card_files.h"
 #include "chart.h"
 #include "command_line.h"
 #include "fatal.h"
+#include "file_names.h"
 #include "pdf_page.h"
+#include "pdf_print.h"
 #include "pdf_sheet.h"
+#include "set_up_page.h"
 #include "standard_output.h"
+#include "table_card_pages.h"
+#include "traveller_pages.h"
 
 int main(int argc, char** argv) {
     guard_standard_output();
@@ -21,15 +27,22 @@ int main(int argc, char** argv) {
     // reachable to the very end, so a leak checker does not count it.
     static chart movement = allocate_chart(options.pairs, options.rounds);
     card_deck deck = read_card_deck(options, movement, report_form::pscards);
-    // -t and -m write what they name instead of the guide cards.
-    if (!options.table_cards && !options.movement_sheet) {
+    // -t, -m and -z write what they name instead of the guide cards.
+    if (!options.table_cards && !options.movement_sheet && !options.travellers) {
         write_card_files(options, deck, pdf_format);
     }
     if (options.table_cards) {
-        write_card_files(options, deck, pdf_table_format);
+        write_table_card_frame_file(
+            deck, options.english, pdf_table_file_name(deck.tables, deck.movement->rounds),
+            document_title(options, deck, options.english ? "Table cards" : "Tischkarten"),
+            write_pdf_print);
     }
     if (options.movement_sheet) {
         write_sheet_file(options, deck, ".pdf", write_pdf_sheet);
+    }
+    if (options.travellers) {
+        write_traveller_file(deck, ".pdf", write_pdf_print);
+        write_set_up_file(deck, ".pdf", write_pdf_print);
     }
     close_standard_output();
     return 0;

@@ -51,7 +51,7 @@ struct remembered_piece {
     std::uint64_t key = 0;
     char text[32] = {};
 };
-constexpr std::size_t piece_slots = 1024;
+constexpr std::size_t piece_slots = 256;
 constexpr std::size_t piece_probes = 8;
 remembered_piece remembered_pieces[piece_slots];
 
@@ -66,7 +66,7 @@ std::uint64_t bits_of(double value) {
 remembered_piece& piece_slot(piece_kind kind, std::uint64_t key, double scale = 0, int units = 0,
                              int share = 0) {
     const std::size_t first =
-        ((key + static_cast<std::uint64_t>(kind)) * 0x9E3779B97F4A7C15u) >> 54;
+        ((key + static_cast<std::uint64_t>(kind)) * 0x9E3779B97F4A7C15u) >> 56;
     for (std::size_t probe = 0; probe < piece_probes; ++probe) {
         remembered_piece& slot = remembered_pieces[(first + probe) % piece_slots];
         if (slot.kind == piece_kind::none ||
@@ -157,10 +157,6 @@ void select_face(pdf_document& out, pdf_font font, double size) {
         piece_text(slot, kind, key, format, size);
     }
     write_pdf_text(out, std::string_view(slot.text, slot.length));
-}
-
-void select_row_face(pdf_document& out, double scale) {
-    select_face(out, pdf_font::helvetica, print_row_size * scale);
 }
 
 // "1 0 0 1 x y Tm" places the text: the text matrix is set, not moved, so
@@ -331,10 +327,30 @@ void show_row_word(pdf_card_file& file, const card_drawing& drawing, const card_
         text.word);
 }
 
+// Selects the round rows' face of scale: the selection is remembered, the
+// rows' own in the first slot, that of three digits in the second, any
+// other in the third.
+void select_row_face(pdf_card_file& file, const card_drawing& drawing, double scale) {
+    pdf_card_file::row_face& face = file.row_faces[scale == drawing.row_scale               ? 0
+                                                   : scale == drawing.three_digit_row_scale ? 1
+                                                                                            : 2];
+    if (face.scale != scale) {
+        const int printed =
+            std::snprintf(face.text, sizeof face.text, "/%s %.2f Tf\n",
+                          font_resource(pdf_font::helvetica), print_row_size * scale);
+        if (printed < 0 || printed >= static_cast<int>(sizeof face.text)) {
+            std::fprintf(stderr, "pdf_card: a face of more than 23 characters\n");
+            std::abort();
+        }
+        face.scale = scale;
+        face.length = static_cast<std::uint8_t>(printed);
+    }
+    write_pdf_text(file.document, std::string_view(face.text, face.length));
+}
+
 // A text of a round row; one in a smaller face than the row's selects its
 // face for itself alone.
 void write_row_text(pdf_card_file& file, const card_drawing& drawing, const card_text& text) {
-    pdf_document& out = file.document;
     switch (text.role) {
         case card_role::direction:
             show_row_word(file, drawing, text, 0);
@@ -343,16 +359,16 @@ void write_row_text(pdf_card_file& file, const card_drawing& drawing, const card
             show_row_word(file, drawing, text, 2);
             return;
         case card_role::stand:
-            select_row_face(out, text.scale);
+            select_row_face(file, drawing, text.scale);
             show_row_word(file, drawing, text, 2);
-            select_row_face(out, drawing.row_scale);
+            select_row_face(file, drawing, drawing.row_scale);
             return;
         default:
             break;
     }
     const bool own_face = text.scale != drawing.row_scale;
     if (own_face) {
-        select_row_face(out, drawing.three_digit_row_scale);
+        select_row_face(file, drawing, drawing.three_digit_row_scale);
     }
     if (text.role == card_role::boards) {
         char room[64];
@@ -363,7 +379,7 @@ void write_row_text(pdf_card_file& file, const card_drawing& drawing, const card
         show_row_number(file, drawing, text, 0, text.x, text.number);
     }
     if (own_face) {
-        select_row_face(out, drawing.row_scale);
+        select_row_face(file, drawing, drawing.row_scale);
     }
 }
 
@@ -430,7 +446,7 @@ void write_pdf_card(pdf_card_file& file, const card_drawing& drawing) {
         }
         write_header_text(out, texts[i], drawing.layout->heading_size);
         if (is_last_heading(drawing, i)) {
-            select_row_face(out, drawing.row_scale);
+            select_row_face(file, drawing, drawing.row_scale);
         }
     }
     for (; i < texts.size(); ++i) {

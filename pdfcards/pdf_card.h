@@ -39,6 +39,14 @@ struct pdf_card_file {
     pdf_document document;
     std::vector<pdf_row_place> places;
     std::vector<char> place_texts;
+    // The selections of the round rows' faces, "/F1 4.00 Tf": the rows' own,
+    // that of a number of three digits and any other last selected (the
+    // stand word's), by their scale (0: none yet).
+    struct row_face {
+        double scale = 0;
+        std::uint8_t length = 0;
+        char text[24] = {};
+    } row_faces[3];
 };
 
 // Appends the card as drawn.

@@ -178,6 +178,9 @@ void start_document(pdf_page_file& file, std::FILE* stream) {
     file.cards.document = start_pdf(stream);
     file.cards.places.clear();
     file.cards.place_texts.clear();
+    for (pdf_card_file::row_face& face : file.cards.row_faces) {
+        face = {};
+    }
 }
 
 // The head of a file of cards of the kind: the frame, the paper and the

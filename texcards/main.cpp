@@ -1,14 +1,18 @@
 // texcards: reads a movement file, prints its analysis, and writes a LaTeX
 // guide card for every pair, nine to a page; with -t a table card for every
-// table and with -m the director's movement sheet instead.
+// table, with -m the director's movement sheet and with -z a traveller for
+// every board and the set-up of the first round instead.
 #include "card_deck.h"
 #include "card_files.h"
 #include "chart.h"
 #include "command_line.h"
 #include "fatal.h"
 #include "latex_page.h"
+#include "latex_print.h"
 #include "latex_sheet.h"
+#include "set_up_page.h"
 #include "standard_output.h"
+#include "traveller_pages.h"
 
 int main(int argc, char** argv) {
     guard_standard_output();
@@ -20,8 +24,8 @@ int main(int argc, char** argv) {
     // reachable to the very end, so a leak checker does not count it.
     static chart movement = allocate_chart(options.pairs, options.rounds);
     card_deck deck = read_card_deck(options, movement, report_form::texcards);
-    // -t and -m write what they name instead of the guide cards.
-    if (!options.table_cards && !options.movement_sheet) {
+    // -t, -m and -z write what they name instead of the guide cards.
+    if (!options.table_cards && !options.movement_sheet && !options.travellers) {
         write_card_files(options, deck, latex_format);
     }
     if (options.table_cards) {
@@ -29,6 +33,10 @@ int main(int argc, char** argv) {
     }
     if (options.movement_sheet) {
         write_sheet_file(options, deck, ".tex", write_latex_sheet);
+    }
+    if (options.travellers) {
+        write_traveller_file(deck, ".tex", write_latex_print);
+        write_set_up_file(deck, ".tex", write_latex_print);
     }
     close_standard_output();
     return 0;

@@ -325,6 +325,13 @@ mv "brm${stem#brip}.pdf" sheet.pdf
 "$pdfcards" -t "${card_switches[@]}" > /dev/null || stop "pdfcards -t ended with status $?"
 [ -f "brt${stem#brip}.pdf" ] || stop "pdfcards -t wrote no brt${stem#brip}.pdf"
 mv "brt${stem#brip}.pdf" tables.pdf
+# A traveller for every board, on which the tables write their scores, and
+# the set-up: which board set goes to which table before round 1.
+"$pdfcards" -z "${card_switches[@]}" > /dev/null || stop "pdfcards -z ended with status $?"
+[ -f "brz${stem#brip}.pdf" ] || stop "pdfcards -z wrote no brz${stem#brip}.pdf"
+mv "brz${stem#brip}.pdf" travellers.pdf
+[ -f "brs${stem#brip}.pdf" ] || stop "pdfcards -z wrote no brs${stem#brip}.pdf"
+mv "brs${stem#brip}.pdf" setup.pdf
 
 echo "== pscards ${card_switches[*]} and texcards ${card_switches[*]}"
 "$pscards" "${card_switches[@]}" > pscards-report.txt ||
@@ -361,6 +368,8 @@ echo
 echo "Written to $(shown "$output"):"
 echo "  cards.pdf: all guide cards in one PDF, the file to print"
 echo "  tables.pdf: a card for every table, who sits there and where the boards go, round by round"
+echo "  setup.pdf: which board set goes to which table before round 1, and which wait on the stand"
+echo "  travellers.pdf: a traveller for every board, its games in playing order"
 echo "  sheet.pdf: the whole movement on a sheet for the wall, by table and by pair"
 if [ "$maker" = movetext ]; then
     echo "  $(shown "${copied#./}"): the movement in the text format"

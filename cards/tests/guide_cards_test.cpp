@@ -83,6 +83,55 @@ TEST(guide_cards, share_long_cards_over_places_and_count_pages_by_places) {
     release_chart(movement);
 }
 
+// The rounds of a long card are shared evenly over its parts: every part
+// shows rounds / parts of them, the first rounds % parts one more, and a
+// round stands in the band it has among the rounds of its part.
+TEST(guide_cards, share_the_rounds_of_a_long_card_evenly_over_its_parts) {
+    const struct {
+        int rounds;
+        std::vector<int> last_rounds;  // of every part in turn
+    } cases[] = {
+        {23, {23}},
+        {24, {12, 24}},                    // not 13 and 11
+        {25, {13, 25}},
+        {46, {23, 46}},
+        {47, {16, 32, 47}},
+        {127, {22, 43, 64, 85, 106, 127}},  // not five of 22 and 17
+        {255, {22, 44, 66, 87, 108, 129, 150, 171, 192, 213, 234, 255}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rounds);
+        chart movement = allocate_chart(4, static_cast<std::int16_t>(c.rounds));
+        card_deck deck;
+        deck.movement = &movement;
+        deck.card_parts = card_parts(movement.rounds);
+        deck.rows_per_card = rows_per_card(movement.rounds);
+        ASSERT_EQ(deck.card_parts, static_cast<int>(c.last_rounds.size()));
+        int first = 1;
+        for (int part = 1; part <= deck.card_parts; ++part) {
+            const int last = c.last_rounds[static_cast<std::size_t>(part - 1)];
+            EXPECT_EQ(first_round_of_part(deck, part), first) << "part " << part;
+            EXPECT_EQ(last_round_of_part(deck, part), last) << "part " << part;
+            for (int r = first; r <= last; ++r) {
+                EXPECT_EQ(part_of_round(deck, r), part) << "round " << r;
+                EXPECT_EQ(band_of_round(deck, r), r - first + 1) << "round " << r;
+            }
+            first = last + 1;
+        }
+        release_chart(movement);
+    }
+    // 24 rounds keep 13 bands: round 24 stands in the 12th, one band above
+    // the empty foot band.
+    chart movement = allocate_chart(4, 24);
+    card_deck deck;
+    deck.movement = &movement;
+    deck.card_parts = 2;
+    deck.rows_per_card = 13;
+    EXPECT_DOUBLE_EQ(row_middle(deck, 24), 1.5 * 215.0 / 13);
+    EXPECT_DOUBLE_EQ(row_middle(deck, 13), 12.5 * 215.0 / 13);
+    release_chart(movement);
+}
+
 TEST(guide_cards, print_every_computed_position_and_size_as_printf_does) {
     // The scales of both card formats, across and up, and the digit heights
     // of owfont and of \Large\sf in design units.
@@ -92,7 +141,10 @@ TEST(guide_cards, print_every_computed_position_and_size_as_printf_does) {
                                     14.4 * 0.6944 * 25.4 / 72.27 / (0.93 * 25.4 / 72.27)};
     std::vector<double> values;
     for (int rows = 13; rows <= most_rows_per_card; ++rows) {
+        // A card of as many rounds as bands, each round in a band of its own.
+        chart movement = allocate_chart(2, static_cast<std::int16_t>(rows));
         card_deck deck;
+        deck.movement = &movement;
         deck.rows_per_card = static_cast<std::int16_t>(rows);
         const double band = 215.0 / rows;
         for (double scale : scales) {
@@ -114,7 +166,7 @@ TEST(guide_cards, print_every_computed_position_and_size_as_printf_does) {
                         values.push_back(scale * (middle + 2 * text));
                         values.push_back(scale * (middle - 3.1 * text));
                     }
-                    for (int r = 1; r <= 255; ++r) {
+                    for (int r = 1; r <= rows; ++r) {
                         double y = row_middle(deck, r) * scale;
                         values.push_back(y);
                         values.push_back(y - 1.5);
@@ -123,6 +175,7 @@ TEST(guide_cards, print_every_computed_position_and_size_as_printf_does) {
                 }
             }
         }
+        release_chart(movement);
     }
     values.push_back(12 * three_digit_scale);
     values.push_back(6 * three_digit_scale);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "card_fixture.h"
 #include "movement_fixtures.h"
 #include "program_run.h"
+#include "table_card_pages.h"
 
 namespace {
 
@@ -53,7 +55,7 @@ std::map<int, std::vector<std::string>> described(const std::vector<table_card>&
 // A chart of the test's counts, every cell 0, and its deck.
 class table_cards_of : public card_fixture {};
 
-// Six pairs at three tables in three rounds:
+// Six pairs at three tables in three rounds (seat_six_pairs_for_the_boards):
 //   round 1: 1-2 set 1, 3-4 set 2, 5-6 set 3
 //   round 2: 1-3 set 2, 5-2 set 1, 6-4 set 4
 //   round 3: 1-4 set 4, 2-6 set 2, 3-5 set 2
@@ -63,15 +65,7 @@ class table_cards_of : public card_fixture {};
 // and set 4 goes to table 1. Nothing follows round 3.
 TEST_F(table_cards_of, send_the_boards_to_the_lowest_table_of_the_next_round_or_the_stand) {
     make(6, 3);
-    seat_at_table(movement, 1, 1, 1, 2, 1);
-    seat_at_table(movement, 1, 2, 3, 4, 2);
-    seat_at_table(movement, 1, 3, 5, 6, 3);
-    seat_at_table(movement, 2, 1, 1, 3, 2);
-    seat_at_table(movement, 2, 2, 5, 2, 1);
-    seat_at_table(movement, 2, 3, 6, 4, 4);
-    seat_at_table(movement, 3, 1, 1, 4, 4);
-    seat_at_table(movement, 3, 2, 2, 6, 2);
-    seat_at_table(movement, 3, 3, 3, 5, 2);
+    seat_six_pairs_for_the_boards(movement);
     EXPECT_EQ(described(make_table_cards(deck)),
               (std::map<int, std::vector<std::string>>{
                   {1, {"1-2 set 1 -> 2", "1-3 set 2 -> 2", "1-4 set 4"}},
@@ -243,6 +237,95 @@ TEST_F(table_card_files, name_the_pages_with_the_guide_cards_tags) {
                    "T6/1@22]E"},
                   {"brt0531o.txt", "H[ T6/2@00]E"},
               }));
+}
+
+}  // namespace
+
+namespace {
+
+// Where each round's boards come from, as the test writes it: "<- t", "<-
+// stand", nothing for the first round, "frei" for an empty table.
+std::map<int, std::vector<std::string>> sources(const std::vector<table_card>& cards) {
+    std::map<int, std::vector<std::string>> tables;
+    for (const table_card& card : cards) {
+        for (const table_round& game : card.rounds) {
+            std::string text = game.empty ? "frei" : "";
+            switch (game.before) {
+                case boards_before::previous_table:
+                    text = "<- " + std::to_string(game.previous_table);
+                    break;
+                case boards_before::stand:
+                    text = "<- stand";
+                    break;
+                case boards_before::nowhere:
+                    break;
+            }
+            tables[card.table].push_back(text);
+        }
+    }
+    return tables;
+}
+
+// The six pairs of the first test (seat_six_pairs_for_the_boards): in round 2 table 1 gets set 2 from table
+// 2, table 2 set 1 from table 1, and table 3 set 4 from the stand, as no
+// table played it in round 1; in round 3 set 4 comes from table 3, and set
+// 2 to tables 2 and 3 from table 1.
+TEST_F(table_cards_of, fetch_the_boards_from_the_table_of_the_round_before_or_the_stand) {
+    make(6, 3);
+    seat_six_pairs_for_the_boards(movement);
+    EXPECT_EQ(sources(make_table_cards(deck)), (std::map<int, std::vector<std::string>>{
+                                                   {1, {"", "<- 2", "<- 3"}},
+                                                   {2, {"", "<- 1", "<- 1"}},
+                                                   {3, {"", "<- stand", "<- 1"}},
+                                               }));
+}
+
+// A set comes from the table the guide cards show it at: with pair 3 at the
+// extra table 3, set 2 comes to table 3 from table 3 itself, and set 3 in
+// round 3 to table 1 from table 2; an empty table fetches nothing, and a
+// set that only an empty table held waits on the stand.
+TEST_F(table_cards_of, fetch_the_boards_past_empty_tables_and_from_the_extra_table) {
+    make(4, 3);
+    seat_round_robin(movement);
+    deck.extra_pair = 3;
+    EXPECT_EQ(sources(make_table_cards(deck)), (std::map<int, std::vector<std::string>>{
+                                                   {1, {"", "frei", "<- 2"}},
+                                                   {2, {"frei", "<- stand", "frei"}},
+                                                   {3, {"", "<- 3", "<- stand"}},
+                                               }));
+    make(3, 3);
+    deck.extra_pair = 0;
+    seat_three_pairs_for_the_table_cards(movement);
+    EXPECT_EQ(sources(make_table_cards(deck)), (std::map<int, std::vector<std::string>>{
+                                                   {1, {"frei", "frei", "<- 2"}},
+                                                   {2, {"", "<- stand", "frei"}},
+                                               }));
+}
+
+}  // namespace
+
+namespace {
+
+// pdfcards' frames hold 14 rounds: a card of 40 goes on over three frames
+// of 14, 13 and 13, two frames to a page.
+TEST(table_card_frames, share_a_long_cards_rounds_evenly_over_its_frames) {
+    std::vector<table_card> cards(2);
+    cards[0].table = 3;
+    cards[0].rounds.resize(40);
+    cards[1].table = 5;
+    cards[1].rounds.resize(14);
+    const std::vector<table_card_frame> frames = table_card_frames(cards);
+    const struct {
+        int table, part, parts, first, last;
+    } expected[] = {{3, 1, 3, 1, 14}, {3, 2, 3, 15, 27}, {3, 3, 3, 28, 40}, {5, 1, 1, 1, 14}};
+    ASSERT_EQ(frames.size(), std::size(expected));
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        EXPECT_EQ(frames[i].card->table, expected[i].table) << "frame " << i;
+        EXPECT_EQ(frames[i].part, expected[i].part) << "frame " << i;
+        EXPECT_EQ(frames[i].parts, expected[i].parts) << "frame " << i;
+        EXPECT_EQ(frames[i].first_round, expected[i].first) << "frame " << i;
+        EXPECT_EQ(frames[i].last_round, expected[i].last) << "frame " << i;
+    }
 }
 
 }  // namespace

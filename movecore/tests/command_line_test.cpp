@@ -140,6 +140,32 @@ TEST(scan_arguments, knows_letter_and_english_in_the_card_programs) {
     }
 }
 
+// "-aN" and "-z" belong to the card programs; "-a" without a readable
+// number leaves two boards a round, not given.
+TEST(scan_arguments, knows_the_boards_a_round_and_the_travellers_only_in_the_card_programs) {
+    for (program_kind cards :
+         {program_kind::pscards, program_kind::texcards, program_kind::pdfcards}) {
+        settings both = scan(cards, {"-a3", "-z"});
+        EXPECT_TRUE(both.travellers);
+        EXPECT_TRUE(both.boards_per_round_given);
+        EXPECT_EQ(both.boards_per_round, 3);
+        EXPECT_EQ(scan(cards, {"-a4", "-ax"}).boards_per_round, 4);
+        settings unreadable = scan(cards, {"-ax"});
+        EXPECT_FALSE(unreadable.boards_per_round_given);
+        EXPECT_EQ(unreadable.boards_per_round, 2);
+        settings neither = scan(cards, {"-s"});
+        EXPECT_FALSE(neither.travellers);
+        EXPECT_FALSE(neither.boards_per_round_given);
+    }
+    for (program_kind other :
+         {program_kind::movegen, program_kind::movetext, program_kind::movesearch}) {
+        settings s = scan(other, {"-a3", "-z"});
+        EXPECT_FALSE(s.travellers);
+        EXPECT_FALSE(s.boards_per_round_given);
+        EXPECT_EQ(s.boards_per_round, 2);
+    }
+}
+
 TEST(scan_arguments, knows_movetexts_csv_switch_only_in_movetext) {
     settings text = scan(program_kind::movetext, {"+3", "-b9", "-s"});
     EXPECT_FALSE(text.csv);
@@ -284,6 +310,21 @@ TEST(check_counts, refuses_counts_the_movement_file_cannot_number) {
          {"-c0", "-p1"},
          "prog: Bad number of pairs 1, expected 2 to 255\n"},
         {"boards a round ignored by movegen", gen, {"-c0"}, ""},
+        {"cards of 1 board a round", ps, {"-a1"}, ""},
+        {"cards of 9 boards a round", program_kind::pdfcards, {"-a9"}, ""},
+        {"cards of 0 boards a round",
+         ps,
+         {"-a0"},
+         "prog: Bad number of boards a round 0, expected 1 to 9\n"},
+        {"cards of 10 boards a round",
+         program_kind::texcards,
+         {"-a10"},
+         "prog: Bad number of boards a round 10, expected 1 to 9\n"},
+        {"the extra-table pair before boards a round",
+         ps,
+         {"-p13", "+14", "-a10"},
+         "prog: Bad extra-table pair 14: it is the sit-out pair of 13 pairs and plays no game\n"},
+        {"cards' boards a round ignored by movetext", program_kind::movetext, {"-a10"}, ""},
         {"rounds before board sets",
          gen,
          {"-r0", "-b-1"},

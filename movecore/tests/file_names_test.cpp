@@ -33,6 +33,13 @@ TEST(sheet_file_name, names_the_movement_sheet_of_every_card_format) {
     EXPECT_EQ(sheet_file_name(127, 253, ".pdf"), "brm127253.pdf");
 }
 
+TEST(traveller_file_name, names_the_travellers_and_the_set_up_of_every_card_format) {
+    EXPECT_EQ(traveller_file_name(7, 13, ".pdf"), "brz0713.pdf");
+    EXPECT_EQ(traveller_file_name(127, 9, ".ps"), "brz12709.ps");
+    EXPECT_EQ(set_up_file_name(7, 13, ".pdf"), "brs0713.pdf");
+    EXPECT_EQ(set_up_file_name(1, 253, ".tex"), "brs01253.tex");
+}
+
 TEST(page_file_stem, gives_tables_and_rounds_two_digits_each) {
     EXPECT_EQ(page_file_stem(7, 13), "bri0713");
     EXPECT_EQ(page_file_stem(1, 1), "bri0101");

@@ -548,26 +548,45 @@ TEST(pdfcards_readers, render_the_pages_as_ghostscript_renders_pscards_pages) {
 }
 
 // The words of a card besides numbers, as pdftotext splits them.
-std::vector<std::string> pdf_card_words() {
-    return {"Laufkarte", "Karte",  "f\xc3\xbcr", "Paar",     "Tische", "RUNDE", "AM",     "TISCH",
-            "ALS",       "GEGNER", "2 BOARDS",   "3 BOARDS", "NS",     "OW",    "Pause",  "-",
-            "\xc2\xa7",  "S",      "*",          "+",        "Guide",  "card",  "Card",   "for",
-            "Pair",      "tables", "ROUND",      "AT",       "TABLE",  "AS",    "VERSUS", "EW",
-            "Sit",       "out",    "RUN-",       "DE",       "GEG-",   "NER",   "BEI",    "BOARDS",
-            "ROU-",      "ND",     "VER-",       "SUS"};
+// The headings of the board columns: "2 BOARDS" and "3 BOARDS", and with
+// "-aN" "1 BOARD" to "9 BOARDS".
+std::vector<std::string> board_headings() {
+    std::vector<std::string> headings = {"1 BOARD"};
+    for (int n = 2; n <= 9; ++n) {
+        headings.push_back(std::to_string(n) + " BOARDS");
+    }
+    return headings;
 }
 
-// The words of a page with the headings "2 BOARDS" and "3 BOARDS" each one
-// word again, as the card shows them: pdftotext splits them at the blank,
-// and their digit alone is no number of the card.
+std::vector<std::string> pdf_card_words() {
+    std::vector<std::string> words = {"Laufkarte", "Karte", "f\xc3\xbcr", "Paar", "Tische",
+                                      "RUNDE",     "AM",    "TISCH",      "ALS",  "GEGNER",
+                                      "NS",        "OW",    "Pause",      "-",    "\xc2\xa7",
+                                      "S",         "*",     "+",          "Guide", "card",
+                                      "Card",      "for",   "Pair",       "tables", "ROUND",
+                                      "AT",        "TABLE", "AS",         "VERSUS", "EW",
+                                      "Sit",       "out",   "RUN-",       "DE",   "GEG-",
+                                      "NER",       "BEI",   "BOARDS",     "ROU-", "ND",
+                                      "VER-",      "SUS"};
+    for (const std::string& heading : board_headings()) {
+        words.push_back(heading);
+    }
+    return words;
+}
+
+// The words of a page with the headings "2 BOARDS", "3 BOARDS" and the
+// others each one word again, as the card shows them: pdftotext splits them
+// at the blank, and their digit alone is no number of the card.
 std::vector<pdf_word> with_headings_whole(const std::vector<pdf_word>& words) {
     std::vector<pdf_word> joined;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const pdf_word& word = words[i];
-        if ((word.text == "2" || word.text == "3") && i + 1 < words.size() &&
-            words[i + 1].text == "BOARDS" && words[i + 1].y_max == word.y_max) {
+        if (word.text.size() == 1 && word.text[0] >= '1' && word.text[0] <= '9' &&
+            i + 1 < words.size() &&
+            (words[i + 1].text == "BOARDS" || words[i + 1].text == "BOARD") &&
+            words[i + 1].y_max == word.y_max) {
             pdf_word heading = word;
-            heading.text = word.text + " BOARDS";
+            heading.text = word.text + " " + words[i + 1].text;
             heading.x_max = words[i + 1].x_max;
             heading.y_min = std::min(word.y_min, words[i + 1].y_min);
             joined.push_back(heading);
@@ -625,17 +644,32 @@ TEST_P(pdfcards_rendered, keeps_every_text_clear_within_its_card_and_tall_enough
 
 // The words of a table card besides numbers, as pdftotext splits them.
 std::vector<std::string> pdf_table_card_words() {
-    return {"Tischkarte", "Karte",    "f\xc3\xbcr", "Tisch",  "Tische", "RUNDE", "NS",
-            "OW",         "2 BOARDS", "3 BOARDS",   "WEITER", "AN",     "frei",  "Ablage",
-            "-",          "+",        "Table",      "card",   "Card",   "for",   "Table",
-            "tables",     "ROUND",    "EW",         "PASS",   "TO",     "free",  "Stand",
-            "RUN-",       "DE",       "BEI",        "BOARDS", "ROU-",   "ND",    "AT"};
+    std::vector<std::string> words = {"Tischkarte", "Tisch",  "Runde", "NS",     "OW",
+                                      "von",        "an",     "frei",  "Ablage", "Teil",
+                                      "Table",      "card",   "Round", "EW",     "from",
+                                      "to",         "table",  "free",  "Stand",  "Part"};
+    for (const std::string& heading : board_headings()) {
+        words.push_back(heading);
+    }
+    return words;
 }
 
-// The table cards of the same runs, one a table played at, in their own file.
-TEST_P(pdfcards_rendered, keeps_every_text_of_the_table_cards_clear_within_its_card) {
+// The table cards of the same runs, one a table played at, in their own
+// file: two frames to a page, each of at most 14 rounds, every text on the
+// page and clear of the others and the rules, every digit at least 4 mm.
+// Runs of more than 70 pages (100 tables and more of more than 14 rounds)
+// are left to the others: their frames are those of smaller runs, three-
+// and four-digit numbers and long cards are in p254_r13_b255 (64 pages),
+// p254_r13_b255_nine_boards and p12_r255_b11, and their pages would take
+// 10 to 50 seconds each.
+TEST_P(pdfcards_rendered, keeps_every_text_of_the_table_cards_clear_and_4_mm_tall) {
     REQUIRE_PDF_TOOLS();
     const sweep_case& c = GetParam();
+    const int tables = sweep_table_card_places(c) / ((c.rounds + 22) / 23);
+    const int frames = tables * ((c.rounds + 13) / 14);
+    if ((frames + 1) / 2 > 70) {
+        GTEST_SKIP() << (frames + 1) / 2 << " pages of table cards: measured in smaller runs";
+    }
     scratch_directory work;
     write_file(work.file(sweep_input_name(c)), sweep_movement_file(c));
     std::vector<std::string> arguments = sweep_arguments(c);
@@ -644,9 +678,13 @@ TEST_P(pdfcards_rendered, keeps_every_text_of_the_table_cards_clear_within_its_c
     ASSERT_EQ(cards.status, 0) << cards.err;
     std::string name = "brt" + two_digits((c.pairs + 1) / 2) + two_digits(c.rounds) + ".pdf";
     expect_qpdf_accepts(work, name);
-    expect_pdf_card_pages_measured(work, name, sweep_table_card_places(c),
-                                   with_note_words(pdf_table_card_words(), c), with_headings_whole,
-                                   notes_margin_mm);
+    page_expectation expected;
+    expected.within_cards = false;
+    expected.least_page_margin_mm = 8;
+    expected.least_digit_height_mm = 4.0;
+    expected.known_texts = pdf_table_card_words();
+    expect_pdf_pages_measured(
+        work, name, (frames + 1) / 2, [&](int) { return expected; }, with_headings_whole);
 }
 
 INSTANTIATE_TEST_SUITE_P(sweep, pdfcards_rendered, testing::ValuesIn(card_sweep()),

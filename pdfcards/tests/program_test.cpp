@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -102,29 +103,35 @@ TEST(pdfcards_program, writes_every_page_into_one_file_whatever_the_switches) {
     }
 }
 
+// The tables whose cards a page of table cards holds, as their titles
+// "Tisch 7" name them, in the order they stand.
+std::vector<int> tables_of(const std::string& page) {
+    std::vector<int> tables;
+    for (std::size_t at = page.find("(Tisch "); at != std::string::npos;
+         at = page.find("(Tisch ", at + 1)) {
+        tables.push_back(std::atoi(page.c_str() + at + 7));
+    }
+    return tables;
+}
+
 // With "-t" one file brt....pdf holds a table card for every table played
-// at, where the guide cards would stand, and no guide card is written. The
-// round robin seats the sit-out pair of an odd count at table 1 in every
-// round, which so gets no card; with an extra pair its games are at the
-// extra table after the others.
+// at, two to a page, where the guide cards would stand, and no guide card is
+// written. The round robin seats the sit-out pair of an odd count at table
+// 1 in every round, which so gets no card; with an extra pair its games are
+// at the extra table after the others. A card holds 14 rounds: of 40 rounds
+// it goes on over three frames.
 TEST(pdfcards_program, writes_a_table_card_for_every_table_played_at_instead_of_guide_cards) {
     const file_case cases[] = {
-        {"14 pairs", 14, 13, {"-t"}, "brt0713.pdf", {pairs_from(1, 7)}},
-        {"single file", 14, 13, {"-t", "-s"}, "brt0713.pdf", {pairs_from(1, 7)}},
-        {"extra pair", 14, 13, {"-t", "+3"}, "brt0713.pdf", {pairs_from(1, 8)}},
-        {"13 pairs", 13, 13, {"-p13", "-t"}, "brt0713.pdf", {pairs_from(2, 7)}},
+        {"14 pairs", 14, 13, {"-t"}, "brt0713.pdf", {{1, 2}, {3, 4}, {5, 6}, {7}}},
+        {"single file", 14, 13, {"-t", "-s"}, "brt0713.pdf", {{1, 2}, {3, 4}, {5, 6}, {7}}},
+        {"extra pair", 14, 13, {"-t", "+3"}, "brt0713.pdf", {{1, 2}, {3, 4}, {5, 6}, {7, 8}}},
+        {"13 pairs", 13, 13, {"-p13", "-t"}, "brt0713.pdf", {{2, 3}, {4, 5}, {6, 7}}},
         {"40 rounds",
          14,
          40,
          {"-r40", "-t"},
          "brt0740.pdf",
-         {{1, 1, 2, 2, 3, 3, 4, 4, 5}, {5, 6, 6, 7, 7}}},
-        {"20 tables",
-         40,
-         13,
-         {"-p40", "-r13", "-t"},
-         "brt2013.pdf",
-         {pairs_from(1, 9), pairs_from(10, 18), {19, 20}}},
+         {{1, 1}, {1, 2}, {2, 2}, {3, 3}, {3, 4}, {4, 4}, {5, 5}, {5, 6}, {6, 6}, {7, 7}, {7}}},
     };
     for (const file_case& c : cases) {
         SCOPED_TRACE(c.row);
@@ -140,10 +147,38 @@ TEST(pdfcards_program, writes_a_table_card_for_every_table_played_at_instead_of_
         ASSERT_EQ(pages.size(), c.pages.size());
         for (std::size_t k = 0; k < pages.size(); ++k) {
             SCOPED_TRACE("page " + std::to_string(k + 1));
-            EXPECT_EQ(pair_numbers_of(pages[k]), c.pages[k]);
-            EXPECT_NE(pages[k].find("(f\\374r Tisch) Tj"), std::string::npos);
+            EXPECT_EQ(tables_of(pages[k]), c.pages[k]);
+            EXPECT_NE(pages[k].find("(Tischkarte) Tj"), std::string::npos);
         }
         expect_qpdf_accepts(run.work, c.name);
+    }
+}
+
+// With "-z" the travellers go to brz....pdf and the set-up to brs....pdf,
+// each titled with its name, whatever "-s" says, and no guide card is
+// written; with "-a3" the same games carry three boards each, so half as many
+// travellers again, two to a page. The sweep's movement of 14 pairs in 13
+// rounds plays every one of its 7 board sets: of 2 boards, 14 travellers on
+// 7 pages; of 3 boards, 21 on 11 pages. The set-up takes one page.
+TEST(pdfcards_program, writes_the_travellers_and_the_set_up_instead_of_guide_cards) {
+    const struct {
+        std::vector<std::string> arguments;
+        int traveller_pages;
+    } cases[] = {{{"-z"}, 7}, {{"-z", "-s"}, 7}, {{"-z", "-a3"}, 11}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.back());
+        pdf_run run(14, 13, 7, c.arguments);
+        EXPECT_EQ(run.result.status, 0);
+        EXPECT_EQ(run.result.err, "");
+        ASSERT_EQ(names_of(run.files), (std::vector<std::string>{"brs0713.pdf", "brz0713.pdf"}));
+        for (const char* name : {"brs0713.pdf", "brz0713.pdf"}) {
+            EXPECT_NE(run.files[name].find("/Title (" + std::string(name) + ")"),
+                      std::string::npos);
+            expect_qpdf_accepts(run.work, name);
+        }
+        EXPECT_EQ(page_contents(run.files["brz0713.pdf"]).size(),
+                  static_cast<std::size_t>(c.traveller_pages));
+        EXPECT_EQ(page_contents(run.files["brs0713.pdf"]).size(), 1u);
     }
 }
 

@@ -4,11 +4,13 @@
 // sets, at three) boards a round, and where the boards go after the round,
 // worked out from the CSV's next round: the lowest table that plays the same
 // board set then, or "Ablage" when none does; "frei" where no two real pairs
-// play ("Stand" and "free" in English). The PostScript and the LaTeX are
-// read from their source, the PDF with pdftotext -bbox.
+// play ("Stand" and "free" in English). pdfcards' cards also say where the
+// boards come from, worked out from the CSV's round before. The PostScript
+// and the LaTeX are read from their source, the PDF with pdftotext -bbox.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -19,6 +21,8 @@
 #include "card_sweep.h"
 #include "guide_cards.h"
 #include "hand_written_movements.h"
+#include "movement_cases.h"
+#include "movement_csv.h"
 #include "pdf_words.h"
 #include "program_run.h"
 
@@ -106,32 +110,6 @@ std::vector<card_text> latex_texts(const std::string& file) {
     return texts;
 }
 
-// The words of a PDF's pages that pdftotext finds, at the middle of their
-// boxes, in the card place of the page that holds them; the notes below the
-// places left out. pdfcards centres the places on A4, 30 pixels of 1/150
-// inch right of the PostScript page's and 78 above.
-std::vector<card_text> pdf_texts(const std::vector<std::vector<pdf_word>>& pages) {
-    const double unit = 2.8346;  // points to the page's millimetres
-    const double shift_x = 30 * 25.4 / 150;
-    const double shift_y = 78 * 25.4 / 150;
-    std::vector<card_text> texts;
-    for (std::size_t k = 0; k < pages.size(); ++k) {
-        for (const pdf_word& word : pages[k]) {
-            double x = ((word.x_min + word.x_max) / 2 / unit - shift_x) / across;
-            double y = ((842 - (word.y_min + word.y_max) / 2) / unit - shift_y) / postscript_up;
-            int c = static_cast<int>(std::floor((x - 11) / place_pitch_x));
-            int w =
-                places_down - 1 - static_cast<int>(std::floor((y - places_foot) / place_pitch_y));
-            if (w >= places_down) {
-                continue;
-            }
-            texts.push_back({static_cast<int>(k) * places_per_page + places_across * w + c,
-                             x - place_left(c, 11), y - place_foot(w), word.text});
-        }
-    }
-    return texts;
-}
-
 // A row as the test writes it: its texts from left to right, one blank
 // between, none around the dash of a range.
 std::string row_text(std::vector<card_text> texts) {
@@ -146,6 +124,45 @@ std::string row_text(std::vector<card_text> texts) {
 }
 
 using table_rows = std::map<int, std::map<int, std::string>>;  // by table, then round
+
+// The rows of pdfcards' table cards, two frames to a page from 10 and
+// 153.5 mm down: a frame's table is the number after "Tisch" in its title
+// band, its rounds' rows 6.8 mm each from 33 mm below its top, a row's round
+// the number it starts with; a card over several frames goes on in the next.
+table_rows rows_of_frames(const std::vector<std::vector<pdf_word>>& pages) {
+    const double mm = 25.4 / 72;
+    table_rows cards;
+    for (const std::vector<pdf_word>& page : pages) {
+        for (double top : {10.0, 153.5}) {
+            int table = 0;
+            std::map<int, std::vector<card_text>> rows;
+            for (std::size_t i = 0; i < page.size(); ++i) {
+                const pdf_word& word = page[i];
+                const double x = (word.x_min + word.x_max) / 2 * mm;
+                const double down = (word.y_min + word.y_max) / 2 * mm - top;
+                if (down < 0 || down > 133.5) {
+                    continue;
+                }
+                if (down < 14 && (word.text == "Tisch" || word.text == "Table") &&
+                    i + 1 < page.size() && std::isdigit(static_cast<unsigned char>(page[i + 1].text[0]))) {
+                    table = std::stoi(page[i + 1].text);
+                } else if (down > 33) {
+                    rows[static_cast<int>((down - 33) / 6.8)].push_back({0, x, 0, word.text});
+                }
+            }
+            if (table == 0) {
+                EXPECT_TRUE(rows.empty()) << "rows, but no table";
+                continue;
+            }
+            for (const auto& [index, in_row] : rows) {
+                std::string row = row_text(in_row);
+                cards[table][std::stoi(row)] = row;
+            }
+        }
+    }
+    return cards;
+}
+
 
 // The rows of every table card of a file's texts: a card's table is the
 // number in its header left of the rule at title_rule_x, a row's round the
@@ -179,33 +196,6 @@ table_rows rows_of_cards(const std::vector<card_text>& texts, int rows) {
     return cards;
 }
 
-// One row of movetext's CSV.
-struct csv_row {
-    int round;
-    int table;
-    int north_south;
-    int east_west;
-    int board_set;
-    int first_board;
-    int last_board;
-};
-
-std::vector<csv_row> csv_rows(const std::string& csv) {
-    std::vector<csv_row> rows;
-    std::vector<std::string> lines = lines_of(csv);
-    EXPECT_EQ(lines.front(), "round,table,ns,ew,board_set,first_board,last_board");
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        csv_row row;
-        EXPECT_EQ(std::sscanf(lines[i].c_str(), "%d,%d,%d,%d,%d,%d,%d", &row.round, &row.table,
-                              &row.north_south, &row.east_west, &row.board_set, &row.first_board,
-                              &row.last_board),
-                  7)
-            << lines[i];
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 // A game of the CSV at the table the cards show it at: one above the last
 // with the extra pair in it.
 struct game {
@@ -217,10 +207,14 @@ struct game {
 // The rows the table cards must show, from movetext's CSV with two and with
 // three boards a round. A row of the sit-out pair (0 in the CSV) is no game;
 // a table with no game in a round is "frei" then, and one with none at all
-// gets no card.
+// gets no card. With one_board_column (the cards of "-aN", both CSVs of N
+// boards a round) the boards stand in one column, a board alone as its
+// number. With sources (pdfcards' cards) where the boards come from stands
+// before where they go, from round 2 on: the lowest table that played the
+// same set in the round before, or "Ablage" when none did.
 table_rows rows_from_csv(const std::string& two_boards, const std::string& three_boards, int tables,
-                         int extra_pair, const char* free_word = "frei",
-                         const char* stand_word = "Ablage") {
+                         int extra_pair, bool one_board_column = false, bool sources = false,
+                         const char* free_word = "frei", const char* stand_word = "Ablage") {
     const std::vector<csv_row> two = csv_rows(two_boards);
     const std::vector<csv_row> three = csv_rows(three_boards);
     EXPECT_EQ(two.size(), three.size());
@@ -253,10 +247,22 @@ table_rows rows_from_csv(const std::string& two_boards, const std::string& three
             const csv_row& g = *at->second.two;
             const csv_row& g3 = *at->second.three;
             std::string row = std::to_string(r) + " " + std::to_string(g.north_south) + " " +
-                              std::to_string(g.east_west) + " " + std::to_string(g.first_board) +
-                              "-" + std::to_string(g.last_board);
-            if (board_sets <= 11) {
+                              std::to_string(g.east_west) + " " + std::to_string(g.first_board);
+            if (!one_board_column || g.first_board != g.last_board) {
+                row += "-" + std::to_string(g.last_board);
+            }
+            if (board_sets <= 11 && !one_board_column) {
                 row += " " + std::to_string(g3.first_board) + "-" + std::to_string(g3.last_board);
+            }
+            if (sources && r > 1) {
+                std::string from = stand_word;
+                for (const auto& [table, earlier] : games[r - 1]) {
+                    if (earlier.two->board_set == g.board_set) {
+                        from = std::to_string(table);
+                        break;
+                    }
+                }
+                row += " " + from;
             }
             if (r < rounds) {
                 // The games of the next round by table, the lowest first.
@@ -278,47 +284,7 @@ table_rows rows_from_csv(const std::string& two_boards, const std::string& three
     return cards;
 }
 
-std::string two_digits(int number) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d", number);
-    return text;
-}
-
-enum class source { example, hand_written, sweep };
-
-struct table_case {
-    const char* row;
-    int pairs;
-    int rounds;
-    source from;
-    const char* file;                   // the example's description or the hand-written movement
-    int board_sets;                     // movegen's -b, or the sweep's board sets
-    std::vector<std::string> switches;  // of the card programs besides -p, -r, -t and -s
-};
-
-// Makes the case's movement file in the directory; its name.
-std::string make_movement(const scratch_directory& work, const table_case& c) {
-    const std::string stem = two_digits((c.pairs + 1) / 2) + two_digits(c.rounds);
-    if (c.from == source::hand_written) {
-        convert_hand_written_movement(work, c.file);
-        return "brip" + stem + ".fr";
-    }
-    if (c.from == source::sweep) {
-        sweep_case sweep = {"tables", c.pairs, c.rounds, c.board_sets, {}};
-        write_file(work.file(sweep_input_name(sweep)), sweep_movement_file(sweep));
-        return sweep_input_name(sweep);
-    }
-    write_file(work.file("description.txt"),
-               read_file(std::string(SOURCE_DIR) + "/examples/" + c.file));
-    program_result made = run_program(
-        movegen_path(),
-        {"-p" + std::to_string(c.pairs), "-b" + std::to_string(c.board_sets), "description.txt"},
-        work.path());
-    EXPECT_EQ(made.status, 0) << made.err;
-    return "brip" + stem + ".fr";
-}
-
-std::vector<table_case> table_cases() {
+std::vector<movement_case> movement_cases() {
     return {
         {"14 pairs", 14, 13, source::example, "fair07.txt", 13, {}},
         {"14 pairs, pair 5 at an extra table", 14, 13, source::example, "fair07.txt", 13, {"+5"}},
@@ -331,9 +297,10 @@ std::vector<table_case> table_cases() {
 
 // Runs the three card programs with arguments in work and reads every row
 // of their table cards back: each must be expected.
-void expect_rows_in_every_format(const scratch_directory& work, const table_case& c,
+void expect_rows_in_every_format(const scratch_directory& work, const movement_case& c,
                                  const std::vector<std::string>& arguments,
-                                 const table_rows& expected, bool have_pdftotext) {
+                                 const table_rows& expected, const table_rows& expected_pdf,
+                                 bool have_pdftotext) {
     for (const std::string& program : {pscards_path(), texcards_path(), pdfcards_path()}) {
         program_result cards = run_program(program, arguments, work.path());
         ASSERT_EQ(cards.status, 0) << program << ": " << cards.err;
@@ -356,9 +323,51 @@ void expect_rows_in_every_format(const scratch_directory& work, const table_case
         program_result words = run_program(
             "/bin/sh", {"-c", "exec pdftotext -bbox brt" + stem + ".pdf words.html"}, work.path());
         ASSERT_EQ(words.status, 0) << words.err;
-        EXPECT_EQ(
-            rows_of_cards(pdf_texts(pdf_words_of_pages(read_file(work.file("words.html")))), rows),
-            expected);
+        EXPECT_EQ(rows_of_frames(pdf_words_of_pages(read_file(work.file("words.html")))),
+                  expected_pdf);
+    }
+}
+
+// pdfcards' table cards with one board column ("-aN") show its boards as the
+// CSV of N boards a round gives them: 3 boards a round of 13 sets, and 1 of
+// 11 over cards of two parts.
+TEST(table_cards, show_the_one_board_column_as_movetext_gives_the_boards_in_pdf) {
+    if (!have_command("pdftotext")) {
+        ASSERT_FALSE(real_clients_required()) << "REQUIRE_REAL_CLIENTS=1, but pdftotext is missing";
+        GTEST_SKIP() << "cannot read PDF files here, missing: pdftotext";
+    }
+    const struct {
+        movement_case movement;
+        int boards_a_round;
+    } cases[] = {{{"14 pairs", 14, 13, source::example, "fair07.txt", 13, {}}, 3},
+                 {{"12 pairs in 40 rounds", 12, 40, source::sweep, "", 11, {"+5"}}, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.movement.row);
+        const movement_case& m = c.movement;
+        scratch_directory work;
+        const std::string movement = make_movement(work, m);
+        const std::vector<std::string> counts = {"-p" + std::to_string(m.pairs),
+                                                 "-r" + std::to_string(m.rounds)};
+        const std::string boards = std::to_string(c.boards_a_round);
+        std::vector<std::string> csv = counts;
+        csv.insert(csv.end(), {movement, "-c" + boards});
+        program_result text = run_program(movetext_path(), csv, work.path());
+        ASSERT_EQ(text.status, 0) << text.err;
+        int extra_pair = m.switches.empty() ? 0 : std::stoi(m.switches.front().substr(1));
+        std::vector<std::string> arguments = counts;
+        arguments.insert(arguments.end(), m.switches.begin(), m.switches.end());
+        arguments.insert(arguments.end(), {"-a" + boards, "-t", movement});
+        program_result cards = run_program(pdfcards_path(), arguments, work.path());
+        ASSERT_EQ(cards.status, 0) << cards.err;
+        const std::string stem = two_digits((m.pairs + 1) / 2) + two_digits(m.rounds);
+        program_result words = run_program(
+            "/bin/sh", {"-c", "exec pdftotext -bbox brt" + stem + ".pdf words.html"}, work.path());
+        ASSERT_EQ(words.status, 0) << words.err;
+        const table_rows expected =
+            rows_from_csv(text.out, text.out, (m.pairs + 1) / 2, extra_pair, true, true);
+        ASSERT_EQ(expected.size(), static_cast<std::size_t>((m.pairs + 1) / 2 + (extra_pair != 0)));
+        EXPECT_EQ(rows_of_frames(pdf_words_of_pages(read_file(work.file("words.html")))),
+                  expected);
     }
 }
 
@@ -367,7 +376,7 @@ TEST(table_cards, show_every_row_as_movetext_gives_the_movement_in_every_format)
     if (!have_pdftotext && real_clients_required()) {
         FAIL() << "REQUIRE_REAL_CLIENTS=1, but pdftotext is missing";
     }
-    for (const table_case& c : table_cases()) {
+    for (const movement_case& c : movement_cases()) {
         SCOPED_TRACE(c.row);
         scratch_directory work;
         const std::string movement = make_movement(work, c);
@@ -384,10 +393,14 @@ TEST(table_cards, show_every_row_as_movetext_gives_the_movement_in_every_format)
         // In German, and in English with -E, which all three programs read.
         for (bool english : {false, true}) {
             SCOPED_TRACE(english ? "English" : "German");
-            const table_rows expected =
-                english ? rows_from_csv(two.out, three.out, (c.pairs + 1) / 2, extra_pair, "free",
-                                        "Stand")
-                        : rows_from_csv(two.out, three.out, (c.pairs + 1) / 2, extra_pair);
+            const char* free_word = english ? "free" : "frei";
+            const char* stand_word = english ? "Stand" : "Ablage";
+            const table_rows expected = rows_from_csv(two.out, three.out, (c.pairs + 1) / 2,
+                                                      extra_pair, false, false, free_word,
+                                                      stand_word);
+            const table_rows expected_pdf = rows_from_csv(two.out, three.out, (c.pairs + 1) / 2,
+                                                          extra_pair, false, true, free_word,
+                                                          stand_word);
             ASSERT_FALSE(expected.empty());
             std::vector<std::string> arguments = counts;
             arguments.insert(arguments.end(), c.switches.begin(), c.switches.end());
@@ -395,7 +408,7 @@ TEST(table_cards, show_every_row_as_movetext_gives_the_movement_in_every_format)
             if (english) {
                 arguments.push_back("-E");
             }
-            expect_rows_in_every_format(work, c, arguments, expected, have_pdftotext);
+            expect_rows_in_every_format(work, c, arguments, expected, expected_pdf, have_pdftotext);
         }
     }
 }

@@ -35,7 +35,10 @@ inline void PrintTo(const sweep_case& c, std::ostream* out) {
 // digits. Then every count of rounds from 23, the most a card
 // holds, to 40, where the cards go on over two places, with small numbers
 // of pairs; and cards of twelve parts and ten, whose titles "Karte 10/12"
-// stand beside pair numbers of two and three digits.
+// stand beside pair numbers of two and three digits. Last "-aN" of 9 boards
+// a round, whose numbers reach four digits, of 1 over cards of two parts,
+// and of 3 beside two marks: the guide cards do not show it yet, pdfcards'
+// table cards show it in one board column.
 inline std::vector<sweep_case> card_sweep() {
     return {
         {"p99_r13_b49", 99, 13, 49, {}},
@@ -73,6 +76,9 @@ inline std::vector<sweep_case> card_sweep() {
         {"p6_r40_b100", 6, 40, 100, {}},
         {"p12_r255_b11", 12, 255, 11, {}},
         {"p100_r208_b255", 100, 208, 255, {}},
+        {"p254_r13_b255_nine_boards", 254, 13, 255, {"-a9"}},
+        {"p12_r40_b11_one_board", 12, 40, 11, {"-a1"}},
+        {"p16_r15_b15_three_boards_director_extra_table", 16, 15, 15, {"-a3", "+16"}},
     };
 }
 

@@ -35,6 +35,24 @@ inline void seat_four_pairs_for_the_cards(chart& movement) {
     seat_at_table(movement, 3, 2, 2, 3, 1);
 }
 
+// Six pairs in three rounds at three tables, for the boards' ways between
+// the tables: set 3 waits on the stand after round 1, set 4 comes from it
+// in round 2, and set 2 is played at two tables in round 3:
+//   round 1: 1-2 set 1, 3-4 set 2, 5-6 set 3
+//   round 2: 1-3 set 2, 5-2 set 1, 6-4 set 4
+//   round 3: 1-4 set 4, 2-6 set 2, 3-5 set 2
+inline void seat_six_pairs_for_the_boards(chart& movement) {
+    seat_at_table(movement, 1, 1, 1, 2, 1);
+    seat_at_table(movement, 1, 2, 3, 4, 2);
+    seat_at_table(movement, 1, 3, 5, 6, 3);
+    seat_at_table(movement, 2, 1, 1, 3, 2);
+    seat_at_table(movement, 2, 2, 5, 2, 1);
+    seat_at_table(movement, 2, 3, 6, 4, 4);
+    seat_at_table(movement, 3, 1, 1, 4, 4);
+    seat_at_table(movement, 3, 2, 2, 6, 2);
+    seat_at_table(movement, 3, 3, 3, 5, 2);
+}
+
 // Three pairs in three rounds at two tables, for a chart allocated for three
 // pairs (and so with pair 4 as their sit-out pair), which stays North-South
 // at table 1:

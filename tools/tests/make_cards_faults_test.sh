@@ -101,6 +101,8 @@ text_listing() { # folder input-line program stem check-findings
     printf '%s\nWritten to %s:\n' "$pdf_notes" "$1"
     printf '  cards.pdf: all guide cards in one PDF, the file to print\n'
     printf '  tables.pdf: a card for every table, who sits there and where the boards go, round by round\n'
+    printf '  setup.pdf: which board set goes to which table before round 1, and which wait on the stand\n'
+    printf '  travellers.pdf: a traveller for every board, its games in playing order\n'
     printf '  sheet.pdf: the whole movement on a sheet for the wall, by table and by pair\n'
     printf '  %s\n' "$2"
     printf "  %s-report.txt: %s's analysis report\n" "$3" "$3"
@@ -118,7 +120,8 @@ written_files() { # stem [input program]
     {
         printf '%s\n' "bri${1#brip}a.ps" "bri${1#brip}a.tex" "$1.fr" "$1.tue" cards.pdf \
             "${2:-fair04.txt}" "${3:-movegen}-findings.txt" "${3:-movegen}-report.txt" \
-            pdfcards-report.txt pscards-report.txt texcards-report.txt sheet.pdf tables.pdf
+            pdfcards-report.txt pscards-report.txt texcards-report.txt sheet.pdf tables.pdf \
+            setup.pdf travellers.pdf
         if command -v pdflatex > /dev/null; then echo cards-latex.pdf; fi
         if command -v ps2pdf > /dev/null; then echo cards-postscript.pdf; fi
     } | LC_ALL=C sort | tr '\n' ' '

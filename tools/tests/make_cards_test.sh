@@ -40,7 +40,7 @@ expect_runs() { # said-file maker-line card-switches
 cat "$work/said"
 expect_runs "$work/said" 'movegen -p14 -r13 -b13' '-p14 -r13'
 cd "$work/cards"
-for file in cards.pdf sheet.pdf tables.pdf fair07.txt brip0713.fr brip0713.tue bri0713a.ps bri0713b.ps bri0713a.tex \
+for file in cards.pdf sheet.pdf tables.pdf setup.pdf travellers.pdf fair07.txt brip0713.fr brip0713.tue bri0713a.ps bri0713b.ps bri0713a.tex \
     bri0713b.tex movegen-report.txt pdfcards-report.txt; do
     test -s "$file" || { echo "missing: $file"; exit 1; }
     grep -q "$file" "$work/said" || { echo "not named at the end: $file"; exit 1; }
@@ -57,8 +57,11 @@ test "$(tail -n 1 "$work/said")" = 'check findings: 0' ||
 test "$(pdf_pages cards.pdf)" = 2 || { echo "cards.pdf does not hold 2 pages"; exit 1; }
 test "$(pdf_pages sheet.pdf)" = 2 || { echo "sheet.pdf does not hold 2 pages, by table and by pair"; exit 1; }
 test ! -e brm0713.pdf || { echo "pdfcards' brm0713.pdf was not renamed sheet.pdf"; exit 1; }
-# 7 table cards, nine to a page: 1 page.
-test "$(pdf_pages tables.pdf)" = 1 || { echo "tables.pdf does not hold 1 page"; exit 1; }
+# 7 table cards, two to a page: 4 pages.
+test "$(pdf_pages tables.pdf)" = 4 || { echo "tables.pdf does not hold 4 pages"; exit 1; }
+# The 13 board sets of two boards: 26 travellers, two to a page.
+test "$(pdf_pages travellers.pdf)" = 13 || { echo "travellers.pdf does not hold 13 pages"; exit 1; }
+test "$(pdf_pages setup.pdf)" = 1 || { echo "setup.pdf does not hold 1 page"; exit 1; }
 head -1 pdfcards-report.txt | grep -q '^pdfcards: 14 pairs with 13 rounds$' ||
     { echo "pdfcards-report.txt is not of 14 pairs with 13 rounds"; exit 1; }
 if command -v ps2pdf > /dev/null || [ "${REQUIRE_REAL_CLIENTS:-}" = 1 ]; then

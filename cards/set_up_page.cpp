@@ -1,0 +1,144 @@
+#include "set_up_page.h"
+
+#include <string>
+
+#include "boards.h"
+#include "file_names.h"
+#include "traveller_pages.h"
+
+namespace {
+
+// One block's columns: their widths and headings.
+struct block_columns {
+    int count;
+    double widths[3];
+    const char* words[3];
+};
+constexpr block_columns table_columns = {3, {16, 16, 28}, {"Tisch", "Satz", "Boards"}};
+constexpr block_columns stand_columns = {2, {20, 40, 0}, {"Satz", "Boards", ""}};
+
+double block_left(int b) {
+    return print_margin + b * (set_up_block_width + set_up_block_gap);
+}
+
+std::string range_text(int board_set, int boards_a_round) {
+    const board_range boards = boards_of_set(board_set, boards_a_round);
+    if (boards.first == boards.last) {
+        return std::to_string(boards.first);
+    }
+    return std::to_string(boards.first) + "-" + std::to_string(boards.last);
+}
+
+// The pages as they fill, a line at a time.
+struct page_flow {
+    std::vector<print_page> pages;
+    double next_line = 0;  // the top of the next line on the last page
+
+    print_page& page() { return pages.back(); }
+};
+
+void start_page(page_flow& flow) {
+    flow.pages.emplace_back();
+    flow.page().texts.push_back({print_style::title, print_align::left, print_margin,
+                                 set_up_title_middle, "Aufbau vor der ersten Runde"});
+    flow.next_line = set_up_lines_top;
+}
+
+// Room for the lines on the page, else a new page.
+void make_room(page_flow& flow, int lines) {
+    if (flow.next_line + lines * set_up_row_height > print_page_height - print_margin) {
+        start_page(flow);
+    }
+}
+
+// One line of the blocks: the texts of each given block (by column), in a
+// row of rules; heading lines take the heading style.
+void add_line(page_flow& flow, const block_columns& columns,
+              const std::vector<std::vector<std::string>>& blocks, print_style style) {
+    print_page& page = flow.page();
+    const double top = flow.next_line;
+    const double foot = top + set_up_row_height;
+    const double middle = top + set_up_row_height / 2;
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        double x = block_left(static_cast<int>(b));
+        page.rules.push_back({x, top, x + set_up_block_width, top});
+        page.rules.push_back({x, foot, x + set_up_block_width, foot});
+        page.rules.push_back({x, top, x, foot});
+        for (int c = 0; c < columns.count; ++c) {
+            const double width = columns.widths[c];
+            const std::string& text = blocks[b][static_cast<std::size_t>(c)];
+            if (!text.empty()) {
+                page.texts.push_back({style, print_align::centre, x + width / 2, middle, text});
+            }
+            x += width;
+            page.rules.push_back({x, top, x, foot});
+        }
+    }
+    flow.next_line = foot;
+}
+
+// A section: its title, then its rows three across under the headings,
+// which a new page repeats.
+void add_section(page_flow& flow, const char* title, const block_columns& columns,
+                 const std::vector<std::vector<std::string>>& rows) {
+    std::vector<std::vector<std::string>> headings(
+        std::min<std::size_t>(set_up_blocks, std::max<std::size_t>(rows.size(), 1)),
+        std::vector<std::string>(columns.words, columns.words + columns.count));
+    make_room(flow, 4);
+    flow.next_line += set_up_row_height / 2;
+    flow.page().texts.push_back({print_style::section, print_align::left, print_margin,
+                                 flow.next_line + set_up_row_height / 2, title});
+    flow.next_line += set_up_row_height;
+    add_line(flow, columns, headings, print_style::heading);
+    for (std::size_t i = 0; i < rows.size(); i += set_up_blocks) {
+        if (flow.next_line + set_up_row_height > print_page_height - print_margin) {
+            start_page(flow);
+            add_line(flow, columns, headings, print_style::heading);
+        }
+        std::vector<std::vector<std::string>> line(
+            rows.begin() + static_cast<std::ptrdiff_t>(i),
+            rows.begin() + static_cast<std::ptrdiff_t>(std::min(rows.size(), i + set_up_blocks)));
+        add_line(flow, columns, line, print_style::number);
+    }
+}
+
+}  // namespace
+
+std::vector<print_page> lay_out_set_up(const set_up& first, int boards_a_round) {
+    std::vector<std::vector<std::string>> tables;
+    for (const set_up_table& table : first.tables) {
+        if (table.board_set == 0) {
+            tables.push_back({std::to_string(table.table), "frei", ""});
+        } else {
+            tables.push_back({std::to_string(table.table), std::to_string(table.board_set),
+                              range_text(table.board_set, boards_a_round)});
+        }
+    }
+    std::vector<std::vector<std::string>> stand;
+    for (std::int16_t board_set : first.stand) {
+        stand.push_back({std::to_string(board_set), range_text(board_set, boards_a_round)});
+    }
+    page_flow flow;
+    start_page(flow);
+    add_section(flow, "An die Tische", table_columns, tables);
+    if (!stand.empty()) {
+        add_section(flow, "Auf die Ablage", stand_columns, stand);
+    }
+    const int pages = static_cast<int>(flow.pages.size());
+    for (int k = 1; k <= pages; ++k) {
+        std::string label = print_page_label(k, pages);
+        if (!label.empty()) {
+            flow.pages[static_cast<std::size_t>(k - 1)].texts.push_back(
+                {print_style::label, print_align::right, print_page_width - print_margin,
+                 set_up_title_middle, label});
+        }
+    }
+    return flow.pages;
+}
+
+void write_set_up_file(const card_deck& deck, const char* extension,
+                       print_document_writer write_document) {
+    const set_up first = make_set_up(make_table_cards(deck), deck.highest_board_set);
+    write_print_file(set_up_file_name(deck.tables, deck.movement->rounds, extension),
+                     lay_out_set_up(first, traveller_boards_a_round(deck)), write_document);
+}

@@ -1,0 +1,498 @@
+// The travellers and the set-up (both -z) of every card program as a reader
+// sees them: each format's file made into PDF by its own tool (Ghostscript's
+// ps2pdf for PostScript, pdflatex for LaTeX, none for pdfcards), its words
+// found with their places by pdftotext, every traveller's games read back in
+// the order they stand, board by board, and every table's first board set and
+// the sets on the stand read back from the set-up, each compared with what
+// movetext's CSV of the same movement file gives with the same boards a
+// round. The dealer and the vulnerability of every board are checked against
+// the standard cycle of 16 boards, written out here. The rendered pages are
+// measured too: no text on another or on a rule, every text on the page,
+// every digit at least 2 mm tall. Needs Ghostscript, pdflatex and pdftotext.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "card_sweep.h"
+#include "movement_cases.h"
+#include "movement_csv.h"
+#include "pdf_words.h"
+#include "program_run.h"
+
+namespace {
+
+constexpr double mm_per_point = 25.4 / 72;
+
+std::string missing_tools() {
+    std::string missing;
+    for (const char* tool : {"gs", "ps2pdf", "pdflatex", "pdftotext"}) {
+        if (!have_command(tool)) {
+            missing += std::string(missing.empty() ? "" : ", ") + tool;
+        }
+    }
+    return missing;
+}
+
+#define REQUIRE_TOOLS()                                                                \
+    do {                                                                               \
+        std::string missing = missing_tools();                                         \
+        if (!missing.empty()) {                                                        \
+            ASSERT_FALSE(real_clients_required())                                      \
+                << "REQUIRE_REAL_CLIENTS=1, but these tools are missing: " << missing; \
+            GTEST_SKIP() << "cannot read the prints here, missing: " << missing;       \
+        }                                                                              \
+    } while (false)
+
+struct print_format {
+    const char* name;
+    std::string program;
+    const char* extension;
+    // Makes "print.pdf" of the program's file, named by its stem.
+    std::string to_pdf;
+};
+
+std::vector<print_format> print_formats() {
+    return {
+        {"postscript", pscards_path(), ".ps", "exec ps2pdf STEM.ps print.pdf"},
+        {"latex", texcards_path(), ".tex",
+         "pdflatex -interaction=nonstopmode -halt-on-error STEM.tex > latex.log && "
+         "mv STEM.pdf print.pdf"},
+        {"pdf", pdfcards_path(), ".pdf", "exec cp STEM.pdf print.pdf"},
+    };
+}
+
+// Makes print.pdf in work of the format's file of the stem.
+void make_print_pdf(const scratch_directory& work, const print_format& format,
+                    const std::string& stem) {
+    std::string command = format.to_pdf;
+    for (std::size_t at = command.find("STEM"); at != std::string::npos;
+         at = command.find("STEM")) {
+        command.replace(at, 4, stem);
+    }
+    program_result made = run_program("/bin/sh", {"-c", command}, work.path());
+    ASSERT_EQ(made.status, 0) << made.out << made.err;
+}
+
+// A word where it stands on its page: the middle of its box in millimetres
+// from the page's top left.
+struct placed_word {
+    std::string text;
+    double x;
+    double y;
+    double left;
+};
+
+// A word as the prints spell it: Ghostscript's minus sign, which the
+// ISO Latin 1 encoding of the PostScript fonts puts at the hyphen's code, as
+// the hyphen, and LaTeX's u with a combining diaeresis as the one letter.
+std::string as_printed(std::string text) {
+    const std::pair<const char*, const char*> undone[] = {{"\xe2\x88\x92", "-"},
+                                                          {"u\xcc\x88", "\xc3\xbc"}};
+    for (const auto& [from, to] : undone) {
+        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from)) {
+            text.replace(at, std::string(from).size(), to);
+        }
+    }
+    return text;
+}
+
+std::vector<std::vector<placed_word>> words_of(const scratch_directory& work,
+                                               const std::string& name) {
+    program_result words = run_program(
+        "/bin/sh", {"-c", "exec pdftotext -bbox " + name + " words.html"}, work.path());
+    EXPECT_EQ(words.status, 0) << words.err;
+    std::vector<std::vector<placed_word>> pages;
+    for (const std::vector<pdf_word>& page : pdf_words_of_pages(read_file(work.file("words.html")))) {
+        std::vector<placed_word> placed;
+        for (const pdf_word& word : page) {
+            placed.push_back({as_printed(word.text), (word.x_min + word.x_max) / 2 * mm_per_point,
+                              (word.y_min + word.y_max) / 2 * mm_per_point,
+                              word.x_min * mm_per_point});
+        }
+        pages.push_back(placed);
+    }
+    return pages;
+}
+
+// The words of a line, left to right, joined by blanks.
+std::string joined(std::vector<placed_word> words) {
+    std::sort(words.begin(), words.end(),
+              [](const placed_word& a, const placed_word& b) { return a.left < b.left; });
+    std::string text;
+    for (const placed_word& word : words) {
+        text += (text.empty() ? "" : " ") + word.text;
+    }
+    return text;
+}
+
+// A traveller as the test writes it: "board dealer vulnerability:" and a
+// game after another, "round/table NS-EW".
+using traveller_texts = std::map<int, std::string>;  // by board
+
+// The dealer and the vulnerability of board b as the cycle of 16 boards
+// gives them, in the travellers' words.
+std::string dealt(int board) {
+    const char* const dealers[] = {"Nord", "Ost", "S\xc3\xbc" "d", "West"};
+    const char* const cycle[16] = {"keine", "NS", "OW",    "alle", "NS",    "OW", "alle", "keine",
+                                   "OW",    "alle", "keine", "NS", "alle", "keine", "NS", "OW"};
+    return std::string(dealers[(board - 1) % 4]) + " " + cycle[(board - 1) % 16] + ":";
+}
+
+// The travellers the CSV gives: every board of a set that a game of two real
+// pairs plays, its games in the CSV's order, which is the playing order; the
+// extra pair's games at the table one above the last.
+traveller_texts travellers_from_csv(const std::string& csv, int tables, int pairs,
+                                    int extra_pair) {
+    traveller_texts travellers;
+    for (const csv_row& row : csv_rows(csv)) {
+        if (row.north_south < 1 || row.north_south > pairs || row.east_west < 1 ||
+            row.east_west > pairs || row.board_set < 1) {
+            continue;
+        }
+        const bool extra =
+            extra_pair != 0 && (row.north_south == extra_pair || row.east_west == extra_pair);
+        const int table = extra ? tables + 1 : row.table;
+        for (int b = row.first_board; b <= row.last_board; ++b) {
+            std::string& text = travellers[b];
+            if (text.empty()) {
+                text = std::to_string(b) + " " + dealt(b);
+            }
+            text += " " + std::to_string(row.round) + "/" + std::to_string(table) + " " +
+                    std::to_string(row.north_south) + "-" + std::to_string(row.east_west);
+        }
+    }
+    return travellers;
+}
+
+// The travellers of the file's pages: two frames a page, each from 10 and
+// 153.5 mm down for 133.5 mm; in a frame the board after "Board", the words
+// after "Teiler:" and "Gefahr:", and a row of games every 6.5 mm from 40 mm
+// below the frame's top, round, table and the two pairs in the first 58 mm
+// of the grid. A traveller in several frames goes on in the next one.
+traveller_texts travellers_read(const std::vector<std::vector<placed_word>>& pages) {
+    traveller_texts travellers;
+    for (const std::vector<placed_word>& page : pages) {
+        for (double top : {10.0, 153.5}) {
+            std::map<int, std::vector<placed_word>> rows;
+            std::vector<placed_word> title;
+            std::vector<placed_word> label;
+            for (const placed_word& word : page) {
+                const double down = word.y - top;
+                if (down < 0 || down > 133.5) {
+                    continue;
+                }
+                if (down < 14) {
+                    title.push_back(word);
+                } else if (down < 25) {
+                    label.push_back(word);
+                } else if (down > 40 && word.x < 68) {
+                    rows[static_cast<int>((down - 40) / 6.5)].push_back(word);
+                }
+            }
+            if (title.empty()) {
+                continue;
+            }
+            const std::string head = joined(title);  // "Laufzettel Board 7"
+            const std::size_t at = head.find("Board ");
+            if (!head.starts_with("Laufzettel") || at == std::string::npos) {
+                ADD_FAILURE() << "no board in the title: " << head;
+                continue;
+            }
+            const int board = std::stoi(head.substr(at + 6));
+            std::string& text = travellers[board];
+            if (text.empty()) {
+                // "Teiler: Nord Gefahr: keine", and "Teil 1/2" of a long one.
+                std::string words = joined(label);
+                std::string dealer = words.substr(8, words.find(" Gefahr: ") - 8);
+                std::string rest = words.substr(words.find(" Gefahr: ") + 9);
+                text = std::to_string(board) + " " + dealer + " " + rest.substr(0, rest.find(' ')) +
+                       ":";
+            }
+            for (const auto& [index, in_row] : rows) {
+                std::vector<placed_word> sorted = in_row;
+                std::sort(sorted.begin(), sorted.end(),
+                          [](const placed_word& a, const placed_word& b) { return a.x < b.x; });
+                if (sorted.size() != 4) {
+                    ADD_FAILURE() << "board " << board << ": row " << joined(in_row);
+                    continue;
+                }
+                text += " " + sorted[0].text + "/" + sorted[1].text + " " + sorted[2].text + "-" +
+                        sorted[3].text;
+            }
+        }
+    }
+    return travellers;
+}
+
+// The set-up as the test writes it: "t:k a-b" for a table with its set and
+// boards, "t:frei", then "stand" and "k a-b" for every set there.
+std::vector<std::string> set_up_from_csv(const std::string& csv, int tables, int pairs,
+                                         int extra_pair) {
+    const std::vector<csv_row> rows = csv_rows(csv);
+    std::map<int, std::string> first;  // by shown table: round 1's game
+    std::map<int, bool> played;        // by shown table
+    std::map<int, std::string> sets;   // every set's boards
+    for (const csv_row& row : rows) {
+        if (row.board_set >= 1) {
+            sets[row.board_set] =
+                row.first_board == row.last_board
+                    ? std::to_string(row.first_board)
+                    : std::to_string(row.first_board) + "-" + std::to_string(row.last_board);
+        }
+        if (row.north_south < 1 || row.north_south > pairs || row.east_west < 1 ||
+            row.east_west > pairs) {
+            continue;
+        }
+        const bool extra =
+            extra_pair != 0 && (row.north_south == extra_pair || row.east_west == extra_pair);
+        const int table = extra ? tables + 1 : row.table;
+        played[table] = true;
+        if (row.round == 1) {
+            first[table] = std::to_string(row.board_set);
+        }
+    }
+    std::vector<std::string> lines;
+    std::map<std::string, bool> out;
+    for (const auto& [table, yes] : played) {
+        auto at = first.find(table);
+        if (at == first.end()) {
+            lines.push_back(std::to_string(table) + ":frei");
+        } else {
+            lines.push_back(std::to_string(table) + ":" + at->second + " " +
+                            sets[std::stoi(at->second)]);
+            out[at->second] = true;
+        }
+    }
+    lines.push_back("stand");
+    int highest = 0;
+    for (const csv_row& row : rows) {
+        highest = std::max(highest, row.board_set);
+    }
+    for (int k = 1; k <= highest; ++k) {
+        if (!out[std::to_string(k)]) {
+            // A set no row names has no boards in the CSV; it has none to
+            // show either, and the test makes none such.
+            lines.push_back(std::to_string(k) + " " + sets[k]);
+        }
+    }
+    return lines;
+}
+
+// The set-up's pages read back: the lines under "An die Tische" and under
+// "Auf die Ablage", three blocks 65 mm apart from the left margin, each
+// block's words in order; the heading lines left out. Every line's middle
+// stands a whole number of 3.5 mm steps below 24 mm, the top of the first.
+std::vector<std::string> set_up_read(const std::vector<std::vector<placed_word>>& pages) {
+    std::vector<std::string> lines;
+    bool stand = false;
+    for (const std::vector<placed_word>& page : pages) {
+        std::map<long, std::map<int, std::vector<placed_word>>> by_line;  // by step, block
+        for (const placed_word& word : page) {
+            by_line[std::lround((word.y - 24) / 3.5)][static_cast<int>((word.x - 10) / 65)]
+                .push_back(word);
+        }
+        for (const auto& [y, blocks] : by_line) {
+            std::vector<placed_word> all;
+            for (const auto& [b, words] : blocks) {
+                all.insert(all.end(), words.begin(), words.end());
+            }
+            const std::string line = joined(all);
+            if (line.starts_with("Aufbau") || line.starts_with("An die Tische") ||
+                line.starts_with("Tisch") || line.starts_with("Satz")) {
+                continue;
+            }
+            if (line.starts_with("Auf die Ablage")) {
+                stand = true;
+                lines.push_back("stand");
+                continue;
+            }
+            for (const auto& [b, words] : blocks) {
+                std::vector<placed_word> sorted = words;
+                std::sort(sorted.begin(), sorted.end(),
+                          [](const placed_word& a, const placed_word& c) { return a.x < c.x; });
+                if (stand && sorted.size() == 2) {
+                    lines.push_back(sorted[0].text + " " + sorted[1].text);
+                } else if (!stand && sorted.size() == 3) {
+                    lines.push_back(sorted[0].text + ":" + sorted[1].text + " " + sorted[2].text);
+                } else if (!stand && sorted.size() == 2 && sorted[1].text == "frei") {
+                    lines.push_back(sorted[0].text + ":frei");
+                } else {
+                    ADD_FAILURE() << "a line of the set-up: " << joined(words);
+                }
+            }
+        }
+    }
+    if (!stand) {
+        lines.push_back("stand");
+    }
+    return lines;
+}
+
+int extra_pair_of(const movement_case& c) {
+    for (const std::string& s : c.switches) {
+        if (s.starts_with("+")) {
+            return std::stoi(s.substr(1));
+        }
+    }
+    return 0;
+}
+
+int boards_a_round_of(const movement_case& c) {
+    for (const std::string& s : c.switches) {
+        if (s.starts_with("-a")) {
+            return std::stoi(s.substr(2));
+        }
+    }
+    return 2;
+}
+
+std::vector<movement_case> movement_cases() {
+    return {
+        {"14 pairs", 14, 13, source::example, "fair07.txt", 13, {}},
+        {"14 pairs, three boards a round", 14, 13, source::example, "fair07.txt", 13, {"-a3"}},
+        {"14 pairs, pair 5 at an extra table", 14, 13, source::example, "fair07.txt", 13, {"+5"}},
+        {"13 pairs", 13, 13, source::example, "fair07-13-pairs.txt", 13, {"-a1"}},
+        // The sit-out pair moves: each North-South table is free once.
+        {"13 pairs of a Mitchell", 13, 7, source::hand_written, "mitchell-13-pairs.asc", 0, {}},
+        // Every set played at 21 or 22 tables: two frames a traveller.
+        {"12 pairs in 40 rounds, 11 board sets", 12, 40, source::sweep, "", 11, {"-a9"}},
+    };
+}
+
+TEST(prints, show_every_game_of_every_traveller_and_the_set_up_as_movetext_gives_them) {
+    REQUIRE_TOOLS();
+    for (const movement_case& c : movement_cases()) {
+        SCOPED_TRACE(c.row);
+        scratch_directory work;
+        const std::string movement = make_movement(work, c);
+        const std::vector<std::string> counts = {"-p" + std::to_string(c.pairs),
+                                                 "-r" + std::to_string(c.rounds)};
+        std::vector<std::string> csv = counts;
+        csv.insert(csv.end(), {movement, "-c" + std::to_string(boards_a_round_of(c))});
+        program_result text = run_program(movetext_path(), csv, work.path());
+        ASSERT_EQ(text.status, 0) << text.err;
+        std::vector<std::string> arguments = counts;
+        arguments.insert(arguments.end(), c.switches.begin(), c.switches.end());
+        arguments.insert(arguments.end(), {"-z", movement});
+        const int tables = (c.pairs + 1) / 2;
+        const std::string stem = two_digits(tables) + two_digits(c.rounds);
+        const traveller_texts expected =
+            travellers_from_csv(text.out, tables, c.pairs, extra_pair_of(c));
+        ASSERT_FALSE(expected.empty());
+        for (const print_format& format : print_formats()) {
+            SCOPED_TRACE(format.name);
+            program_result prints = run_program(format.program, arguments, work.path());
+            ASSERT_EQ(prints.status, 0) << prints.err;
+            make_print_pdf(work, format, "brz" + stem);
+            EXPECT_EQ(travellers_read(words_of(work, "print.pdf")), expected);
+            make_print_pdf(work, format, "brs" + stem);
+            EXPECT_EQ(set_up_read(words_of(work, "print.pdf")),
+                      set_up_from_csv(text.out, tables, c.pairs, extra_pair_of(c)));
+        }
+    }
+}
+
+// The pages of each print measured: sizes and switches at their limits
+// that stay within a few dozen pages.
+struct measured_case {
+    sweep_case movement;
+    const char* print;  // "z" for the travellers, "s" for the set-up
+    int pages;          // worked out in the comment of the case
+};
+
+struct rendered_case {
+    print_format format;
+    measured_case measured;
+};
+
+std::string name_of(const rendered_case& c) {
+    return std::string(c.format.name) + "_" + c.measured.movement.name +
+           (c.measured.print[0] == 'z' ? "_travellers" : "_set_up");
+}
+
+void PrintTo(const rendered_case& c, std::ostream* out) {
+    *out << name_of(c);
+}
+
+class prints_rendered : public testing::TestWithParam<rendered_case> {};
+
+TEST_P(prints_rendered, keep_every_text_clear_on_the_page_and_tall_enough) {
+    REQUIRE_TOOLS();
+    const measured_case& c = GetParam().measured;
+    scratch_directory work;
+    write_file(work.file(sweep_input_name(c.movement)), sweep_movement_file(c.movement));
+    std::vector<std::string> arguments = {"-p" + std::to_string(c.movement.pairs),
+                                          "-r" + std::to_string(c.movement.rounds), "-z"};
+    arguments.insert(arguments.end(), c.movement.arguments.begin(), c.movement.arguments.end());
+    program_result prints = run_program(GetParam().format.program, arguments, work.path());
+    ASSERT_EQ(prints.status, 0) << prints.err;
+    make_print_pdf(work, GetParam().format,
+                   std::string("br") + c.print +
+                       two_digits((c.movement.pairs + 1) / 2) + two_digits(c.movement.rounds));
+    page_expectation expected;
+    expected.within_cards = false;
+    expected.least_page_margin_mm = 8;
+    expected.least_digit_height_mm = 2.0;
+    expected.known_texts = {"Laufzettel", "Board",  "Teiler:",  "Gefahr:",     "Nord",
+                            "Ost",        "S\xc3\xbc" "d", "West", "keine",    "NS",
+                            "OW",         "alle",   "Runde",    "Tisch",       "Paare",
+                            "Ergebnis",   "Punkte", "Matchpunkte", "Kontrakt", "von",
+                            "Stiche",     "Teil",   "Aufbau",   "vor",         "der",
+                            "ersten",     "An",     "die",      "Tische",      "Auf",
+                            "Ablage",     "Satz",   "Boards",   "frei",        "Seite"};
+    expect_pdf_pages_measured(
+        work, "print.pdf", c.pages, [&](int) { return expected; },
+        [](const std::vector<pdf_word>& words) {
+            std::vector<pdf_word> printed = words;
+            for (pdf_word& word : printed) {
+                word.text = as_printed(word.text);
+            }
+            return printed;
+        });
+}
+
+std::vector<measured_case> measured_cases() {
+    return {
+        // 7 tables in 13 rounds, table t playing set r in round r: every
+        // one of 13 sets played 7 times, 26 travellers of two boards, 13
+        // pages.
+        {{"p14_r13_b13", 14, 13, 13, {}}, "z", 13},
+        // 4 pairs at 2 tables in 13 rounds, sets 1 and 2 both played in
+        // every round: 13 games a set, the most a frame holds, and 18
+        // travellers of nine boards on 9 pages.
+        {{"p4_r13_b2_nine_boards", 4, 13, 2, {"-a9"}}, "z", 9},
+        // 12 pairs in 40 rounds, 6 tables, 11 sets: 240 games, 21 or 22 a
+        // set, two frames a traveller of one board: 22 frames on 11 pages.
+        {{"p12_r40_b11_one_board", 12, 40, 11, {"-a1"}}, "z", 11},
+        // 127 tables in 13 rounds, table t playing set 13(t - 1) % 255 + 1
+        // in round 1: 127 tables in 43 lines, 35 of them on page 1, and the
+        // other 128 sets in 43 lines on the stand, 26 of them on page 2 and
+        // 17 on page 3.
+        {{"p254_r13_b255", 254, 13, 255, {}}, "s", 3},
+        // 13 pairs, the sit-out pair at table 1 throughout, pair 3 at the
+        // extra table 8: tables 2 to 8, one of them free in round 1.
+        {{"p13_r13_b13_extra_table", 13, 13, 13, {"+3"}}, "s", 1},
+    };
+}
+
+std::vector<rendered_case> rendered_cases() {
+    std::vector<rendered_case> cases;
+    for (const print_format& format : print_formats()) {
+        for (const measured_case& measured : measured_cases()) {
+            cases.push_back({format, measured});
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(sweep, prints_rendered, testing::ValuesIn(rendered_cases()),
+                         [](const testing::TestParamInfo<rendered_case>& info) {
+                             return name_of(info.param);
+                         });
+
+}  // namespace
