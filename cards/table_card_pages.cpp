@@ -103,6 +103,14 @@ std::vector<std::string> row_texts(const card_deck& deck, const frame_words& wor
     return texts;
 }
 
+// "Tisch 7": the word, a blank and the number.
+std::string numbered(const char* word, const std::string& number) {
+    std::string text = word;
+    text += ' ';
+    text += number;
+    return text;
+}
+
 void draw_frame(print_page& page, const card_deck& deck, const frame_words& words,
                 const table_card_frame& frame, double top) {
     const std::vector<frame_column> columns = columns_of(deck, words);
@@ -118,11 +126,12 @@ void draw_frame(print_page& page, const card_deck& deck, const frame_words& word
                           top + table_frame_title_middle, words.title});
     page.texts.push_back({print_style::board, print_align::right, right - inset,
                           top + table_frame_title_middle,
-                          words.table + (" " + std::to_string(frame.card->table))});
+                          numbered(words.table, std::to_string(frame.card->table))});
     if (frame.parts > 1) {
         page.texts.push_back(
             {print_style::large, print_align::right, right - inset, top + table_frame_label_middle,
-             words.part + (" " + std::to_string(frame.part)) + "/" + std::to_string(frame.parts)});
+             numbered(words.part,
+                      std::to_string(frame.part) + "/" + std::to_string(frame.parts))});
     }
     const double grid_top = top + table_frame_grid_top;
     const double rows_top = grid_top + table_frame_heading_height;
