@@ -14,12 +14,12 @@
 # as it expects; status 2 for a wrong call.
 #
 # Two case lists, both run unless --only names one:
-# - programs, 122 cases: every example through all three programs as its
+# - programs, 123 cases: every example through all three programs as its
 #   first line says, a 254-pair round robin (also with 255 rounds, without
 #   board sets and as 253 pairs with their sit-out pair), the card programs'
 #   switches -s, +N, -e and -2488, movegen's -b0, the broken description with
 #   its four million findings, descriptions that make the generation complain,
-#   and failures of every program;
+#   failures of every program, and a search bounded by its moves;
 # - cards, 224 runs: the card programs on every example's movement with its
 #   pairs and rounds, alone, with -s, with +1 and (texcards) -e -2488, and on
 #   the 254-pair round robin in 253 and 255 rounds and as 253 pairs.
@@ -36,6 +36,8 @@
 #   that fails after printing keeps its output in program order in the merged
 #   log, and the old one is only compared stream by stream, as a card program
 #   used to print its error line ahead of what its standard output still held.
+#   "output" compares neither the error stream nor the merged log: a search
+#   tells on the error stream how many seconds it took to find what it found.
 # - INPUTS are the files copied into the run's folder, by their path under the
 #   inputs folder: a description (the examples, fair127.txt, broken127.txt,
 #   holes.txt, lone.txt, stationary.txt, bad-round.txt); m-MOVEMENT/FILE.tue,
@@ -146,6 +148,7 @@ card-file-refused-tex|fails|program|m-fair07/brip0713.tue mkdir:brip0713.tex|tex
 movement-file-short-ps|fails|program|short/brip0713.tue|pscards
 no-movement-file-tex|fails|program||texcards -p16
 sit-out-extra-pair-tex|fails|same|m-fair07-13-pairs/brip0713.tue|texcards -p13 +14
+search-16-9|ok|output||movesearch -p16 -r9 -j2 -i200 -n7
 EOF
 }
 
@@ -204,7 +207,8 @@ for line in "${cases[@]}"; do
     read -r -a words <<< "$command"
     if [ -z "$name" ] || [[ $name == */* ]] || [ ${#words[@]} -eq 0 ] ||
         [[ $command == *'|'* ]] || [[ ! $expect =~ ^(ok|fails)$ ]] ||
-        [[ ! $order =~ ^(same|program)$ ]] || [[ ! ${words[0]} =~ ^(movegen|pscards|texcards)$ ]]; then
+        [[ ! $order =~ ^(same|program|output)$ ]] ||
+        [[ ! ${words[0]} =~ ^(movegen|pscards|texcards|movesearch)$ ]]; then
         echo "compare_builds: not a case: $line" >&2
         exit 2
     fi
@@ -381,10 +385,12 @@ run_case() {
             differences+=("files ($mode)")
     done
     same_bytes "$folder/old.out" "$folder/new.out" || differences+=("standard output")
-    same_bytes "$folder/old.err" "$folder/new.err" || differences+=("error stream")
+    if [ "$order" != output ]; then
+        same_bytes "$folder/old.err" "$folder/new.err" || differences+=("error stream")
+    fi
     if [ "$order" = same ]; then
         same_bytes "$folder/old.log" "$folder/new.log" || differences+=("merged log")
-    else
+    elif [ "$order" = program ]; then
         cat "$folder/new.out" "$folder/new.err" | cmp -s - "$folder/new.log" ||
             differences+=("merged log not in program order")
     fi

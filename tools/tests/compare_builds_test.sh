@@ -103,11 +103,11 @@ said both-fail '^same +fair07 '
 said both-fail '^PASSES +fair07-said-to-fail +movegen -p14 -b13 fair07.txt: status 0 in both builds, where the case expects a failure$'
 said both-fail '^3 of 4 cases not the same or not as they expect: cards-without-rounds no-description-ok fair07-said-to-fail$'
 
-# -- The lists: 122 program cases and 224 card runs, each a 9-round example's
+# -- The lists: 123 program cases and 224 card runs, each a 9-round example's
 # card run with the example's -r9; and wrong calls end with status 2.
 "$compare" --only programs --list > "$work/programs.txt"
 "$compare" --only cards --list > "$work/cards.txt"
-test "$(wc -l < "$work/programs.txt")" -eq 122 || fail "not 122 program cases"
+test "$(wc -l < "$work/programs.txt")" -eq 123 || fail "not 123 program cases"
 test "$(wc -l < "$work/cards.txt")" -eq 224 || fail "not 224 card runs"
 test "$(grep -c '9-rounds' "$work/cards.txt")" -eq 14 || fail "not 14 card runs of 9-round examples"
 test "$(grep '9-rounds' "$work/cards.txt" | grep -c -- '|[a-z]*cards -p[0-9]* -r9')" -eq 14 ||

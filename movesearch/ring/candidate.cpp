@@ -11,13 +11,6 @@ candidate empty_candidate(std::int16_t pairs, std::int16_t rounds, std::int16_t 
     return candidate{empty_description(pairs, rounds), board_sets};
 }
 
-bool is_better(const figures& a, const figures& b) {
-    if (a.findings != b.findings) {
-        return a.findings < b.findings;
-    }
-    return a.badness_sum < b.badness_sum;
-}
-
 measuring_bench open_measuring_bench(std::int16_t pairs, std::int16_t rounds) {
     measuring_bench bench;
     bench.movement = allocate_chart(pairs, rounds);

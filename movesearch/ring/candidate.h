@@ -12,6 +12,7 @@
 
 #include "chart.h"
 #include "description.h"
+#include "figures.h"
 #include "seat_rules.h"
 
 struct candidate {
@@ -22,19 +23,6 @@ struct candidate {
 // A candidate for pairs real pairs with table_count(pairs) tables, every pair
 // moving and every table still empty.
 candidate empty_candidate(std::int16_t pairs, std::int16_t rounds, std::int16_t board_sets);
-
-// What movegen reports for a description: the lines its checks write and the
-// averaged badness of the real pairs, with the sum of squares behind it as
-// an exact integer.
-struct figures {
-    int findings = 0;
-    double badness = 0.0;
-    std::int64_t badness_sum = 0;
-};
-
-// True when a is the fairer movement: fewer check findings, or as many and a
-// smaller sum of squares.
-bool is_better(const figures& a, const figures& b);
 
 // What measuring needs and reuses from one candidate to the next: a chart of
 // the candidates' counts and a grid of seat rules.

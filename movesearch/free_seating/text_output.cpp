@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cstdarg>
-#include <cstdlib>
 
 #include "chart.h"
 #include "comment_lines.h"
-#include "fatal.h"
 #include "table_movement.h"
 #include "text_format.h"
 
@@ -208,22 +206,9 @@ void write_room_movement(std::FILE* out, const room_request& request, const room
     table_movement by_table = tables_of_chart(movement, highest_set_played(plan), "the search");
     release_chart(movement);
 
-    // The writer gives the header and the rounds in one; the comments go in
-    // between, since nothing may come before the header.
-    char* text = nullptr;
-    std::size_t size = 0;
-    std::FILE* memory = open_memstream(&text, &size);
-    if (memory == nullptr) {
-        fatal("Unable to open a stream for the movement's text\n");
-    }
-    write_text_format(memory, by_table);
-    std::fclose(memory);
-    std::string written(text, size);
-    std::free(text);
-    std::size_t header_end = written.find('\n') + 1;
-    std::fwrite(written.data(), 1, header_end, out);
+    write_text_format_header(out, by_table);
     for (const std::string& comment : room_comments(request, outcome)) {
         std::fprintf(out, "# %s\n", comment.c_str());
     }
-    std::fwrite(written.data() + header_end, 1, written.size() - header_end, out);
+    write_text_format_rounds(out, by_table);
 }
