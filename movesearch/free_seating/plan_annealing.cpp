@@ -155,6 +155,18 @@ bool swap_two_rounds(annealing_run& run, change_list& list) {
     return true;
 }
 
+// The number of moves a cooling run makes for plans of these counts.
+long cooling_run_length(const seating_plan& plan) {
+    return 4000L * plan.seated_pairs;
+}
+
+// True when the limit has come.
+bool limit_reached(const annealing_run& run, const annealing_limit& limit) {
+    return (limit.moves > 0 && run.moves_made >= limit.moves) ||
+           (limit.stop != nullptr && limit.stop->load(std::memory_order_relaxed)) ||
+           std::chrono::steady_clock::now() >= limit.deadline;
+}
+
 }  // namespace
 
 annealing_run start_annealing(const seating_plan& start, const std::vector<std::int16_t>& kept,
@@ -191,19 +203,9 @@ bool make_random_change(annealing_run& run, std::vector<table_change>& undo) {
     return true;
 }
 
-long cooling_run_length(const seating_plan& plan) {
-    return 4000L * plan.seated_pairs;
-}
-
 bool reaches_target(const figures& f, const figures& target) {
     return f.findings < target.findings ||
            (f.findings == target.findings && f.badness_sum <= target.badness_sum);
-}
-
-bool limit_reached(const annealing_run& run, const annealing_limit& limit) {
-    return (limit.moves > 0 && run.moves_made >= limit.moves) ||
-           (limit.stop != nullptr && limit.stop->load(std::memory_order_relaxed)) ||
-           std::chrono::steady_clock::now() >= limit.deadline;
 }
 
 void anneal(annealing_run& run, const annealing_limit& limit, const figures& target) {

@@ -29,9 +29,9 @@
 
 // How a run anneals, in points of averaged badness (a point is a sum of
 // squares of pairs x (pairs - 1)): what a finding weighs, the temperatures a
-// cooling run starts and ends at, its length as a multiple of
-// cooling_run_length, and the mix of changes (the first, the first two, ...
-// of every hundred; the rest swap rounds).
+// cooling run starts and ends at, its length as a multiple of 4000 moves a
+// seated pair, and the mix of changes (the first, the first two, ... of
+// every hundred; the rest swap rounds).
 struct annealing_schedule {
     double finding_weight = 0.5;
     double hot = 0.3;
@@ -71,9 +71,6 @@ struct annealing_limit {
 // a sum of squares no larger.
 bool reaches_target(const figures& f, const figures& target);
 
-// True when the limit has come.
-bool limit_reached(const annealing_run& run, const annealing_limit& limit);
-
 // Anneals in cooling runs, each from the best plan so far, until the limit.
 // Also ends when the best reaches target (findings, then sum of squares).
 void anneal(annealing_run& run, const annealing_limit& limit, const figures& target);
@@ -90,6 +87,3 @@ void kick_and_repair(annealing_run& run, const annealing_limit& limit, const fig
 // changed, when the change drawn cannot be made. undo receives the changes
 // that take it back.
 bool make_random_change(annealing_run& run, std::vector<table_change>& undo);
-
-// The number of moves a cooling run makes for plans of these counts.
-long cooling_run_length(const seating_plan& plan);

@@ -143,12 +143,12 @@ void run_phase(worker_list& workers, const phase_limit& limit, const figures& ta
 worker_list start_workers(const room_request& request, std::int16_t board_sets, int phase) {
     worker_list workers;
     for (int i = 0; i < request.threads; ++i) {
-        std::uint64_t seed = worker_seed(request.ring.seed, phase, i);
+        std::uint64_t seed = worker_seed(request.counts.seed, phase, i);
         std::mt19937_64 random(seed);
-        seating_plan start = round_robin_plan(request.ring.pairs, request.ring.rounds, board_sets,
-                                              request.ring.kept, random);
+        seating_plan start = round_robin_plan(request.counts.pairs, request.counts.rounds, board_sets,
+                                              request.counts.kept, random);
         auto w = std::make_unique<worker>();
-        w->run = start_annealing(start, request.ring.kept, seed);
+        w->run = start_annealing(start, request.counts.kept, seed);
         w->kicking = i % 2 == 0;
         workers.push_back(std::move(w));
     }
@@ -162,8 +162,8 @@ void restart_workers(worker_list& workers, const seating_plan& fairest, const ro
     for (std::size_t i = 0; i < workers.size(); ++i) {
         worker& w = *workers[i];
         const seating_plan start = i % 4 < 2 ? fairest : w.run.best;
-        w.run = start_annealing(start, request.ring.kept,
-                                worker_seed(request.ring.seed, phase, static_cast<int>(i)));
+        w.run = start_annealing(start, request.counts.kept,
+                                worker_seed(request.counts.seed, phase, static_cast<int>(i)));
     }
 }
 
@@ -172,11 +172,11 @@ void restart_workers(worker_list& workers, const seating_plan& fairest, const ro
 // pairs that play each other from opposite directions).
 bool search_ring(const room_request& request, search_clock& clock, figures* ring_figures,
                  seating_plan* plan) {
-    search_outcome outcome = run_search(request.ring, clock);
-    measuring_bench bench = open_measuring_bench(request.ring.pairs, request.ring.rounds);
+    search_outcome outcome = run_search(request.counts, clock);
+    measuring_bench bench = open_measuring_bench(request.counts.pairs, request.counts.rounds);
     *ring_figures = measure(outcome.best, bench);
     bool standard = false;
-    bool made = plan_of_chart(bench.movement, request.ring.board_sets, plan, &standard);
+    bool made = plan_of_chart(bench.movement, request.counts.board_sets, plan, &standard);
     close_measuring_bench(bench);
     return made;
 }
@@ -190,10 +190,10 @@ figures target_of(const findings_floor& forced, const badness_bound& bound) {
 
 bound_counts counts_of(const room_request& request, std::int16_t board_sets) {
     bound_counts counts;
-    counts.pairs = request.ring.pairs;
-    counts.rounds = request.ring.rounds;
+    counts.pairs = request.counts.pairs;
+    counts.rounds = request.counts.rounds;
     counts.board_sets = board_sets;
-    counts.kept = static_cast<std::int16_t>(request.ring.kept.size());
+    counts.kept = static_cast<std::int16_t>(request.counts.kept.size());
     return counts;
 }
 
@@ -205,7 +205,7 @@ figures tallied(const seating_plan& plan) {
 // sets of the larger number.
 figures search_one_set_more(const room_request& request, const seating_plan& best,
                             const phase_limit& limit, search_clock& clock) {
-    const auto sets = static_cast<std::int16_t>(request.ring.board_sets + 1);
+    const auto sets = static_cast<std::int16_t>(request.counts.board_sets + 1);
     bound_counts counts = counts_of(request, sets);
     findings_floor forced = forced_findings(counts);
     figures target = target_of(forced, badness_floor(counts));
@@ -216,7 +216,7 @@ figures search_one_set_more(const room_request& request, const seating_plan& bes
     progress quiet{clock, true, figures{-1, 0.0, 0}};
     run_phase(workers, limit, target, static_cast<int>(forced.total()), quiet, nullptr);
     const seating_plan& found = workers[fairest_worker(workers)]->run.best;
-    measuring_bench bench = open_measuring_bench(request.ring.pairs, request.ring.rounds);
+    measuring_bench bench = open_measuring_bench(request.counts.pairs, request.counts.rounds);
     figures f = measure_plan(found, bench);
     close_measuring_bench(bench);
     return f;
@@ -227,12 +227,12 @@ figures search_one_set_more(const room_request& request, const seating_plan& bes
 room_request room_request_from(const settings& options, const search_switches& switches) {
     check_search_switches(switches);
     room_request request;
-    request.ring = request_from(options);
+    request.counts = request_from(options);
     request.board_sets_given = options.board_sets_given;
     if (!options.board_sets_given) {
-        request.ring.board_sets = std::max(options.rounds, table_count(options.pairs));
+        request.counts.board_sets = std::max(options.rounds, table_count(options.pairs));
     }
-    if (request.ring.board_sets < 1) {
+    if (request.counts.board_sets < 1) {
         fatal(
             "Bad number of board sets 0, expected 1 to 255: the tables pass their board sets "
             "on (movegen's -b0, one set everywhere, takes -d)\n");
@@ -245,7 +245,7 @@ room_request room_request_from(const settings& options, const search_switches& s
 
 room_outcome run_room_search(const room_request& request, search_clock& clock) {
     room_outcome outcome;
-    const std::int16_t sets = request.ring.board_sets;
+    const std::int16_t sets = request.counts.board_sets;
     const bound_counts counts = counts_of(request, sets);
     outcome.forced = forced_findings(counts);
     outcome.bound = badness_floor(counts);
@@ -317,7 +317,7 @@ room_outcome run_room_search(const room_request& request, search_clock& clock) {
         }
     }
 
-    measuring_bench bench = open_measuring_bench(request.ring.pairs, request.ring.rounds);
+    measuring_bench bench = open_measuring_bench(request.counts.pairs, request.counts.rounds);
     outcome.best = fairest;
     outcome.best_figures = measure_plan(fairest, bench);
     close_measuring_bench(bench);

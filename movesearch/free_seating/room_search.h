@@ -27,7 +27,9 @@
 #include "seating_plan.h"
 
 struct room_request {
-    search_request ring;  // the counts, the board sets (1 or more), the kept pairs, the seed
+    // The whole search's counts, board sets (1 or more), kept pairs and seed;
+    // the ring search runs this request as it stands.
+    search_request counts;
     bool board_sets_given = false;
     int threads = 1;
     std::int16_t iterations = 0;  // thousands of moves a thread; 0 to search by time

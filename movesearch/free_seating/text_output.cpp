@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <string>
+#include <vector>
 
 #include "chart.h"
 #include "comment_lines.h"
+#include "file_names.h"
 #include "table_movement.h"
 #include "text_format.h"
 
@@ -27,15 +30,15 @@ std::string counted(int count, const char* noun) {
 }
 
 double point_of(const room_request& request) {
-    return static_cast<double>(request.ring.pairs) * (request.ring.pairs - 1);
+    return static_cast<double>(request.counts.pairs) * (request.counts.pairs - 1);
 }
 
 std::string forced_text(const room_request& request, const room_outcome& outcome) {
     const findings_floor& forced = outcome.forced;
-    const int pairs = request.ring.pairs;
-    const int rounds = request.ring.rounds;
-    const int sets = request.ring.board_sets;
-    const int tables = table_count(request.ring.pairs);
+    const int pairs = request.counts.pairs;
+    const int rounds = request.counts.rounds;
+    const int sets = request.counts.board_sets;
+    const int tables = table_count(request.counts.pairs);
     if (forced.total() == 0) {
         return outcome.best_figures.findings == 0
                    ? "No two pairs meet twice, no pair plays a board set twice and no two tables "
@@ -92,7 +95,7 @@ std::string proof_text(const room_request& request, const room_outcome& outcome)
                           ? printed("in %d thousand moves a thread", request.iterations)
                           : printed("in %g s", request.seconds);
     return printed("Not proven optimal: the best found %s on %d threads with seed %d.", how.c_str(),
-                   request.threads, request.ring.seed);
+                   request.threads, request.counts.seed);
 }
 
 std::string board_text(const seating_plan& plan) {
@@ -130,7 +133,7 @@ std::string board_text(const seating_plan& plan) {
 }
 
 std::string more_sets_text(const room_request& request, const room_outcome& outcome) {
-    const int more = request.ring.board_sets + 1;
+    const int more = request.counts.board_sets + 1;
     const figures& other = outcome.more_sets_figures;
     if (is_better(other, outcome.best_figures)) {
         std::string gain =
@@ -149,10 +152,10 @@ std::string more_sets_text(const room_request& request, const room_outcome& outc
 }
 
 std::string cards_text(const room_request& request) {
-    const int pairs = request.ring.pairs;
-    const int rounds = request.ring.rounds;
-    const int tables = table_count(request.ring.pairs);
-    std::string file = printed("brip%02d%02d.fr", tables, rounds);
+    const int pairs = request.counts.pairs;
+    const int rounds = request.counts.rounds;
+    const int tables = table_count(request.counts.pairs);
+    std::string file = brip_file_name(static_cast<std::int16_t>(tables), request.counts.rounds, ".fr");
     return printed(
         "Cards: save this text as NAME.asc and run movetext NAME.asc, which prints the report and "
         "writes %s, then pscards -p%d -r%d %s (or texcards -p%d -r%d %s).",
@@ -169,8 +172,7 @@ std::int16_t highest_set_played(const seating_plan& plan) {
     return highest;
 }
 
-}  // namespace
-
+// The comment lines, each without its "# ", none longer than 100 characters.
 std::vector<std::string> room_comments(const room_request& request, const room_outcome& outcome) {
     const seating_plan& plan = outcome.best;
     const figures& f = outcome.best_figures;
@@ -198,6 +200,8 @@ std::vector<std::string> room_comments(const room_request& request, const room_o
     add_wrapped(comments, cards_text(request));
     return comments;
 }
+
+}  // namespace
 
 void write_room_movement(std::FILE* out, const room_request& request, const room_outcome& outcome) {
     const seating_plan& plan = outcome.best;

@@ -6,13 +6,8 @@
 #pragma once
 
 #include <cstdio>
-#include <string>
-#include <vector>
 
 #include "room_search.h"
-
-// The comment lines, each without its "# ", none longer than 100 characters.
-std::vector<std::string> room_comments(const room_request& request, const room_outcome& outcome);
 
 // Writes the best movement of the outcome with its comments. Write errors are
 // left to the close of out.
