@@ -28,8 +28,7 @@ void search_description(const settings& options) {
 void search_movement(const settings& options, const search_switches& switches) {
     room_request request = room_request_from(options, switches);
     catch_interrupt();
-    // Bounded by moves, the search has no time limit.
-    search_clock clock = start_clock(request.iterations > 0 ? 1e9 : request.seconds);
+    search_clock clock = room_clock(request);
     room_outcome outcome = run_room_search(request, clock);
     tell_room_outcome(request, outcome, clock);
     write_room_movement(stdout, request, outcome);

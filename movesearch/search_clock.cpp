@@ -87,6 +87,9 @@ void set_standing(search_clock& clock, const std::string& standing) {
 }
 
 void tell(search_clock& clock, const char* format, ...) {
+    if (clock.quiet) {
+        return;
+    }
     wipe_live_line(clock);
     std::va_list arguments;
     va_start(arguments, format);

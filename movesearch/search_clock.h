@@ -23,6 +23,7 @@ struct search_clock {
     // How many more times keep_going may say yes, for a search bounded by
     // its steps rather than by time; below 0 for no bound.
     long calls_left = -1;
+    bool quiet = false;  // tell writes nothing
 };
 
 // A clock that runs from now for the given seconds; live when the error
@@ -48,7 +49,8 @@ void set_activity(search_clock& clock, const std::string& activity);
 void set_standing(search_clock& clock, const std::string& standing);
 
 // Writes the program name, ": ", the printf-style message and a line end to
-// the error stream, wiping the live line first.
+// the error stream, wiping the live line first; nothing when the clock is
+// quiet.
 void tell(search_clock& clock, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // Wipes the live line for good, before the program ends.

@@ -16,6 +16,8 @@ search_switches scan_search_switches(int argc, const char* const* argv) {
             read_number(argument + 2, &s.iterations);
         } else if (std::strncmp(argument, "-j", 2) == 0) {
             s.threads_given = read_number(argument + 2, &s.threads) || s.threads_given;
+        } else if (std::strcmp(argument, "-o") == 0) {
+            s.one_set_more = true;
         }
     }
     return s;

@@ -1,6 +1,7 @@
 // The switches that only movesearch knows beyond those of the common command
 // line: whether to write a movegen description as before, how far to search
-// by moves rather than by time, and on how many threads.
+// by moves rather than by time, on how many threads, and whether to search
+// one board set more as well.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@ struct search_switches {
     std::int16_t iterations = 0;  // "-iN": N thousand moves a thread; 0 for the time limit
     std::int16_t threads = 0;     // "-jN": N threads; 0 for one a core, at most 16
     bool threads_given = false;
+    bool one_set_more = false;  // "-o": a second, full search with one board set more
 };
 
 // One pass over arguments 1 to argc - 1, later ones overriding earlier ones;

@@ -201,27 +201,6 @@ figures tallied(const seating_plan& plan) {
     return tally_figures(tally_plan(plan));
 }
 
-// The shorter search with one board set more, from the best plan with the
-// sets of the larger number.
-figures search_one_set_more(const room_request& request, const seating_plan& best,
-                            const phase_limit& limit, search_clock& clock) {
-    const auto sets = static_cast<std::int16_t>(request.counts.board_sets + 1);
-    bound_counts counts = counts_of(request, sets);
-    findings_floor forced = forced_findings(counts);
-    figures target = target_of(forced, badness_floor(counts));
-    worker_list workers = start_workers(request, sets, 3);
-    restart_workers(workers, plan_with_board_sets(best, sets), request, 3);
-    set_activity(clock, "searching with one board set more");
-    // The lines of this search are not the movement's: they are not told.
-    progress quiet{clock, true, figures{-1, 0.0, 0}};
-    run_phase(workers, limit, target, static_cast<int>(forced.total()), quiet, nullptr);
-    const seating_plan& found = workers[fairest_worker(workers)]->run.best;
-    measuring_bench bench = open_measuring_bench(request.counts.pairs, request.counts.rounds);
-    figures f = measure_plan(found, bench);
-    close_measuring_bench(bench);
-    return f;
-}
-
 }  // namespace
 
 room_request room_request_from(const settings& options, const search_switches& switches) {
@@ -229,6 +208,7 @@ room_request room_request_from(const settings& options, const search_switches& s
     room_request request;
     request.counts = request_from(options);
     request.board_sets_given = options.board_sets_given;
+    request.one_set_more = switches.one_set_more;
     if (!options.board_sets_given) {
         request.counts.board_sets = std::max(options.rounds, table_count(options.pairs));
     }
@@ -243,6 +223,11 @@ room_request room_request_from(const settings& options, const search_switches& s
     return request;
 }
 
+search_clock room_clock(const room_request& request) {
+    // Bounded by moves, the search has no time limit.
+    return start_clock(request.iterations > 0 ? 1e9 : request.seconds);
+}
+
 room_outcome run_room_search(const room_request& request, search_clock& clock) {
     room_outcome outcome;
     const std::int16_t sets = request.counts.board_sets;
@@ -252,29 +237,23 @@ room_outcome run_room_search(const room_request& request, search_clock& clock) {
     const figures target = target_of(outcome.forced, outcome.bound);
     const int floor = static_cast<int>(outcome.forced.total());
     const bool by_time = request.iterations == 0;
-    const bool more_sets = !request.board_sets_given && sets < 255;
     const long thousand_moves = 1000L * request.iterations;
 
-    // The shares of the time: the ring search a quarter of the main search,
-    // the search with one set more the last sixth of the whole.
+    // The shares of the time: the ring search a quarter of it.
     const steady::time_point start = clock.start;
     const double whole = request.seconds;
-    const double main_span = more_sets ? whole * 5 / 6 : whole;
     auto at = [&](double seconds) {
         return start +
                std::chrono::duration_cast<steady::duration>(std::chrono::duration<double>(seconds));
     };
     phase_limit ring_phase;
     phase_limit main_phase;
-    phase_limit extra_phase;
     if (by_time) {
-        ring_phase.deadline = at(main_span / 4);
-        main_phase.deadline = at(main_span);
-        extra_phase.deadline = at(whole);
+        ring_phase.deadline = at(whole / 4);
+        main_phase.deadline = at(whole);
     } else {
         ring_phase.moves = thousand_moves / 4;
         main_phase.moves = thousand_moves;
-        extra_phase.moves = thousand_moves / 4;
     }
 
     progress shown{clock, false, figures{}};
@@ -322,15 +301,16 @@ room_outcome run_room_search(const room_request& request, search_clock& clock) {
     outcome.best_figures = measure_plan(fairest, bench);
     close_measuring_bench(bench);
     outcome.proven = reaches_target(outcome.best_figures, target);
-    if (more_sets && keep_going(clock)) {
-        // A search that ended early leaves the one with one set more no more
-        // than its share of the time.
-        if (by_time) {
-            extra_phase.deadline =
-                std::min(extra_phase.deadline, steady::now() + (at(whole) - at(main_span)));
-        }
+    if (request.one_set_more && sets < 255 && !was_interrupted()) {
+        room_request wider = request;
+        wider.counts.board_sets = static_cast<std::int16_t>(sets + 1);
+        wider.one_set_more = false;
+        search_clock own = room_clock(wider);
+        own.quiet = true;
+        own.live = false;
+        set_activity(clock, "searching with one board set more");
         outcome.more_sets_searched = true;
-        outcome.more_sets_figures = search_one_set_more(request, fairest, extra_phase, clock);
+        outcome.more_sets_figures = run_room_search(wider, own).best_figures;
     }
     return outcome;
 }

@@ -9,7 +9,9 @@
 // plan from its own seed, drawn from the seed of the command line (half of
 // them by plain annealing, half by kicks and repairs; plan_annealing.h), and
 // the fairest plan of all wins, measured at the end by movegen's checks and
-// report. Without "-b" a shorter search with one board set more follows.
+// report. The search ends as soon as its best is proven optimal. With "-o" a
+// second search as long as the first, with one board set more, follows, and
+// only its figures are kept.
 //
 // Bounded by time, the threads stop at the limit, wherever they are; bounded
 // by moves ("-i"), each makes its moves and the ring search its steps, so
@@ -31,6 +33,7 @@ struct room_request {
     // the ring search runs this request as it stands.
     search_request counts;
     bool board_sets_given = false;
+    bool one_set_more = false;  // "-o"
     int threads = 1;
     std::int16_t iterations = 0;  // thousands of moves a thread; 0 to search by time
     double seconds = 60;
@@ -50,11 +53,17 @@ struct room_outcome {
     badness_bound bound;
     bool proven = false;  // the best has the forced findings and the bound's badness
     bool more_sets_searched = false;
-    figures more_sets_figures;  // the best found with one board set more
+    figures more_sets_figures;  // the best a full search found with one board set more
 };
 
+// The clock of a search of the request: its time limit, or none for one
+// bounded by moves.
+search_clock room_clock(const room_request& request);
+
 // Searches until the limit, an interrupt, or a movement that reaches both
-// floors; tells every better movement on the error stream.
+// floors; tells every better movement on the error stream. With one_set_more
+// (and fewer than 255 board sets) a second search of the same length and
+// board sets one more follows on a clock of its own, which tells nothing.
 room_outcome run_room_search(const room_request& request, search_clock& clock);
 
 // The last line on the error stream: what is proven, and why the search

@@ -246,10 +246,3 @@ seating_plan round_robin_plan(std::int16_t pairs, std::int16_t rounds, std::int1
     }
     return plan;
 }
-
-seating_plan plan_with_board_sets(const seating_plan& plan, std::int16_t board_sets) {
-    seating_plan other = plan;
-    other.board_sets = board_sets;
-    other.start_sets = standard_start_sets(plan.tables, board_sets);
-    return other;
-}

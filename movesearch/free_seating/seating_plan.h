@@ -68,7 +68,3 @@ bool plan_of_chart(const chart& movement, std::int16_t board_sets, seating_plan*
 // kept pairs, each at a table of its own from table 1 on, stay there.
 seating_plan round_robin_plan(std::int16_t pairs, std::int16_t rounds, std::int16_t board_sets,
                               const std::vector<std::int16_t>& kept, std::mt19937_64& random);
-
-// The plan with other board sets: the same seats, the standard start sets of
-// board_sets.
-seating_plan plan_with_board_sets(const seating_plan& plan, std::int16_t board_sets);

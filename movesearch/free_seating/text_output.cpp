@@ -134,6 +134,11 @@ std::string board_text(const seating_plan& plan) {
 
 std::string more_sets_text(const room_request& request, const room_outcome& outcome) {
     const int more = request.counts.board_sets + 1;
+    if (!outcome.more_sets_searched) {
+        return printed(
+            "One board set more was not looked at: movesearch -o adds a full search with -b%d.",
+            more);
+    }
     const figures& other = outcome.more_sets_figures;
     if (is_better(other, outcome.best_figures)) {
         std::string gain =
@@ -141,13 +146,13 @@ std::string more_sets_text(const room_request& request, const room_outcome& outc
                 ? printed("%d findings fewer", outcome.best_figures.findings - other.findings)
                 : printed("%.2f less badness", outcome.best_figures.badness - other.badness);
         return printed(
-            "One board set more would be fairer: with -b%d a shorter search found check findings "
-            "%d, averaged badness %.2f (%s).",
+            "One board set more is fairer: a full search with -b%d found check findings %d, "
+            "averaged badness %.2f (%s).",
             more, other.findings, other.badness, gain.c_str());
     }
     return printed(
-        "One board set more is not known to be fairer: with -b%d a shorter search found check "
-        "findings %d, averaged badness %.2f.",
+        "One board set more is not found fairer: a full search with -b%d found check findings "
+        "%d, averaged badness %.2f.",
         more, other.findings, other.badness);
 }
 
@@ -194,7 +199,8 @@ std::vector<std::string> room_comments(const room_request& request, const room_o
     if (plan.pairs % 2 != 0) {
         add_wrapped(comments, "A pair facing pair 0 sits the round out.");
     }
-    if (outcome.more_sets_searched) {
+    if ((outcome.more_sets_searched || !request.board_sets_given) &&
+        request.counts.board_sets < 255) {
         add_wrapped(comments, more_sets_text(request, outcome));
     }
     add_wrapped(comments, cards_text(request));

@@ -486,6 +486,49 @@ TEST(movesearch_program, repeats_a_search_bounded_by_moves) {
     EXPECT_EQ(last_line(first.err), "movesearch: not proven optimal; ended after its moves");
 }
 
+// A round robin the ring search proves optimal ends there, within its 60
+// seconds by far, and says that it did not look at one board set more.
+TEST(movesearch_program, ends_a_proven_round_robin_at_once_without_one_set_more) {
+    scratch_directory work;
+    run_options options;
+    options.time_limit = 30;
+    program_result result = run_program(movesearch_path(), {"-p14", "-j2"}, work.path(), options);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("\n# Proven optimal"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("\n# One board set more was not looked at: movesearch -o adds a "
+                              "full search with -b14.\n"),
+              std::string::npos)
+        << result.out;
+}
+
+// With -o the second search is a full one: bounded by moves, its figures
+// are those of the same search run alone with one board set more.
+TEST(movesearch_program, reports_the_full_search_of_one_set_more_with_o) {
+    scratch_directory work;
+    program_result both =
+        run_program(movesearch_path(), {"-p10", "-r6", "-i10", "-j2", "-o"}, work.path());
+    program_result alone =
+        run_program(movesearch_path(), {"-p10", "-r6", "-b7", "-i10", "-j2"}, work.path());
+    ASSERT_EQ(both.status, 0) << both.err;
+    ASSERT_EQ(alone.status, 0) << alone.err;
+    stated_figures wider = read_stated_figures(alone.out);
+    ASSERT_EQ(wider.board_sets, 7) << alone.out;
+    std::string comments;
+    for (const std::string& line : lines_of(both.out)) {
+        if (line.starts_with("# ")) {
+            comments += line.substr(2) + " ";
+        }
+    }
+    const std::regex more(
+        R"(One board set more is (?:fairer|not found fairer): a full search with -b7 found )"
+        R"(check findings (\d+), averaged badness (\d+\.\d\d))");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(comments, m, more)) << both.out;
+    EXPECT_EQ(std::stoi(m[1]), wider.findings);
+    EXPECT_EQ(m[2], wider.badness);
+    EXPECT_EQ(read_stated_figures(both.out).board_sets, 6);
+}
+
 TEST(movesearch_program, writes_the_best_movement_so_far_when_interrupted) {
     if (!have_command("timeout")) {
         GTEST_SKIP() << "timeout is not installed";
