@@ -61,7 +61,8 @@ bool was_interrupted() {
 
 bool keep_going(search_clock& clock) {
     auto now = std::chrono::steady_clock::now();
-    if (interrupted != 0 || now >= clock.deadline || clock.calls_left == 0) {
+    if (interrupted != 0 || now >= clock.deadline || clock.calls_left == 0 ||
+        (clock.halt != nullptr && clock.halt->load(std::memory_order_relaxed))) {
         return false;
     }
     if (clock.calls_left > 0) {

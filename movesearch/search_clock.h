@@ -9,6 +9,7 @@
 // come, rewritten a few times a second and wiped before any other line.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <string>
 
@@ -24,6 +25,8 @@ struct search_clock {
     // its steps rather than by time; below 0 for no bound.
     long calls_left = -1;
     bool quiet = false;  // tell writes nothing
+    // Another thread's signal to stop, when there is one.
+    const std::atomic<bool>* halt = nullptr;
 };
 
 // A clock that runs from now for the given seconds; live when the error
@@ -37,8 +40,8 @@ void catch_interrupt();
 // True when an interrupt has come.
 bool was_interrupted();
 
-// False once the deadline has passed, an interrupt has come or calls_left
-// has run down to 0. Rewrites the live line when its time has come.
+// False once the deadline has passed, an interrupt has come, calls_left has
+// run down to 0 or halt is set. Rewrites the live line when its time has come.
 bool keep_going(search_clock& clock);
 
 double elapsed_seconds(const search_clock& clock);

@@ -79,14 +79,40 @@ std::size_t fairest_worker(const worker_list& workers) {
     return best;
 }
 
+// The ring search on a thread of its own for the whole search, with a quiet
+// clock of its own that the search halts once it is over.
+struct ring_run {
+    ring_watch watch;
+    search_clock clock;
+    std::atomic<bool> halt{false};
+    std::atomic<bool> ended{false};
+    search_outcome outcome;
+    std::thread thread;
+};
+
+void start_ring(ring_run& ring, const room_request& request, const search_clock& clock) {
+    ring.clock = clock;
+    ring.clock.quiet = true;
+    ring.clock.live = false;
+    ring.clock.halt = &ring.halt;
+    if (request.iterations > 0) {
+        ring.clock.calls_left = ring_search_steps(request.iterations);
+    }
+    ring.thread = std::thread([&ring, &request] {
+        ring.outcome = run_search(request.counts, ring.clock, &ring.watch);
+        ring.ended = true;
+    });
+}
+
 // Runs every worker on a thread of its own through one phase, while the main
-// thread does main_work and then keeps the clock and tells what the workers
-// find. Bounded by time, the workers also stop when main_work is done (and
-// main_work stops at the phase's deadline); bounded by moves, they stop only
-// by themselves or at an interrupt. The target stops a worker that reaches it
-// and, bounded by time, all of them.
+// thread keeps the clock and tells what the workers and the ring search
+// find. Bounded by time, the workers stop at the phase's deadline, and in a
+// phase until_ring_ends also when the ring search ends; bounded by moves,
+// they stop only by themselves or at an interrupt, and a phase until_ring_ends
+// lasts until the ring search has ended too. The target stops a worker that
+// reaches it and, bounded by time, all of them.
 void run_phase(worker_list& workers, const phase_limit& limit, const figures& target,
-               int findings_floor, progress& shown, const std::function<void()>& main_work) {
+               int findings_floor, progress& shown, ring_run& ring, bool until_ring_ends) {
     std::atomic<bool> stop{false};
     std::atomic<int> finished{0};
     const bool by_time = limit.moves == 0;
@@ -110,16 +136,12 @@ void run_phase(worker_list& workers, const phase_limit& limit, const figures& ta
             finished.fetch_add(1);
         });
     }
-    if (main_work) {
-        main_work();
-        if (by_time) {
-            stop = true;
-        }
-    }
     const int count = static_cast<int>(workers.size());
-    while (finished.load() < count) {
+    const bool wait_for_ring = until_ring_ends && !by_time;
+    while (finished.load() < count || (wait_for_ring && !ring.ended.load())) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        if (!keep_going(shown.clock) || (by_time && steady::now() >= limit.deadline)) {
+        if (!keep_going(shown.clock) || (by_time && steady::now() >= limit.deadline) ||
+            (by_time && until_ring_ends && ring.ended.load())) {
             stop = true;
         }
         for (std::unique_ptr<worker>& w : workers) {
@@ -128,6 +150,15 @@ void run_phase(worker_list& workers, const phase_limit& limit, const figures& ta
                 std::lock_guard<std::mutex> guard(w->lock);
                 f = w->told;
             }
+            tell_if_better(shown, f);
+            if (by_time && reaches_target(f, target)) {
+                stop = true;
+            }
+        }
+        std::unique_lock<std::mutex> guard(ring.watch.lock);
+        if (ring.watch.have) {
+            const figures f = ring.watch.best_figures;
+            guard.unlock();
             tell_if_better(shown, f);
             if (by_time && reaches_target(f, target)) {
                 stop = true;
@@ -167,18 +198,37 @@ void restart_workers(worker_list& workers, const seating_plan& fairest, const ro
     }
 }
 
-// The ring search's best, run for the clock as it is set, and its plan;
-// false when its movement is no plan (its tables do not each seat two
-// pairs that play each other from opposite directions).
-bool search_ring(const room_request& request, search_clock& clock, figures* ring_figures,
-                 seating_plan* plan) {
-    search_outcome outcome = run_search(request.counts, clock);
+figures tallied(const seating_plan& plan) {
+    return tally_figures(tally_plan(plan));
+}
+
+// The plan of a ring movement; false when it is no plan (its tables do not
+// each seat two pairs that play each other from opposite directions).
+bool plan_of_ring_movement(const candidate& movement, const room_request& request,
+                           seating_plan* plan) {
     measuring_bench bench = open_measuring_bench(request.counts.pairs, request.counts.rounds);
-    *ring_figures = measure(outcome.best, bench);
+    measure(movement, bench);
     bool standard = false;
     bool made = plan_of_chart(bench.movement, request.counts.board_sets, plan, &standard);
     close_measuring_bench(bench);
     return made;
+}
+
+// The fairest of the workers' best plans and the ring's movement, the ring's
+// first among equals.
+void take_fairest(const worker_list& workers, const candidate* ring_best,
+                  const room_request& request, seating_plan* fairest, figures* fairest_figures) {
+    const worker& best = *workers[fairest_worker(workers)];
+    if (is_better(best.run.best_figures, *fairest_figures)) {
+        *fairest = best.run.best;
+        *fairest_figures = best.run.best_figures;
+    }
+    seating_plan ring_plan;
+    if (ring_best != nullptr && plan_of_ring_movement(*ring_best, request, &ring_plan) &&
+        !is_better(*fairest_figures, tallied(ring_plan))) {
+        *fairest = ring_plan;
+        *fairest_figures = tallied(ring_plan);
+    }
 }
 
 figures target_of(const findings_floor& forced, const badness_bound& bound) {
@@ -195,10 +245,6 @@ bound_counts counts_of(const room_request& request, std::int16_t board_sets) {
     counts.board_sets = board_sets;
     counts.kept = static_cast<std::int16_t>(request.counts.kept.size());
     return counts;
-}
-
-figures tallied(const seating_plan& plan) {
-    return tally_figures(tally_plan(plan));
 }
 
 }  // namespace
@@ -239,7 +285,8 @@ room_outcome run_room_search(const room_request& request, search_clock& clock) {
     const bool by_time = request.iterations == 0;
     const long thousand_moves = 1000L * request.iterations;
 
-    // The shares of the time: the ring search a quarter of it.
+    // The ring search runs beside the workers all the time; they take its
+    // best so far, and each other's, after a quarter of it.
     const steady::time_point start = clock.start;
     const double whole = request.seconds;
     auto at = [&](double seconds) {
@@ -258,42 +305,33 @@ room_outcome run_room_search(const room_request& request, search_clock& clock) {
 
     progress shown{clock, false, figures{}};
     worker_list workers = start_workers(request, sets, 1);
-    seating_plan ring_plan;
-    bool have_ring_plan = false;
+    ring_run ring;
+    start_ring(ring, request, clock);
     set_activity(clock, "searching the ring movements");
-    run_phase(workers, ring_phase, target, floor, shown, [&] {
-        const steady::time_point deadline = clock.deadline;
-        if (by_time) {
-            clock.deadline = std::min(clock.deadline, ring_phase.deadline);
-        } else {
-            // The ring search's steps, about as many as its share of the time
-            // would give it.
-            clock.calls_left = 50L * request.iterations;
-        }
-        have_ring_plan = search_ring(request, clock, &outcome.ring_figures, &ring_plan);
-        clock.deadline = deadline;
-        clock.calls_left = -1;
-        // The ring search has told its best already.
-        shown.told = true;
-        shown.best = outcome.ring_figures;
-    });
+    run_phase(workers, ring_phase, target, floor, shown, ring, true);
 
-    // The fairest so far: the ring's plan first among equals.
+    // The fairest so far: the ring's best so far first among equals.
     seating_plan fairest = workers[fairest_worker(workers)]->run.best;
     figures fairest_figures = workers[fairest_worker(workers)]->run.best_figures;
-    if (have_ring_plan && !is_better(fairest_figures, tallied(ring_plan))) {
-        fairest = ring_plan;
-        fairest_figures = tallied(ring_plan);
+    {
+        std::unique_lock<std::mutex> guard(ring.watch.lock);
+        const bool have = ring.watch.have;
+        const candidate so_far = ring.watch.best;
+        guard.unlock();
+        take_fairest(workers, have ? &so_far : nullptr, request, &fairest, &fairest_figures);
     }
     if (!reaches_target(fairest_figures, target) && keep_going(clock)) {
         restart_workers(workers, fairest, request, 2);
         set_activity(clock, "annealing the seats");
-        run_phase(workers, main_phase, target, floor, shown, nullptr);
-        const worker& best = *workers[fairest_worker(workers)];
-        if (is_better(best.run.best_figures, fairest_figures)) {
-            fairest = best.run.best;
-            fairest_figures = best.run.best_figures;
-        }
+        run_phase(workers, main_phase, target, floor, shown, ring, false);
+    }
+    ring.halt = true;
+    ring.thread.join();
+    take_fairest(workers, &ring.outcome.best, request, &fairest, &fairest_figures);
+    {
+        measuring_bench bench = open_measuring_bench(request.counts.pairs, request.counts.rounds);
+        outcome.ring_figures = measure(ring.outcome.best, bench);
+        close_measuring_bench(bench);
     }
 
     measuring_bench bench = open_measuring_bench(request.counts.pairs, request.counts.rounds);

@@ -2,10 +2,13 @@
 // any table in every round, the board sets moving from table to table as
 // movegen moves them (seating_plan.h).
 //
-// For a share of the time the ring search (search.h) looks for the fairest
-// movegen description, while annealing threads start from shuffled round
-// robins; the ring's best, turned into a plan, then joins them, so the
-// result is never less fair than the ring's. Every thread anneals its own
+// All the time the ring search (search.h) looks, on a thread of its own,
+// for the fairest movegen description, while annealing threads start from
+// shuffled round robins; after a quarter of the time (bounded by moves: once
+// the ring search has made all its steps) its best so far, turned into a
+// plan, joins them, and its best at the end is the result where nothing
+// fairer was found, so the result is never less fair than the ring search
+// alone for the same time or steps. Every thread anneals its own
 // plan from its own seed, drawn from the seed of the command line (half of
 // them by plain annealing, half by kicks and repairs; plan_annealing.h), and
 // the fairest plan of all wins, measured at the end by movegen's checks and
@@ -14,8 +17,9 @@
 // only its figures are kept.
 //
 // Bounded by time, the threads stop at the limit, wherever they are; bounded
-// by moves ("-i"), each makes its moves and the ring search its steps, so
-// that the same seed and threads give the same movement.
+// by moves ("-i"), each makes its moves and the ring search its steps
+// (ring_search_steps), so that the same seed and threads give the same
+// movement.
 #pragma once
 
 #include <cstdint>

@@ -98,6 +98,17 @@ std::string proof_text(const room_request& request, const room_outcome& outcome)
                    request.threads, request.counts.seed);
 }
 
+std::string ring_text(const room_request& request, const room_outcome& outcome) {
+    std::string run = request.iterations > 0
+                          ? printed("movesearch -d -i%d, run beside this search for all its steps",
+                                    request.iterations)
+                          : std::string("movesearch -d, run beside this search for all its time");
+    return printed(
+        "The ring search of %s, found the fairest ring movement movegen makes of these counts at "
+        "check findings %d, averaged badness %.2f.",
+        run.c_str(), outcome.ring_figures.findings, outcome.ring_figures.badness);
+}
+
 std::string board_text(const seating_plan& plan) {
     const int tables = plan.tables;
     const int sets = plan.board_sets;
@@ -191,10 +202,7 @@ std::vector<std::string> room_comments(const room_request& request, const room_o
     add_wrapped(comments, bound_text(request, outcome));
     add_wrapped(comments, proof_text(request, outcome));
     add_wrapped(comments,
-                printed("The ring search of movesearch -d, in its share of this search, found the "
-                        "fairest ring movement movegen makes of these counts at check findings "
-                        "%d, averaged badness %.2f.",
-                        outcome.ring_figures.findings, outcome.ring_figures.badness));
+                ring_text(request, outcome));
     add_wrapped(comments, board_text(plan));
     if (plan.pairs % 2 != 0) {
         add_wrapped(comments, "A pair facing pair 0 sits the round out.");

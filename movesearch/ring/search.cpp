@@ -71,6 +71,7 @@ struct best_keeper {
     search_clock& clock;
     search_outcome outcome;
     bool have = false;
+    ring_watch* watch = nullptr;
 };
 
 // Keeps the candidate when it is better than the best so far and tells so;
@@ -81,6 +82,12 @@ bool offer(best_keeper& keeper, const candidate& c, const figures& f) {
         keeper.outcome.best = c;
         keeper.outcome.best_figures = f;
         keeper.outcome.proven = proof_of(keeper.request, f);
+        if (keeper.watch != nullptr) {
+            std::lock_guard<std::mutex> guard(keeper.watch->lock);
+            keeper.watch->have = true;
+            keeper.watch->best = c;
+            keeper.watch->best_figures = f;
+        }
         tell(keeper.clock, "%.2f s: check findings %d, averaged badness %.4f",
              elapsed_seconds(keeper.clock), f.findings, f.badness);
         char standing[96];
@@ -518,9 +525,22 @@ search_request request_from(const settings& options) {
     return request;
 }
 
-search_outcome run_search(const search_request& request, search_clock& clock) {
+long ring_search_steps(std::int16_t iterations) {
+    return 50L * iterations;
+}
+
+search_clock ring_clock(const settings& options, const search_switches& switches) {
+    if (switches.iterations == 0) {
+        return start_clock(options.time_limit);
+    }
+    search_clock clock = start_clock(1e9);
+    clock.calls_left = ring_search_steps(switches.iterations);
+    return clock;
+}
+
+search_outcome run_search(const search_request& request, search_clock& clock, ring_watch* watch) {
     measuring_bench bench = open_measuring_bench(request.pairs, request.rounds);
-    best_keeper keeper{request, clock, {}, false};
+    best_keeper keeper{request, clock, {}, false, watch};
     std::mt19937_64 random(static_cast<std::uint64_t>(request.seed));
     candidate first = first_candidate(request);
     if (offer(keeper, first, measure(first, bench))) {

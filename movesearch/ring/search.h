@@ -19,11 +19,13 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 #include "candidate.h"
 #include "command_line.h"
 #include "search_clock.h"
+#include "search_switches.h"
 
 struct search_request {
     std::int16_t pairs = 0;
@@ -49,14 +51,34 @@ struct search_outcome {
     proof proven = proof::none;
 };
 
+// A ring search running on a thread of its own as another thread sees it:
+// the best movement so far, under the lock.
+struct ring_watch {
+    std::mutex lock;
+    bool have = false;
+    candidate best;
+    figures best_figures;
+};
+
 // The request of a command line whose counts check_counts has let through,
 // the board sets being the rounds unless "-b" gave them. Ends the program
 // when more pairs are kept than there are tables.
 search_request request_from(const settings& options);
 
 // Searches until the clock runs out, an interrupt comes or the best movement
-// is proven optimal; tells every better movement found on the error stream.
-search_outcome run_search(const search_request& request, search_clock& clock);
+// is proven optimal; tells every better movement found on the error stream,
+// and hands it to the watch when there is one.
+search_outcome run_search(const search_request& request, search_clock& clock,
+                          ring_watch* watch = nullptr);
+
+// How many steps (the clock's calls of keep_going) a search bounded by
+// thousands of moves a thread ("-iN") gives the ring search, about as many
+// as the threads' first quarter of the moves takes.
+long ring_search_steps(std::int16_t iterations);
+
+// The clock of a ring search of its own ("-d"): the time limit, or, bounded
+// by moves, no time limit and the steps of ring_search_steps.
+search_clock ring_clock(const settings& options, const search_switches& switches);
 
 // True when the pairs are odd, so that a sit-out pair holds the empty seats.
 bool has_sit_out_pair(const search_request& request);

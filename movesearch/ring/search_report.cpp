@@ -137,7 +137,9 @@ void tell_outcome(const search_request& request, const search_outcome& outcome,
                   search_clock& clock) {
     std::string text = proof_text(request, outcome.proven);
     if (!ends_search(outcome.proven)) {
-        text += was_interrupted() ? "; interrupted" : "; stopped at the time limit";
+        text += was_interrupted()        ? "; interrupted"
+                : clock.calls_left == 0 ? "; ended after its steps"
+                                        : "; stopped at the time limit";
     }
     tell(clock, "%s", text.c_str());
     end_live_line(clock);

@@ -513,12 +513,7 @@ TEST(movesearch_program, reports_the_full_search_of_one_set_more_with_o) {
     ASSERT_EQ(alone.status, 0) << alone.err;
     stated_figures wider = read_stated_figures(alone.out);
     ASSERT_EQ(wider.board_sets, 7) << alone.out;
-    std::string comments;
-    for (const std::string& line : lines_of(both.out)) {
-        if (line.starts_with("# ")) {
-            comments += line.substr(2) + " ";
-        }
-    }
+    std::string comments = comments_of(both.out);
     const std::regex more(
         R"(One board set more is (?:fairer|not found fairer): a full search with -b7 found )"
         R"(check findings (\d+), averaged badness (\d+\.\d\d))");
@@ -527,6 +522,44 @@ TEST(movesearch_program, reports_the_full_search_of_one_set_more_with_o) {
     EXPECT_EQ(std::stoi(m[1]), wider.findings);
     EXPECT_EQ(m[2], wider.badness);
     EXPECT_EQ(read_stated_figures(both.out).board_sets, 6);
+}
+
+// Bounded by moves, the ring search beside the annealing is movesearch -d
+// with the same steps: its figures are those of -d run alone, and the
+// movement found is no less fair.
+TEST(movesearch_program, is_no_less_fair_than_the_ring_search_alone_with_its_steps) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"-p10", "-r6", "-b6"}, {"-p13", "-r8", "-b8"}, {"-p16", "-r9", "-b12"}};
+    for (const std::vector<std::string>& counts : cases) {
+        SCOPED_TRACE(counts[0] + counts[1] + counts[2]);
+        std::vector<std::string> both = counts;
+        both.insert(both.end(), {"-i4", "-j2", "-n3"});
+        std::vector<std::string> alone = {"-d"};
+        alone.insert(alone.end(), both.begin(), both.end());
+        scratch_directory work;
+        program_result movement = run_program(movesearch_path(), both, work.path());
+        program_result ring = run_program(movesearch_path(), alone, work.path());
+        ASSERT_EQ(movement.status, 0) << movement.err;
+        ASSERT_EQ(ring.status, 0) << ring.err;
+        first_line ring_figures = read_first_line(ring.out);
+        ASSERT_GE(ring_figures.findings, 0) << ring.out;
+        EXPECT_EQ(last_line(ring.err), "movesearch: not proven optimal; ended after its steps");
+        std::string comments = comments_of(movement.out);
+        const std::regex told(
+            R"(The ring search of movesearch -d -i4, run beside this search for all its steps, )"
+            R"(found the fairest ring movement movegen makes of these counts at check findings )"
+            R"((\d+), averaged badness (\d+\.\d\d)\.)");
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(comments, m, told)) << movement.out;
+        EXPECT_EQ(std::stoi(m[1]), ring_figures.findings);
+        EXPECT_EQ(m[2], ring_figures.badness);
+        stated_figures stated = read_stated_figures(movement.out);
+        ASSERT_GE(stated.findings, 0) << movement.out;
+        EXPECT_TRUE(stated.findings < ring_figures.findings ||
+                    (stated.findings == ring_figures.findings &&
+                     std::stod(stated.badness) <= std::stod(ring_figures.badness)))
+            << movement.out;
+    }
 }
 
 TEST(movesearch_program, writes_the_best_movement_so_far_when_interrupted) {

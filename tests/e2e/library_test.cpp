@@ -2,16 +2,19 @@
 // its tables names a movement and gives its figures. A text movement (.asc)
 // is read by movetext in a scratch directory and must give the row's counts,
 // check findings and averaged badness, carry the row's lower bound and ring
-// figure in its comments, be no less fair than that ring movement, and move
-// its board sets as movegen moves them. A ring description (.txt) of a round
+// figure in its comments, and move its board sets as movegen moves them; and
+// it must be no less fair than a ring search of its own counts and board
+// sets run here, bounded by its steps so that it repeats. A ring description (.txt) of a round
 // robin must have the figures of the README's examples table, which
 // examples_test checks against movegen. Every club format has a row, and
 // every text movement of examples/ is in the index.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <ostream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -40,6 +43,11 @@ struct library_row {
 
 // The rows of the index's tables, e.g.
 // | 16 | 8 | 9 | 9 | 4 | 3.53 | 1.30 | 18, 3.32 | `examples/club-16-pairs-09-rounds.asc` |
+// A row shows as its file in a test's name and messages.
+void PrintTo(const library_row& row, std::ostream* out) {
+    *out << row.file;
+}
+
 std::vector<library_row> rows_of(const std::string& text) {
     std::istringstream index(text);
     const std::regex row(
@@ -86,18 +94,6 @@ bool fairer(int findings, const std::string& badness, int other_findings,
             const std::string& other_badness) {
     return findings < other_findings ||
            (findings == other_findings && std::stod(badness) < std::stod(other_badness));
-}
-
-// The comment lines of a text movement as one text, "# " taken off each, so
-// that a sentence the search wrapped reads whole.
-std::string comments_of(const std::string& text) {
-    std::string comments;
-    for (const std::string& line : lines_of(text)) {
-        if (line.starts_with("# ")) {
-            comments += line.substr(2) + " ";
-        }
-    }
-    return comments;
 }
 
 // The time limit and seed the index's first lines say made the files.
@@ -345,8 +341,6 @@ TEST(library, every_text_movement_gives_its_rows_figures_and_moves_its_boards_as
         }
         ASSERT_TRUE(std::regex_search(comments, m, ring)) << comments;
         EXPECT_EQ(std::string(m[1]) + ", " + std::string(m[2]), row.ring);
-        EXPECT_FALSE(fairer(std::stoi(m[1]), m[2], row.findings, row.badness))
-            << "the ring movement is fairer";
         if (std::regex_search(comments, m, how_long)) {
             int seconds = row.file.find("round-robin") == std::string::npos ? command.seconds
                                                                             : 2 * command.seconds;
@@ -392,5 +386,61 @@ TEST(library, every_text_movement_gives_its_rows_figures_and_moves_its_boards_as
     }
     EXPECT_GE(checked, 118);
 }
+
+std::vector<library_row> text_movement_rows() {
+    std::vector<library_row> rows;
+    for (const library_row& row : index_rows()) {
+        if (is_text_movement(row)) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+// "club_16_pairs_09_rounds" of examples/club-16-pairs-09-rounds.asc.
+std::string test_name_of(const ::testing::TestParamInfo<library_row>& info) {
+    std::string name = info.param.file.substr(std::string("examples/").size());
+    name = name.substr(0, name.rfind('.'));
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            c = '_';
+        }
+    }
+    return name;
+}
+
+class library_entry : public ::testing::TestWithParam<library_row> {};
+
+// movesearch -d with the entry's counts and board sets and the pairs its
+// comments keep, bounded by RING_ITERATIONS thousand moves' worth of steps:
+// the ring search the entry's own search ran beside it for as long or
+// longer, so the entry is at least as fair.
+TEST_P(library_entry, is_no_less_fair_than_a_bounded_ring_search_of_its_counts) {
+    const library_row& row = GetParam();
+    std::vector<std::string> arguments = {
+        "-d", "-p" + std::to_string(row.pairs), "-r" + std::to_string(row.rounds),
+        "-b" + std::to_string(row.board_sets), "-i" + std::to_string(RING_ITERATIONS)};
+    std::string comments = comments_of(read_file(std::string(SOURCE_DIR) + "/" + row.file));
+    const std::regex kept(R"(Pair (\d+) stays at table 1 in every round)");
+    for (auto k = std::sregex_iterator(comments.begin(), comments.end(), kept);
+         k != std::sregex_iterator(); ++k) {
+        arguments.push_back("-k" + std::string((*k)[1]));
+    }
+    scratch_directory work;
+    program_result result = run_program(movesearch_path(), arguments, work.path());
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::regex first_line(R"(^# .*; check findings (\d+), averaged badness (\d+\.\d\d): )");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(result.out, m, first_line)) << result.out;
+    std::string command = "movesearch";
+    for (const std::string& argument : arguments) {
+        command += " " + argument;
+    }
+    EXPECT_FALSE(fairer(std::stoi(m[1]), m[2], row.findings, row.badness))
+        << command << " finds check findings " << m[1] << ", averaged badness " << m[2];
+}
+
+INSTANTIATE_TEST_SUITE_P(every_text_movement, library_entry,
+                         ::testing::ValuesIn(text_movement_rows()), test_name_of);
 
 }  // namespace
