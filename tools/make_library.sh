@@ -5,10 +5,10 @@
 # 9, 10, 12 and 13 that is fewer than that field's round robin (pairs - 1
 # rounds, pairs rounds for an odd number), 118 formats, it runs
 #   movesearch -pP -rR -tSECONDS -nSEED -j2
-# with the search's own default board sets and saves the text as
-# examples/club-PP-pairs-RR-rounds.asc. Where the text says that one board set
-# more would be fairer, it also searches that many sets, and keeps the result
-# as examples/club-PP-pairs-RR-rounds-BB-sets.asc when movetext's report finds
+# with the search's own default board sets B and saves the text as
+# examples/club-PP-pairs-RR-rounds.asc. Then it searches B + 1 board sets,
+# a full search as long as the first, and keeps the result as
+# examples/club-PP-pairs-RR-rounds-BB-sets.asc when movetext's report finds
 # it fairer: fewer check findings, then a lower averaged badness.
 # For 9, 15, 21, 25, 27 and 28 pairs, whose ring descriptions are not proven
 # optimal, it searches the complete round robin for twice the seconds, and
@@ -82,8 +82,8 @@ fairer() { # findings badness findings badness
         'BEGIN { exit !(f1 + 0 < f2 + 0 || (f1 + 0 == f2 + 0 && b1 + 0 < b2 + 0)) }'
 }
 
-# One format: the search with the default board sets, and with one set more
-# where the text says that would be fairer.
+# One format: the search with the default board sets, and a full search with
+# one set more, kept where it is fairer.
 one_format() { # pairs rounds seconds seed work
     local pairs=$1 rounds=$2 seconds=$3 seed=$4 work=$5
     local name
@@ -97,12 +97,13 @@ one_format() { # pairs rounds seconds seed work
     local wider
     wider=$name-$(two "$more")-sets
     rm -f "$examples/$name"-*-sets.asc
-    if comments_of "$work/$name.asc" | grep -q 'One board set more would be fairer'; then
+    local base
+    base=$(report_of "$work/$name.asc" | cut -d' ' -f4-)
+    if [ "$more" -le 255 ]; then
         "$movesearch" -p"$pairs" -r"$rounds" -b"$more" -t"$seconds" -n"$seed" -j2 \
             > "$work/$wider.asc" 2> "$work/$wider.log" ||
             die "movesearch -p$pairs -r$rounds -b$more failed"
-        local base other
-        base=$(report_of "$work/$name.asc" | cut -d' ' -f4-)
+        local other
         other=$(report_of "$work/$wider.asc" | cut -d' ' -f4-)
         # shellcheck disable=SC2086
         if fairer $other $base; then
@@ -112,9 +113,7 @@ one_format() { # pairs rounds seconds seed work
             echo "$name: $base; with -b$more $other, not fairer"
         fi
     else
-        local figures
-        figures=$(report_of "$work/$name.asc" | cut -d' ' -f4-)
-        echo "$name: $figures"
+        echo "$name: $base"
     fi
     mv "$work/$name.asc" "$examples/$name.asc"
 }
@@ -182,9 +181,9 @@ write_index() { # seconds seed date
         echo "# Movements for club formats"
         echo
         echo "Made on $date by \`tools/make_library.sh $seconds $seed\`: \`movesearch -pP -rR -t$seconds -n$seed -j2\`"
-        echo "for every format below (time limit $seconds s, seed $seed), and \`-bB\` for one board set more where that"
-        echo "search says it would be fairer; the round robins with \`movesearch -pP -t$((2 * seconds)) -n$seed -j2\`. A search"
-        echo "bounded by time may find another movement when run again."
+        echo "for every format below (time limit $seconds s, seed $seed), and as long again with \`-bB\`, one board set"
+        echo "more, kept where that is fairer; the round robins with \`movesearch -pP -t$((2 * seconds)) -n$seed -j2\`. A"
+        echo "search bounded by time may find another movement when run again."
         echo
         echo "The figures are those \`movetext NAME.asc\` reports for the file: the check findings (the lines"
         echo "it writes on the error stream) and the averaged badness. The lower bound is the one the file's"
