@@ -18,6 +18,8 @@ search_switches scan_search_switches(int argc, const char* const* argv) {
             s.threads_given = read_number(argument + 2, &s.threads) || s.threads_given;
         } else if (std::strcmp(argument, "-o") == 0) {
             s.one_set_more = true;
+        } else if (std::strcmp(argument, "-f") == 0) {
+            s.fixed_sit_out = true;
         }
     }
     return s;

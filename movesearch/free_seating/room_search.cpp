@@ -171,15 +171,82 @@ void run_phase(worker_list& workers, const phase_limit& limit, const figures& ta
     tell_if_better(shown, workers[fairest_worker(workers)]->run.best_figures);
 }
 
+// The seated pairs that stay at their tables: the kept ones, and with a fixed
+// empty table the sit-out pair, last.
+std::vector<std::int16_t> staying_pairs(const room_request& request) {
+    std::vector<std::int16_t> staying = request.counts.kept;
+    if (request.fixed_sit_out) {
+        staying.push_back(seated_pair_count(request.counts.pairs));
+    }
+    return staying;
+}
+
+// Table a and table b trade their seats in every round, and their start
+// sets with them, so that every table plays the same boards as before.
+void trade_tables(seating_plan& plan, int a, int b) {
+    if (a == b) {
+        return;
+    }
+    for (int r = 1; r <= plan.rounds; ++r) {
+        for (int side : {north_south_side, east_west_side}) {
+            std::swap(plan.pair_at(r, a, side), plan.pair_at(r, b, side));
+        }
+    }
+    std::swap(plan.start_sets[a - 1], plan.start_sets[b - 1]);
+}
+
+// The table the pair sits at in every round, or 0 when it moves.
+int table_kept_by(const seating_plan& plan, std::int16_t pair) {
+    int kept_at = 0;
+    for (int r = 1; r <= plan.rounds; ++r) {
+        int at = 0;
+        for (int t = 1; t <= plan.tables; ++t) {
+            if (plan.pair_at(r, t, north_south_side) == pair ||
+                plan.pair_at(r, t, east_west_side) == pair) {
+                at = t;
+            }
+        }
+        if (at == 0 || (kept_at != 0 && at != kept_at)) {
+            return 0;
+        }
+        kept_at = at;
+    }
+    return kept_at;
+}
+
+// Seats the pairs that stay where the workers' plans have them, the kept
+// pairs at tables 1, 2, ... in their order and a fixed sit-out pair at the
+// last table, by trading whole tables; false when one of them moves.
+bool seat_staying_pairs(seating_plan& plan, const room_request& request) {
+    const std::vector<std::int16_t> staying = staying_pairs(request);
+    for (std::size_t i = 0; i < staying.size(); ++i) {
+        const int at = table_kept_by(plan, staying[i]);
+        if (at == 0) {
+            return false;
+        }
+        const bool sit_out = request.fixed_sit_out && i + 1 == staying.size();
+        trade_tables(plan, at, sit_out ? plan.tables : static_cast<int>(i) + 1);
+    }
+    return true;
+}
+
 worker_list start_workers(const room_request& request, std::int16_t board_sets, int phase) {
     worker_list workers;
+    const std::vector<std::int16_t> staying = staying_pairs(request);
     for (int i = 0; i < request.threads; ++i) {
         std::uint64_t seed = worker_seed(request.counts.seed, phase, i);
         std::mt19937_64 random(seed);
         seating_plan start = round_robin_plan(request.counts.pairs, request.counts.rounds, board_sets,
-                                              request.counts.kept, random);
+                                              staying, random);
+        if (request.fixed_sit_out) {
+            // The sit-out pair sits at the table after the kept pairs': its
+            // seats go to the last table, the start sets stay in order.
+            const int from = static_cast<int>(staying.size());
+            trade_tables(start, from, start.tables);
+            std::swap(start.start_sets[from - 1], start.start_sets[start.tables - 1]);
+        }
         auto w = std::make_unique<worker>();
-        w->run = start_annealing(start, request.counts.kept, seed);
+        w->run = start_annealing(start, staying, seed);
         w->kicking = i % 2 == 0;
         workers.push_back(std::move(w));
     }
@@ -193,7 +260,7 @@ void restart_workers(worker_list& workers, const seating_plan& fairest, const ro
     for (std::size_t i = 0; i < workers.size(); ++i) {
         worker& w = *workers[i];
         const seating_plan start = i % 4 < 2 ? fairest : w.run.best;
-        w.run = start_annealing(start, request.counts.kept,
+        w.run = start_annealing(start, staying_pairs(request),
                                 worker_seed(request.counts.seed, phase, static_cast<int>(i)));
     }
 }
@@ -224,8 +291,13 @@ void take_fairest(const worker_list& workers, const candidate* ring_best,
         *fairest_figures = best.run.best_figures;
     }
     seating_plan ring_plan;
-    if (ring_best != nullptr && plan_of_ring_movement(*ring_best, request, &ring_plan) &&
-        !is_better(*fairest_figures, tallied(ring_plan))) {
+    if (ring_best == nullptr || !plan_of_ring_movement(*ring_best, request, &ring_plan)) {
+        return;
+    }
+    if (!seat_staying_pairs(ring_plan, request)) {
+        return;
+    }
+    if (!is_better(*fairest_figures, tallied(ring_plan))) {
         *fairest = ring_plan;
         *fairest_figures = tallied(ring_plan);
     }
@@ -255,6 +327,7 @@ room_request room_request_from(const settings& options, const search_switches& s
     request.counts = request_from(options);
     request.board_sets_given = options.board_sets_given;
     request.one_set_more = switches.one_set_more;
+    request.fixed_sit_out = switches.fixed_sit_out && options.pairs % 2 != 0;
     if (!options.board_sets_given) {
         request.counts.board_sets = std::max(options.rounds, table_count(options.pairs));
     }

@@ -12,7 +12,10 @@
 // plan from its own seed, drawn from the seed of the command line (half of
 // them by plain annealing, half by kicks and repairs; plan_annealing.h), and
 // the fairest plan of all wins, measured at the end by movegen's checks and
-// report. The search ends as soon as its best is proven optimal. With "-o" a
+// report. With "-f" the sit-out pair of an odd field is kept at the last
+// table like a kept pair, and a ring movement joins only with its sit-out
+// pair at one table, which then trades places with the last. The search
+// ends as soon as its best is proven optimal. With "-o" a
 // second search as long as the first, with one board set more, follows, and
 // only its figures are kept.
 //
@@ -38,6 +41,9 @@ struct room_request {
     search_request counts;
     bool board_sets_given = false;
     bool one_set_more = false;  // "-o"
+    // "-f" with an odd number of pairs: the sit-out pair stays at the last
+    // table, so that the empty table is the last in every round.
+    bool fixed_sit_out = false;
     int threads = 1;
     std::int16_t iterations = 0;  // thousands of moves a thread; 0 to search by time
     double seconds = 60;

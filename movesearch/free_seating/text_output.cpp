@@ -207,6 +207,11 @@ std::vector<std::string> room_comments(const room_request& request, const room_o
     if (plan.pairs % 2 != 0) {
         add_wrapped(comments, "A pair facing pair 0 sits the round out.");
     }
+    if (request.fixed_sit_out) {
+        add_wrapped(comments, printed("The empty table is table %d in every round: the room sets "
+                                      "up tables 1 to %d.",
+                                      plan.tables, plan.tables - 1));
+    }
     if ((outcome.more_sets_searched || !request.board_sets_given) &&
         request.counts.board_sets < 255) {
         add_wrapped(comments, more_sets_text(request, outcome));

@@ -454,25 +454,58 @@ TEST(movesearch_program, prints_a_movement_that_movetext_reads_to_the_figures_it
     }
 }
 
-TEST(movesearch_program, keeps_the_kept_pairs_at_their_tables_in_the_movement) {
-    scratch_directory work;
-    program_result result =
-        run_program(movesearch_path(), {"-p14", "-r8", "-k3", "-k5", "-i20", "-j2"}, work.path());
-    ASSERT_EQ(result.status, 0) << result.err;
-    text_movement movement = read_text_movement(result.out);
-    ASSERT_EQ(static_cast<int>(movement.seats.size()), 8) << result.out;
-    for (int kept : {3, 5}) {
-        SCOPED_TRACE(kept);
-        std::vector<int> tables;
-        for (const auto& round : movement.seats) {
-            for (std::size_t t = 0; t < round.size(); ++t) {
-                if (round[t][0] == kept || round[t][1] == kept) {
-                    tables.push_back(static_cast<int>(t));
-                }
+// The tables a pair sits at, round by round; 0 for the sit-out pair, which
+// the text shows as the pair facing 0.
+std::vector<int> tables_of_pair(const text_movement& movement, int pair) {
+    std::vector<int> tables;
+    for (const auto& round : movement.seats) {
+        for (std::size_t t = 0; t < round.size(); ++t) {
+            if (round[t][0] == pair || round[t][1] == pair) {
+                tables.push_back(static_cast<int>(t) + 1);
             }
         }
-        ASSERT_EQ(tables.size(), 8u);
-        EXPECT_EQ(std::count(tables.begin(), tables.end(), tables[0]), 8);
+    }
+    return tables;
+}
+
+// The kept pairs stay at tables 1, 2, ... in the order given, and with -f
+// the empty table of an odd field is the last in every round; a ring
+// movement that joins the search is seated so too.
+TEST(movesearch_program, keeps_the_kept_pairs_and_the_empty_table_at_their_tables) {
+    struct staying_case {
+        std::vector<std::string> arguments;
+        std::vector<std::pair<int, int>> pair_at_table;  // pair 0: the empty table
+    };
+    const staying_case cases[] = {
+        {{"-p14", "-r8", "-k3", "-k5", "-i20", "-j2"}, {{3, 1}, {5, 2}}},
+        {{"-p16", "-r9", "-k1", "-i20", "-j2"}, {{1, 1}}},
+        {{"-p13", "-r7", "-f", "-i20", "-j2"}, {{0, 7}}},
+        {{"-p13", "-r7", "-k1", "-f", "-i20", "-j2"}, {{1, 1}, {0, 7}}},
+        {{"-p15", "-r9", "-k4", "-f", "-i20", "-j2"}, {{4, 1}, {0, 8}}},
+    };
+    for (const staying_case& c : cases) {
+        std::string shown;
+        for (const std::string& argument : c.arguments) {
+            shown += " " + argument;
+        }
+        SCOPED_TRACE(shown);
+        scratch_directory work;
+        program_result result = run_program(movesearch_path(), c.arguments, work.path());
+        ASSERT_EQ(result.status, 0) << result.err;
+        text_movement movement = read_text_movement(result.out);
+        ASSERT_EQ(static_cast<int>(movement.seats.size()), movement.rounds) << result.out;
+        for (auto [pair, table] : c.pair_at_table) {
+            SCOPED_TRACE(pair);
+            EXPECT_EQ(tables_of_pair(movement, pair), std::vector<int>(movement.rounds, table))
+                << result.out;
+            if (pair == 0) {
+                EXPECT_NE(result.out.find("\n# The empty table is table " + std::to_string(table) +
+                                          " in every round: the room sets up tables 1 to " +
+                                          std::to_string(table - 1) + ".\n"),
+                          std::string::npos)
+                    << result.out;
+            }
+        }
     }
 }
 
