@@ -207,6 +207,10 @@ std::vector<std::string> room_comments(const room_request& request, const room_o
     if (plan.pairs % 2 != 0) {
         add_wrapped(comments, "A pair facing pair 0 sits the round out.");
     }
+    for (std::size_t i = 0; i < request.counts.kept.size(); ++i) {
+        add_wrapped(comments, printed("Pair %d stays at table %d in every round.",
+                                      request.counts.kept[i], static_cast<int>(i) + 1));
+    }
     if (request.fixed_sit_out) {
         add_wrapped(comments, printed("The empty table is table %d in every round: the room sets "
                                       "up tables 1 to %d.",

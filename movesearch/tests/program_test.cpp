@@ -498,7 +498,12 @@ TEST(movesearch_program, keeps_the_kept_pairs_and_the_empty_table_at_their_table
             SCOPED_TRACE(pair);
             EXPECT_EQ(tables_of_pair(movement, pair), std::vector<int>(movement.rounds, table))
                 << result.out;
-            if (pair == 0) {
+            if (pair != 0) {
+                EXPECT_NE(result.out.find("\n# Pair " + std::to_string(pair) + " stays at table " +
+                                          std::to_string(table) + " in every round.\n"),
+                          std::string::npos)
+                    << result.out;
+            } else {
                 EXPECT_NE(result.out.find("\n# The empty table is table " + std::to_string(table) +
                                           " in every round: the room sets up tables 1 to " +
                                           std::to_string(table - 1) + ".\n"),
