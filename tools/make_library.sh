@@ -50,6 +50,18 @@ round_robin_rounds() { # pairs
     if [ $(($1 % 2)) -eq 1 ]; then echo "$1"; else echo $(($1 - 1)); fi
 }
 
+# The club formats, fewer rounds than the field's round robin, as words
+# "pairs:rounds", the fields from the first number of pairs to the second.
+club_formats() { # first last
+    local step=1 pairs rounds
+    [ "$1" -le "$2" ] || step=-1
+    for pairs in $(seq "$1" "$step" "$2"); do
+        for rounds in "${rounds_played[@]}"; do
+            [ "$rounds" -lt "$(round_robin_rounds "$pairs")" ] && echo "$pairs:$rounds"
+        done
+    done
+}
+
 # The comment lines of a text movement as one line, their "# " taken off, so
 # that a sentence the search wrapped reads whole.
 comments_of() { # file
@@ -224,6 +236,16 @@ stationary_row() { # free-file stationary-file
         "\`examples/${2##*/}\` |"
 }
 
+# A row of the findings table for a text movement with check findings: its
+# findings and how many its counts force, as its comments give them.
+findings_row() { # file
+    local findings forced
+    findings=$(report_of "$1" | cut -d' ' -f4)
+    [ "$findings" -gt 0 ] || return 0
+    forced=$(comments_of "$1" | sed -n 's/.*At least \([0-9]*\) of them are forced.*/\1/p')
+    echo "| $findings | ${forced:-0} | \`examples/${1##*/}\` |"
+}
+
 write_index() { # seconds seed date run
     local seconds=$1 seed=$2 date=$3 run=$4 pairs rounds file
     local head='| Pairs | Tables | Rounds | Board sets | Check findings | Averaged badness | Lower bound | Ring movement (findings, badness) | File |'
@@ -254,18 +276,28 @@ write_index() { # seconds seed date run
         echo "<!-- library table: checked by tests/e2e/library_test.cpp -->"
         echo "$head"
         echo "$rule"
-        for pairs in $(seq 9 30); do
-            for rounds in "${rounds_played[@]}"; do
-                [ "$rounds" -lt "$(round_robin_rounds "$pairs")" ] || continue
-                file=$examples/club-$(two "$pairs")-pairs-$(two "$rounds")-rounds.asc
-                [ -f "$file" ] || die "$file is missing"
-                index_row "$file"
-                local other
-                for other in "${file%.asc}"-*-sets.asc "${file%.asc}-moving-empty-table.asc" \
-                    "${file%.asc}-stationary.asc"; do
-                    [ -f "$other" ] && index_row "$other"
-                done
+        local format other
+        for format in $(club_formats 9 30); do
+            pairs=${format%:*} rounds=${format#*:}
+            file=$examples/club-$(two "$pairs")-pairs-$(two "$rounds")-rounds.asc
+            [ -f "$file" ] || die "$file is missing"
+            index_row "$file"
+            for other in "${file%.asc}"-*-sets.asc "${file%.asc}-moving-empty-table.asc" \
+                "${file%.asc}-stationary.asc"; do
+                [ -f "$other" ] && index_row "$other"
             done
+        done
+        echo
+        echo "## Files with check findings"
+        echo
+        echo "Every text movement above that keeps check findings, and how many of them its counts force"
+        echo "(its comments give the reasons: more rounds than board sets, more tables than board sets, or"
+        echo "more rounds than other pairs to meet)."
+        echo
+        echo "| Check findings | Forced by the counts | File |"
+        echo "|---|---|---|"
+        for file in "$examples"/club-*.asc "$examples"/round-robin-*.asc; do
+            [ -f "$file" ] && findings_row "$file"
         done
         echo
         echo "## A pair that stays at table 1"
@@ -277,12 +309,10 @@ write_index() { # seconds seed date run
         echo "<!-- stationary table: checked by tests/e2e/library_test.cpp -->"
         echo "| Pairs | Rounds | Check findings (free, stationary) | Averaged badness (free, stationary) | Cost | File |"
         echo "|---|---|---|---|---|---|"
-        for pairs in $(seq 9 30); do
-            for rounds in "${rounds_played[@]}"; do
-                [ "$rounds" -lt "$(round_robin_rounds "$pairs")" ] || continue
-                file=$examples/club-$(two "$pairs")-pairs-$(two "$rounds")-rounds.asc
-                [ -f "${file%.asc}-stationary.asc" ] && stationary_row "$file" "${file%.asc}-stationary.asc"
-            done
+        for format in $(club_formats 9 30); do
+            pairs=${format%:*} rounds=${format#*:}
+            file=$examples/club-$(two "$pairs")-pairs-$(two "$rounds")-rounds.asc
+            [ -f "${file%.asc}-stationary.asc" ] && stationary_row "$file" "${file%.asc}-stationary.asc"
         done
         echo
         echo "## Round robins"
@@ -352,11 +382,8 @@ started_load=$(cut -d' ' -f1-3 /proc/loadavg)
     for pairs in "${round_robin_pairs[@]}"; do
         echo "--one-round-robin $pairs $((2 * seconds)) $seed $work"
     done
-    for pairs in $(seq 30 -1 9); do
-        for rounds in "${rounds_played[@]}"; do
-            [ "$rounds" -lt "$(round_robin_rounds "$pairs")" ] || continue
-            echo "--one-format $pairs $rounds $seconds $seed $work"
-        done
+    for format in $(club_formats 30 9); do
+        echo "--one-format ${format%:*} ${format#*:} $seconds $seed $work"
     done
 } | xargs -P "$jobs" -L 1 "$0"
 

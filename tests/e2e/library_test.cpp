@@ -387,6 +387,128 @@ TEST(library, every_text_movement_gives_its_rows_figures_and_moves_its_boards_as
     EXPECT_GE(checked, 118);
 }
 
+// The movement file that movetext writes of a row's text movement.
+std::string movement_file_of(const library_row& row) {
+    scratch_directory work;
+    write_file(work.file("movement.asc"), read_file(std::string(SOURCE_DIR) + "/" + row.file));
+    program_result result = run_program(movetext_path(), {"movement.asc"}, work.path());
+    EXPECT_EQ(result.status, 0) << result.err;
+    return read_file(
+        work.file("brip" + two_digits(row.tables) + two_digits(row.rounds) + ".fr"));
+}
+
+// The table a seated pair sits at in every round of a movement file, or 0
+// when it moves or misses a round.
+int table_kept_by(const std::string& movement, int tables, int rounds, int pair) {
+    int kept_at = 0;
+    for (int r = 1; r <= rounds; ++r) {
+        int at = 0;
+        for (int t = 1; t <= tables; ++t) {
+            std::size_t record = static_cast<std::size_t>(10 * ((t - 1) * rounds + (r - 1)));
+            if (record + 10 <= movement.size() &&
+                (static_cast<unsigned char>(movement[record + 2]) == pair ||
+                 static_cast<unsigned char>(movement[record + 4]) == pair)) {
+                at = t;
+            }
+        }
+        if (at == 0 || (kept_at != 0 && at != kept_at)) {
+            return 0;
+        }
+        kept_at = at;
+    }
+    return kept_at;
+}
+
+std::string format_file(int pairs, int rounds) {
+    return "examples/club-" + two_digits(pairs) + "-pairs-" + two_digits(rounds) + "-rounds";
+}
+
+TEST(library, every_club_format_has_a_movement_whose_pair_1_stays_at_table_1) {
+    std::vector<library_row> rows = index_rows();
+    for (int pairs = 9; pairs <= 30; ++pairs) {
+        for (int rounds : {7, 8, 9, 10, 12, 13}) {
+            if (rounds >= round_robin_rounds(pairs)) {
+                continue;
+            }
+            std::string file = format_file(pairs, rounds) + "-stationary.asc";
+            SCOPED_TRACE(file);
+            const library_row* row = row_of(rows, file);
+            ASSERT_NE(row, nullptr) << "no row in the index";
+            EXPECT_EQ(table_kept_by(movement_file_of(*row), row->tables, row->rounds, 1), 1);
+            EXPECT_NE(comments_of(read_file(std::string(SOURCE_DIR) + "/" + file))
+                          .find("Pair 1 stays at table 1 in every round."),
+                      std::string::npos);
+        }
+    }
+}
+
+// In the default files of an odd field (with one board set more too) the
+// sit-out pair, one above the real pairs, sits at the last table in every
+// round; a file whose empty table moves is kept only where it is fairer by
+// more than 0.10.
+TEST(library, an_odd_fields_empty_table_is_the_last_unless_moving_it_is_fairer) {
+    const std::regex odd_default(R"(^examples/club-\d\d-pairs-\d\d-rounds(-\d\d-sets)?\.asc$)");
+    const std::regex moving(R"(^(examples/club-\d\d-pairs-\d\d-rounds)-moving-empty-table\.asc$)");
+    std::vector<library_row> rows = index_rows();
+    int fixed = 0;
+    for (const library_row& row : rows) {
+        if (row.pairs % 2 == 0) {
+            continue;
+        }
+        SCOPED_TRACE(row.line);
+        std::smatch m;
+        if (std::regex_match(row.file, odd_default) ||
+            row.file.ends_with("-stationary.asc")) {
+            ++fixed;
+            EXPECT_EQ(
+                table_kept_by(movement_file_of(row), row.tables, row.rounds, row.pairs + 1),
+                row.tables);
+        } else if (std::regex_match(row.file, m, moving)) {
+            const library_row* base = row_of(rows, std::string(m[1]) + ".asc");
+            ASSERT_NE(base, nullptr);
+            EXPECT_TRUE(row.findings < base->findings ||
+                        (row.findings == base->findings &&
+                         std::stod(row.badness) + 0.10 < std::stod(base->badness)))
+                << "not fairer by more than 0.10 than " << base->line;
+        }
+    }
+    EXPECT_GE(fixed, 2 * 59);
+}
+
+// The stationary table: a row for every stationary file, with the free
+// file's and its own figures as the index's rows give them, and the cost the
+// difference of their badness.
+TEST(library, the_stationary_table_gives_the_cost_against_the_free_movement) {
+    std::istringstream index(read_file(index_path));
+    const std::regex row(
+        R"(^\| (\d+) \| (\d+) \| (\d+), (\d+) \| (\d+\.\d\d), (\d+\.\d\d) \| (-?\d+\.\d\d) \| `(examples/[^`]+-stationary\.asc)` \|$)");
+    std::vector<library_row> rows = index_rows();
+    int checked = 0;
+    for (std::string line; std::getline(index, line);) {
+        std::smatch m;
+        if (!std::regex_match(line, m, row)) {
+            continue;
+        }
+        SCOPED_TRACE(line);
+        ++checked;
+        const library_row* stationary = row_of(rows, m[8]);
+        std::string free_file = std::string(m[8]);
+        free_file = free_file.substr(0, free_file.size() - std::string("-stationary.asc").size());
+        const library_row* free = row_of(rows, free_file + ".asc");
+        ASSERT_NE(stationary, nullptr);
+        ASSERT_NE(free, nullptr);
+        EXPECT_EQ(std::stoi(m[1]), free->pairs);
+        EXPECT_EQ(std::stoi(m[2]), free->rounds);
+        EXPECT_EQ(std::stoi(m[3]), free->findings);
+        EXPECT_EQ(std::stoi(m[4]), stationary->findings);
+        EXPECT_EQ(m[5], free->badness);
+        EXPECT_EQ(m[6], stationary->badness);
+        EXPECT_NEAR(std::stod(m[7]), std::stod(stationary->badness) - std::stod(free->badness),
+                    0.005);
+    }
+    EXPECT_EQ(checked, 118);
+}
+
 std::vector<library_row> text_movement_rows() {
     std::vector<library_row> rows;
     for (const library_row& row : index_rows()) {
