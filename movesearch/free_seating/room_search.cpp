@@ -123,6 +123,10 @@ void start_ring(ring_run& ring, const room_request& request, const search_clock&
     if (request.iterations == 0 && alone_until < ring.clock.deadline) {
         ring.clock.deadline = alone_until;
     }
+    // Alone, the ring search tells what it finds itself, as nobody else
+    // watches it meanwhile.
+    ring.clock.quiet = clock.quiet;
+    ring.clock.live = clock.live;
     search();
 }
 
