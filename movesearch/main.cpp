@@ -1,6 +1,7 @@
 // movesearch: looks for the fairest movement for the pairs, rounds and board
 // sets given and prints it in the open text format that movetext reads; with
-// "-d" the fairest description of a ring movement, ready for movegen.
+// "-d" the fairest description of a ring movement, ready for movegen, found
+// in the time or ("-i") the steps that the ring search has in the other.
 #include <cstdio>
 
 #include "command_line.h"
@@ -16,10 +17,11 @@
 
 namespace {
 
-void search_description(const settings& options) {
+void search_description(const settings& options, const search_switches& switches) {
+    check_search_switches(switches);
     search_request request = request_from(options);
     catch_interrupt();
-    search_clock clock = start_clock(options.time_limit);
+    search_clock clock = ring_clock(options, switches);
     search_outcome outcome = run_search(request, clock);
     tell_outcome(request, outcome, clock);
     write_description(stdout, outcome.best.description, outcome_comments(request, outcome));
@@ -28,8 +30,7 @@ void search_description(const settings& options) {
 void search_movement(const settings& options, const search_switches& switches) {
     room_request request = room_request_from(options, switches);
     catch_interrupt();
-    // Bounded by moves, the search has no time limit.
-    search_clock clock = start_clock(request.iterations > 0 ? 1e9 : request.seconds);
+    search_clock clock = room_clock(request);
     room_outcome outcome = run_room_search(request, clock);
     tell_room_outcome(request, outcome, clock);
     write_room_movement(stdout, request, outcome);
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
     check_counts(options, program_kind::movesearch);
     search_switches switches = scan_search_switches(argc, argv);
     if (switches.description) {
-        search_description(options);
+        search_description(options, switches);
     } else {
         search_movement(options, switches);
     }

@@ -61,7 +61,8 @@ bool was_interrupted() {
 
 bool keep_going(search_clock& clock) {
     auto now = std::chrono::steady_clock::now();
-    if (interrupted != 0 || now >= clock.deadline || clock.calls_left == 0) {
+    if (interrupted != 0 || now >= clock.deadline || clock.calls_left == 0 ||
+        (clock.halt != nullptr && clock.halt->load(std::memory_order_relaxed))) {
         return false;
     }
     if (clock.calls_left > 0) {
@@ -87,6 +88,9 @@ void set_standing(search_clock& clock, const std::string& standing) {
 }
 
 void tell(search_clock& clock, const char* format, ...) {
+    if (clock.quiet) {
+        return;
+    }
     wipe_live_line(clock);
     std::va_list arguments;
     va_start(arguments, format);

@@ -9,6 +9,7 @@
 // come, rewritten a few times a second and wiped before any other line.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <string>
 
@@ -23,6 +24,9 @@ struct search_clock {
     // How many more times keep_going may say yes, for a search bounded by
     // its steps rather than by time; below 0 for no bound.
     long calls_left = -1;
+    bool quiet = false;  // tell writes nothing
+    // Another thread's signal to stop, when there is one.
+    const std::atomic<bool>* halt = nullptr;
 };
 
 // A clock that runs from now for the given seconds; live when the error
@@ -36,8 +40,8 @@ void catch_interrupt();
 // True when an interrupt has come.
 bool was_interrupted();
 
-// False once the deadline has passed, an interrupt has come or calls_left
-// has run down to 0. Rewrites the live line when its time has come.
+// False once the deadline has passed, an interrupt has come, calls_left has
+// run down to 0 or halt is set. Rewrites the live line when its time has come.
 bool keep_going(search_clock& clock);
 
 double elapsed_seconds(const search_clock& clock);
@@ -48,7 +52,8 @@ void set_activity(search_clock& clock, const std::string& activity);
 void set_standing(search_clock& clock, const std::string& standing);
 
 // Writes the program name, ": ", the printf-style message and a line end to
-// the error stream, wiping the live line first.
+// the error stream, wiping the live line first; nothing when the clock is
+// quiet.
 void tell(search_clock& clock, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // Wipes the live line for good, before the program ends.

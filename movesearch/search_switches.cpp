@@ -22,6 +22,10 @@ search_switches scan_search_switches(int argc, const char* const* argv) {
                 s.threads_given = true;
                 s.threads_written = argument + 2;
             }
+        } else if (std::strcmp(argument, "-o") == 0) {
+            s.one_set_more = true;
+        } else if (std::strcmp(argument, "-f") == 0) {
+            s.fixed_sit_out = true;
         }
     }
     return s;

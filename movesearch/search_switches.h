@@ -1,6 +1,8 @@
 // The switches that only movesearch knows beyond those of the common command
 // line: whether to write a movegen description as before, how far to search
-// by moves rather than by time, and on how many threads.
+// by moves rather than by time, on how many threads, whether to search one
+// board set more as well, and whether to keep the empty table of an odd
+// field in its place.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +16,8 @@ struct search_switches {
     // field; null where none is given.
     const char* iterations_written = nullptr;
     const char* threads_written = nullptr;
+    bool one_set_more = false;  // "-o": a second, full search with one board set more
+    bool fixed_sit_out = false;  // "-f": the empty table the last in every round
 };
 
 // One pass over arguments 1 to argc - 1, later ones overriding earlier ones;

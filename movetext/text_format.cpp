@@ -558,9 +558,12 @@ int digit_count(int n) {
 
 }  // namespace
 
-void write_text_format(std::FILE* out, const table_movement& by_table) {
+void write_text_format_header(std::FILE* out, const table_movement& by_table) {
     std::fprintf(out, "%2d %2d %2d %2d 0\n", by_table.pairs, by_table.tables, by_table.rounds,
                  by_table.board_sets);
+}
+
+void write_text_format_rounds(std::FILE* out, const table_movement& by_table) {
     int pair_width = digit_count(by_table.pairs) > 2 ? digit_count(by_table.pairs) : 2;
     bool letters = by_table.board_sets <= 26;
     int group_width = digit_count(by_table.board_sets);
@@ -577,4 +580,9 @@ void write_text_format(std::FILE* out, const table_movement& by_table) {
         }
         std::fputc('\n', out);
     }
+}
+
+void write_text_format(std::FILE* out, const table_movement& by_table) {
+    write_text_format_header(out, by_table);
+    write_text_format_rounds(out, by_table);
 }

@@ -48,3 +48,8 @@ table_movement parse_text_format(const std::string& text, const char* name);
 // letters up to 26 board sets and as numbers beyond. Write errors are left to
 // the close of out.
 void write_text_format(std::FILE* out, const table_movement& by_table);
+
+// The two parts of write_text_format, for a writer that puts comment lines
+// between them: the header line, and the lines of the rounds.
+void write_text_format_header(std::FILE* out, const table_movement& by_table);
+void write_text_format_rounds(std::FILE* out, const table_movement& by_table);

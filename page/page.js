@@ -137,16 +137,18 @@ const movementFileName = (pairs, rounds) => `brip${two(tableCount(pairs))}${two(
 
 const library = JSON.parse($('library').textContent);
 
-// Every row of the index's tables: the counts, the figures and the file.
+// Every row of the index's chooser tables: the counts, the figures and the
+// file. A row reads | pairs | rounds | tables | board sets | boards at 2 |
+// boards at 3 | pair that stays | findings | badness | bound | ring | file |.
 function libraryEntries() {
   const entries = [];
   for (const line of library.index.split('\n')) {
     const cells = line.split('|').map(c => c.trim());
-    if (cells.length < 10 || !/^\d+$/.test(cells[1])) continue;
+    if (cells.length < 14 || !/^\d+$/.test(cells[1]) || !/^`examples\//.test(cells[12])) continue;
     entries.push({
-      pairs: +cells[1], tables: +cells[2], rounds: +cells[3], sets: +cells[4],
-      findings: cells[5], badness: cells[6], bound: cells[7],
-      file: cells[9].replace(/`/g, '').replace(/^examples\//, ''),
+      pairs: +cells[1], rounds: +cells[2], tables: +cells[3], sets: +cells[4],
+      findings: cells[8], badness: cells[9], bound: cells[10],
+      file: cells[12].replace(/`/g, '').replace(/^examples\//, ''),
     });
   }
   return entries;

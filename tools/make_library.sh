@@ -5,11 +5,15 @@
 # 9, 10, 12 and 13 that is fewer than that field's round robin (pairs - 1
 # rounds, pairs rounds for an odd number), 118 formats, it runs
 #   movesearch -pP -rR -tSECONDS -nSEED -j2
-# with the search's own default board sets and saves the text as
-# examples/club-PP-pairs-RR-rounds.asc. Where the text says that one board set
-# more would be fairer, it also searches that many sets, and keeps the result
-# as examples/club-PP-pairs-RR-rounds-BB-sets.asc when movetext's report finds
-# it fairer: fewer check findings, then a lower averaged badness.
+# with the search's own default board sets B and saves the text as
+# examples/club-PP-pairs-RR-rounds.asc. Then it searches B + 1 board sets,
+# a full search as long as the first, and keeps the result as
+# examples/club-PP-pairs-RR-rounds-BB-sets.asc when movetext's report finds
+# it fairer: fewer check findings, then a lower averaged badness. With an odd
+# number of pairs both keep the empty table at the last table (-f); a third
+# search lets it move and is kept as ...-moving-empty-table.asc where it is
+# fairer by more than 0.10. Last, pair 1 stays at table 1 (-k1), kept as
+# ...-stationary.asc.
 # For 9, 15, 21, 25, 27 and 28 pairs, whose ring descriptions are not proven
 # optimal, it searches the complete round robin for twice the seconds, and
 # keeps it as examples/round-robin-PP-pairs.asc when it is fairer than the
@@ -44,6 +48,18 @@ tables_of() { echo $((($1 + 1) / 2)); }
 
 round_robin_rounds() { # pairs
     if [ $(($1 % 2)) -eq 1 ]; then echo "$1"; else echo $(($1 - 1)); fi
+}
+
+# The club formats, fewer rounds than the field's round robin, as words
+# "pairs:rounds", the fields from the first number of pairs to the second.
+club_formats() { # first last
+    local step=1 pairs rounds
+    [ "$1" -le "$2" ] || step=-1
+    for pairs in $(seq "$1" "$step" "$2"); do
+        for rounds in "${rounds_played[@]}"; do
+            [ "$rounds" -lt "$(round_robin_rounds "$pairs")" ] && echo "$pairs:$rounds"
+        done
+    done
 }
 
 # The comment lines of a text movement as one line, their "# " taken off, so
@@ -82,40 +98,71 @@ fairer() { # findings badness findings badness
         'BEGIN { exit !(f1 + 0 < f2 + 0 || (f1 + 0 == f2 + 0 && b1 + 0 < b2 + 0)) }'
 }
 
-# One format: the search with the default board sets, and with one set more
-# where the text says that would be fairer.
+# True when the figures "findings badness" of the first are fairer than the
+# second's by more than 0.10 of badness, or have fewer findings.
+fairer_by_a_tenth() { # findings badness findings badness
+    awk -v f1="$1" -v b1="$2" -v f2="$3" -v b2="$4" \
+        'BEGIN { exit !(f1 + 0 < f2 + 0 || (f1 + 0 == f2 + 0 && b1 + 0.10 < b2 + 0)) }'
+}
+
+# One search of a format into the work folder: search NAME SWITCHES...
+search() { # name switches...
+    local name=$1
+    shift
+    "$movesearch" "$@" -t"$seconds" -n"$seed" -j2 > "$work/$name.asc" 2> "$work/$name.log" ||
+        die "movesearch $* failed"
+}
+
+# One format: the search with the default board sets, and a full search with
+# one set more, kept where it is fairer; with an odd number of pairs both
+# keep the empty table last (-f), and the search whose empty table moves is
+# kept where it is fairer by more than 0.10; last the search in which pair 1
+# stays at table 1 (-k1).
 one_format() { # pairs rounds seconds seed work
     local pairs=$1 rounds=$2 seconds=$3 seed=$4 work=$5
-    local name
+    local name fixed=()
     name=club-$(two "$pairs")-pairs-$(two "$rounds")-rounds
-    "$movesearch" -p"$pairs" -r"$rounds" -t"$seconds" -n"$seed" -j2 \
-        > "$work/$name.asc" 2> "$work/$name.log" || die "movesearch -p$pairs -r$rounds failed"
+    [ $((pairs % 2)) -eq 1 ] && fixed=(-f)
+    search "$name" -p"$pairs" -r"$rounds" "${fixed[@]}"
     local sets more
     sets=$(comments_of "$work/$name.asc" | sed -n 's/.* with \([0-9]*\) board sets\{0,1\}: check findings.*/\1/p')
     [ -n "$sets" ] || die "$name.asc names no board sets"
     more=$((sets + 1))
     local wider
     wider=$name-$(two "$more")-sets
-    rm -f "$examples/$name"-*-sets.asc
-    if comments_of "$work/$name.asc" | grep -q 'One board set more would be fairer'; then
-        "$movesearch" -p"$pairs" -r"$rounds" -b"$more" -t"$seconds" -n"$seed" -j2 \
-            > "$work/$wider.asc" 2> "$work/$wider.log" ||
-            die "movesearch -p$pairs -r$rounds -b$more failed"
-        local base other
-        base=$(report_of "$work/$name.asc" | cut -d' ' -f4-)
+    rm -f "$examples/$name"-*-sets.asc "$examples/$name-moving-empty-table.asc" \
+        "$examples/$name-stationary.asc"
+    local base line
+    base=$(report_of "$work/$name.asc" | cut -d' ' -f4-)
+    line="$name: $base"
+    if [ "$more" -le 255 ]; then
+        search "$wider" -p"$pairs" -r"$rounds" -b"$more" "${fixed[@]}"
+        local other
         other=$(report_of "$work/$wider.asc" | cut -d' ' -f4-)
         # shellcheck disable=SC2086
         if fairer $other $base; then
             mv "$work/$wider.asc" "$examples/$wider.asc"
-            echo "$name: $base; with -b$more $other, kept"
+            line="$line; with -b$more $other, kept"
         else
-            echo "$name: $base; with -b$more $other, not fairer"
+            line="$line; with -b$more $other, not fairer"
         fi
-    else
-        local figures
-        figures=$(report_of "$work/$name.asc" | cut -d' ' -f4-)
-        echo "$name: $figures"
     fi
+    if [ ${#fixed[@]} -gt 0 ]; then
+        local moving=$name-moving-empty-table found
+        search "$moving" -p"$pairs" -r"$rounds"
+        found=$(report_of "$work/$moving.asc" | cut -d' ' -f4-)
+        # shellcheck disable=SC2086
+        if fairer_by_a_tenth $found $base; then
+            mv "$work/$moving.asc" "$examples/$moving.asc"
+            line="$line; empty table moving $found, kept"
+        else
+            line="$line; empty table moving $found, not fairer by 0.10"
+        fi
+    fi
+    local stationary=$name-stationary
+    search "$stationary" -p"$pairs" -r"$rounds" -k1 "${fixed[@]}"
+    mv "$work/$stationary.asc" "$examples/$stationary.asc"
+    echo "$line; pair 1 staying $(report_of "$examples/$stationary.asc" | cut -d' ' -f4-)"
     mv "$work/$name.asc" "$examples/$name.asc"
 }
 
@@ -133,8 +180,10 @@ one_round_robin() { # pairs seconds seed work
     local pairs=$1 seconds=$2 seed=$3 work=$4
     local name
     name=round-robin-$(two "$pairs")-pairs
-    "$movesearch" -p"$pairs" -t"$seconds" -n"$seed" -j2 > "$work/$name.asc" 2> "$work/$name.log" ||
-        die "movesearch -p$pairs failed"
+    local fixed=()
+    [ $((pairs % 2)) -eq 1 ] && fixed=(-f)
+    "$movesearch" -p"$pairs" "${fixed[@]}" -t"$seconds" -n"$seed" -j2 > "$work/$name.asc" \
+        2> "$work/$name.log" || die "movesearch -p$pairs failed"
     local ring found
     ring=$(readme_round_robin "$pairs")
     [ -n "$ring" ] || die "docs/reference.md gives no round robin of $pairs pairs"
@@ -245,8 +294,31 @@ description_row() { # pairs
     echo "| $pairs | $rounds | $(tables_of "$pairs") | $rounds | $(boards_to_deal "$rounds") | $(staying_pairs_of_description "$top/$file" "$pairs") | $findings | $badness | – | – | \`$file\` |"
 }
 
-write_index() { # seconds seed date
-    local seconds=$1 seed=$2 date=$3 pairs rounds file
+# A row of the stationary table: the format's free file and its stationary
+# file side by side, and the cost in badness.
+stationary_row() { # free-file stationary-file
+    local free stationary its_pairs its_rounds free_findings free_badness findings badness
+    free=$(report_of "$1")
+    stationary=$(report_of "$2")
+    read -r its_pairs its_rounds _ free_findings free_badness <<< "$free"
+    read -r _ _ _ findings badness <<< "$stationary"
+    echo "| $its_pairs | $its_rounds | $free_findings, $findings | $free_badness, $badness |" \
+        "$(awk -v a="$badness" -v b="$free_badness" 'BEGIN { printf "%.2f", a - b }') |" \
+        "\`examples/${2##*/}\` |"
+}
+
+# A row of the findings table for a text movement with check findings: its
+# findings and how many its counts force, as its comments give them.
+findings_row() { # file
+    local findings forced
+    findings=$(report_of "$1" | cut -d' ' -f4)
+    [ "$findings" -gt 0 ] || return 0
+    forced=$(comments_of "$1" | sed -n 's/.*At least \([0-9]*\) of them are forced.*/\1/p')
+    echo "| $findings | ${forced:-0} | \`examples/${1##*/}\` |"
+}
+
+write_index() { # seconds seed date run
+    local seconds=$1 seed=$2 date=$3 run=$4 pairs rounds file
     local head='| Pairs | Rounds | Tables | Board sets | Boards at 2 a round | Boards at 3 a round | Pair that stays | Check findings | Averaged badness | Lower bound | Ring search (findings, badness) | File |'
     local rule='|---|---|---|---|---|---|---|---|---|---|---|---|'
     {
@@ -280,25 +352,56 @@ write_index() { # seconds seed date
         echo "plays the next set every round, set 1 after the last."
         echo
         echo "Made on $date by \`tools/make_library.sh $seconds $seed\`: \`movesearch -pP -rR -t$seconds -n$seed -j2\`"
-        echo "for every format below (time limit $seconds s, seed $seed), and \`-bB\` for one board set more where that"
-        echo "search says it would be fairer; the round robins with \`movesearch -pP -t$((2 * seconds)) -n$seed -j2\`. A search"
-        echo "bounded by time may find another movement when run again."
+        echo "for every format below (time limit $seconds s, seed $seed), and as long again with \`-bB\`, one board set"
+        echo "more, kept where that is fairer; the round robins with \`movesearch -pP -t$((2 * seconds)) -n$seed -j2\`. A"
+        echo "search bounded by time may find another movement when run again. With an odd number of pairs"
+        echo "every search but one keeps the empty table at the last table (\`-f\`); the one whose empty table"
+        echo "moves is kept as \`...-moving-empty-table.asc\` where it is fairer by more than 0.10. Every format"
+        echo "also has \`...-stationary.asc\`, searched with \`-k1\`: pair 1 stays at table 1 in every round."
+        [ -z "$run" ] || { echo; echo "$run"; }
         echo
         echo "## Fewer rounds than a round robin"
         echo
         echo "<!-- library table: checked by tests/e2e/library_test.cpp -->"
         echo "$head"
         echo "$rule"
-        for pairs in $(seq 9 30); do
-            for rounds in "${rounds_played[@]}"; do
-                [ "$rounds" -lt "$(round_robin_rounds "$pairs")" ] || continue
-                file=$examples/club-$(two "$pairs")-pairs-$(two "$rounds")-rounds.asc
-                [ -f "$file" ] || die "$file is missing"
-                index_row "$file"
-                for file in "${file%.asc}"-*.asc; do
-                    [ -f "$file" ] && index_row "$file"
-                done
+        local format other
+        for format in $(club_formats 9 30); do
+            pairs=${format%:*} rounds=${format#*:}
+            file=$examples/club-$(two "$pairs")-pairs-$(two "$rounds")-rounds.asc
+            [ -f "$file" ] || die "$file is missing"
+            index_row "$file"
+            for other in "${file%.asc}"-*-sets.asc "${file%.asc}-moving-empty-table.asc" \
+                "${file%.asc}-stationary.asc"; do
+                [ -f "$other" ] && index_row "$other"
             done
+        done
+        echo
+        echo "## Files with check findings"
+        echo
+        echo "Every text movement above that keeps check findings, and how many of them its counts force"
+        echo "(its comments give the reasons: more rounds than board sets, more tables than board sets, or"
+        echo "more rounds than other pairs to meet)."
+        echo
+        echo "| Check findings | Forced by the counts | File |"
+        echo "|---|---|---|"
+        for file in "$examples"/club-*.asc "$examples"/round-robin-*.asc; do
+            [ -f "$file" ] && findings_row "$file"
+        done
+        echo
+        echo "## A pair that stays at table 1"
+        echo
+        echo "The movements in which pair 1 stays at table 1 in every round (it may switch direction), for a"
+        echo "playing director or a pair that cannot move, beside the format's free one: their check findings"
+        echo "and averaged badness, and the cost, the badness the stationary pair adds."
+        echo
+        echo "<!-- stationary table: checked by tests/e2e/library_test.cpp -->"
+        echo "| Pairs | Rounds | Check findings (free, stationary) | Averaged badness (free, stationary) | Cost | File |"
+        echo "|---|---|---|---|---|---|"
+        for format in $(club_formats 9 30); do
+            pairs=${format%:*} rounds=${format#*:}
+            file=$examples/club-$(two "$pairs")-pairs-$(two "$rounds")-rounds.asc
+            [ -f "${file%.asc}-stationary.asc" ] && stationary_row "$file" "${file%.asc}-stationary.asc"
         done
         echo
         echo "## Round robins"
@@ -343,7 +446,8 @@ if [ "${1:-}" = --index ]; then
     made=$(sed -n 's/^Made on \([0-9-]*\) by `tools\/make_library.sh \([0-9]*\) \([0-9]*\)`.*/\1 \2 \3/p' "$index")
     read -r date seconds seed <<< "$made"
     [ -n "${seed:-}" ] || die "the first lines of $index give no command and date"
-    write_index "$seconds" "$seed" "$date"
+    run=$(grep '^Run with LIBRARY_JOBS=' "$index" || true)
+    write_index "$seconds" "$seed" "$date" "$run"
     echo "make_library: wrote $index"
     exit
 fi
@@ -355,6 +459,9 @@ if ! [[ $seconds =~ ^[0-9]+$ ]] || ! [[ $seed =~ ^[0-9]+$ ]]; then
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+started=$(date +%s)
+started_at=$(date -u +%H:%M)
+started_load=$(cut -d' ' -f1-3 /proc/loadavg)
 
 # The round robins first, as they take longest; then every format, the
 # largest fields first.
@@ -362,13 +469,13 @@ trap 'rm -rf "$work"' EXIT
     for pairs in "${round_robin_pairs[@]}"; do
         echo "--one-round-robin $pairs $((2 * seconds)) $seed $work"
     done
-    for pairs in $(seq 30 -1 9); do
-        for rounds in "${rounds_played[@]}"; do
-            [ "$rounds" -lt "$(round_robin_rounds "$pairs")" ] || continue
-            echo "--one-format $pairs $rounds $seconds $seed $work"
-        done
+    for format in $(club_formats 30 9); do
+        echo "--one-format ${format%:*} ${format#*:} $seconds $seed $work"
     done
 } | xargs -P "$jobs" -L 1 "$0"
 
-write_index "$seconds" "$seed" "$(date +%Y-%m-%d)"
+ended_load=$(cut -d' ' -f1-3 /proc/loadavg)
+minutes=$(( ($(date +%s) - started) / 60 ))
+write_index "$seconds" "$seed" "$(date +%Y-%m-%d)" \
+    "Run with LIBRARY_JOBS=$jobs (searches at a time, each on two threads and the ring search's), from $started_at to $(date -u +%H:%M) UTC ($minutes minutes), the machine's load average (1, 5, 15 minutes) $started_load at the start and $ended_load at the end."
 echo "make_library: wrote $index"

@@ -19,7 +19,8 @@ std::string described(const set_up& first) {
     }
     text += "stand";
     for (std::int16_t board_set : first.stand) {
-        text += " " + std::to_string(board_set);
+        text += ' ';
+        text += std::to_string(board_set);
     }
     return text;
 }

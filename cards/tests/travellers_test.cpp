@@ -64,10 +64,13 @@ TEST(boards, give_every_board_its_dealer_and_vulnerability) {
 
 // A traveller as the test writes it: "board dealer: round/table NS-EW ...".
 std::string described(const traveller& slip) {
-    std::string text = std::to_string(slip.board) + " " + "NESW"[static_cast<int>(slip.dealer)] +
-                       ":";
+    std::string text = std::to_string(slip.board);
+    text += ' ';
+    text += "NESW"[static_cast<int>(slip.dealer)];
+    text += ':';
     for (const traveller_row& row : slip.rows) {
-        text += " " + std::to_string(row.round) + "/" + std::to_string(row.table) + " " +
+        text += ' ';
+        text += std::to_string(row.round) + "/" + std::to_string(row.table) + " " +
                 std::to_string(row.north_south) + "-" + std::to_string(row.east_west);
     }
     return text;

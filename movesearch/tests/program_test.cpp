@@ -485,25 +485,63 @@ TEST(movesearch_program, prints_a_movement_that_movetext_reads_to_the_figures_it
     }
 }
 
-TEST(movesearch_program, keeps_the_kept_pairs_at_their_tables_in_the_movement) {
-    scratch_directory work;
-    program_result result =
-        run_program(movesearch_path(), {"-p14", "-r8", "-k3", "-k5", "-i20", "-j2"}, work.path());
-    ASSERT_EQ(result.status, 0) << result.err;
-    text_movement movement = read_text_movement(result.out);
-    ASSERT_EQ(static_cast<int>(movement.seats.size()), 8) << result.out;
-    for (int kept : {3, 5}) {
-        SCOPED_TRACE(kept);
-        std::vector<int> tables;
-        for (const auto& round : movement.seats) {
-            for (std::size_t t = 0; t < round.size(); ++t) {
-                if (round[t][0] == kept || round[t][1] == kept) {
-                    tables.push_back(static_cast<int>(t));
-                }
+// The tables a pair sits at, round by round; 0 for the sit-out pair, which
+// the text shows as the pair facing 0.
+std::vector<int> tables_of_pair(const text_movement& movement, int pair) {
+    std::vector<int> tables;
+    for (const auto& round : movement.seats) {
+        for (std::size_t t = 0; t < round.size(); ++t) {
+            if (round[t][0] == pair || round[t][1] == pair) {
+                tables.push_back(static_cast<int>(t) + 1);
             }
         }
-        ASSERT_EQ(tables.size(), 8u);
-        EXPECT_EQ(std::count(tables.begin(), tables.end(), tables[0]), 8);
+    }
+    return tables;
+}
+
+// The kept pairs stay at tables 1, 2, ... in the order given, and with -f
+// the empty table of an odd field is the last in every round; a ring
+// movement that joins the search is seated so too.
+TEST(movesearch_program, keeps_the_kept_pairs_and_the_empty_table_at_their_tables) {
+    struct staying_case {
+        std::vector<std::string> arguments;
+        std::vector<std::pair<int, int>> pair_at_table;  // pair 0: the empty table
+    };
+    const staying_case cases[] = {
+        {{"-p14", "-r8", "-k3", "-k5", "-i20", "-j2"}, {{3, 1}, {5, 2}}},
+        {{"-p16", "-r9", "-k1", "-i20", "-j2"}, {{1, 1}}},
+        {{"-p13", "-r7", "-f", "-i20", "-j2"}, {{0, 7}}},
+        {{"-p13", "-r7", "-k1", "-f", "-i20", "-j2"}, {{1, 1}, {0, 7}}},
+        {{"-p15", "-r9", "-k4", "-f", "-i20", "-j2"}, {{4, 1}, {0, 8}}},
+    };
+    for (const staying_case& c : cases) {
+        std::string shown;
+        for (const std::string& argument : c.arguments) {
+            shown += " " + argument;
+        }
+        SCOPED_TRACE(shown);
+        scratch_directory work;
+        program_result result = run_program(movesearch_path(), c.arguments, work.path());
+        ASSERT_EQ(result.status, 0) << result.err;
+        text_movement movement = read_text_movement(result.out);
+        ASSERT_EQ(static_cast<int>(movement.seats.size()), movement.rounds) << result.out;
+        for (auto [pair, table] : c.pair_at_table) {
+            SCOPED_TRACE(pair);
+            EXPECT_EQ(tables_of_pair(movement, pair), std::vector<int>(movement.rounds, table))
+                << result.out;
+            if (pair != 0) {
+                EXPECT_NE(result.out.find("\n# Pair " + std::to_string(pair) + " stays at table " +
+                                          std::to_string(table) + " in every round.\n"),
+                          std::string::npos)
+                    << result.out;
+            } else {
+                EXPECT_NE(result.out.find("\n# The empty table is table " + std::to_string(table) +
+                                          " in every round: the room sets up tables 1 to " +
+                                          std::to_string(table - 1) + ".\n"),
+                          std::string::npos)
+                    << result.out;
+            }
+        }
     }
 }
 
@@ -515,6 +553,82 @@ TEST(movesearch_program, repeats_a_search_bounded_by_moves) {
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(first.out, second.out);
     EXPECT_EQ(last_line(first.err), "movesearch: not proven optimal; ended after its moves");
+}
+
+// A round robin the ring search proves optimal ends there, within its 60
+// seconds by far, and says that it did not look at one board set more.
+TEST(movesearch_program, ends_a_proven_round_robin_at_once_without_one_set_more) {
+    scratch_directory work;
+    run_options options;
+    options.time_limit = 30;
+    program_result result = run_program(movesearch_path(), {"-p14", "-j2"}, work.path(), options);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("\n# Proven optimal"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("\n# One board set more was not looked at: movesearch -o adds a "
+                              "full search with -b14.\n"),
+              std::string::npos)
+        << result.out;
+}
+
+// With -o the second search is a full one: bounded by moves, its figures
+// are those of the same search run alone with one board set more.
+TEST(movesearch_program, reports_the_full_search_of_one_set_more_with_o) {
+    scratch_directory work;
+    program_result both =
+        run_program(movesearch_path(), {"-p10", "-r6", "-i10", "-j2", "-o"}, work.path());
+    program_result alone =
+        run_program(movesearch_path(), {"-p10", "-r6", "-b7", "-i10", "-j2"}, work.path());
+    ASSERT_EQ(both.status, 0) << both.err;
+    ASSERT_EQ(alone.status, 0) << alone.err;
+    stated_figures wider = read_stated_figures(alone.out);
+    ASSERT_EQ(wider.board_sets, 7) << alone.out;
+    std::string comments = comments_of(both.out);
+    const std::regex more(
+        R"(One board set more is (?:fairer|not found fairer): a full search with -b7 found )"
+        R"(check findings (\d+), averaged badness (\d+\.\d\d))");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(comments, m, more)) << both.out;
+    EXPECT_EQ(std::stoi(m[1]), wider.findings);
+    EXPECT_EQ(m[2], wider.badness);
+    EXPECT_EQ(read_stated_figures(both.out).board_sets, 6);
+}
+
+// Bounded by moves, the ring search beside the annealing is movesearch -d
+// with the same steps: its figures are those of -d run alone, and the
+// movement found is no less fair.
+TEST(movesearch_program, is_no_less_fair_than_the_ring_search_alone_with_its_steps) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"-p10", "-r6", "-b6"}, {"-p13", "-r8", "-b8"}, {"-p16", "-r9", "-b12"}};
+    for (const std::vector<std::string>& counts : cases) {
+        SCOPED_TRACE(counts[0] + counts[1] + counts[2]);
+        std::vector<std::string> both = counts;
+        both.insert(both.end(), {"-i4", "-j2", "-n3"});
+        std::vector<std::string> alone = {"-d"};
+        alone.insert(alone.end(), both.begin(), both.end());
+        scratch_directory work;
+        program_result movement = run_program(movesearch_path(), both, work.path());
+        program_result ring = run_program(movesearch_path(), alone, work.path());
+        ASSERT_EQ(movement.status, 0) << movement.err;
+        ASSERT_EQ(ring.status, 0) << ring.err;
+        first_line ring_figures = read_first_line(ring.out);
+        ASSERT_GE(ring_figures.findings, 0) << ring.out;
+        EXPECT_EQ(last_line(ring.err), "movesearch: not proven optimal; ended after its steps");
+        std::string comments = comments_of(movement.out);
+        const std::regex told(
+            R"(The ring search of movesearch -d -i4, run beside this search for all its steps, )"
+            R"(found the fairest ring movement movegen makes of these counts at check findings )"
+            R"((\d+), averaged badness (\d+\.\d\d)\.)");
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(comments, m, told)) << movement.out;
+        EXPECT_EQ(std::stoi(m[1]), ring_figures.findings);
+        EXPECT_EQ(m[2], ring_figures.badness);
+        stated_figures stated = read_stated_figures(movement.out);
+        ASSERT_GE(stated.findings, 0) << movement.out;
+        EXPECT_TRUE(stated.findings < ring_figures.findings ||
+                    (stated.findings == ring_figures.findings &&
+                     std::stod(stated.badness) <= std::stod(ring_figures.badness)))
+            << movement.out;
+    }
 }
 
 TEST(movesearch_program, writes_the_best_movement_so_far_when_interrupted) {

@@ -2,19 +2,23 @@
 // its tables names a movement and gives its figures. A text movement (.asc)
 // is read by movetext in a scratch directory and must give the row's counts,
 // check findings and averaged badness, carry the row's lower bound and ring
-// figure in its comments, be no less fair than that ring movement, move its
-// board sets as movegen moves them, and keep at their tables the pairs the
-// row names; the boards to deal are the row's board sets at two and three
-// boards a round. A ring description (.txt) of a round robin must have the
-// figures of the ready movements' table in docs/reference.md, which
+// figure in its comments, move its board sets as movegen moves them, and
+// keep at their tables the pairs the row names; the boards to deal are the
+// row's board sets at two and three boards a round; and it must be no less
+// fair than a ring search of its own counts and board sets run here, bounded
+// by its steps so that it repeats. A ring description (.txt) of a round
+// robin must have the figures of the ready movements' table in
+// docs/reference.md, which
 // examples_test checks against movegen. Every club format has a row, and
 // every text movement of examples/ is in the index. The README's chooser
 // rows are the index's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <ostream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -46,6 +50,11 @@ struct library_row {
 
 // The rows of the index's tables, e.g.
 // | 16 | 9 | 8 | 9 | 18 | 27 | – | 4 | 3.53 | 1.30 | 18, 3.32 | `examples/club-16-pairs-09-rounds.asc` |
+// A row shows as its file in a test's name and messages.
+void PrintTo(const library_row& row, std::ostream* out) {
+    *out << row.file;
+}
+
 std::vector<library_row> rows_of(const std::string& text) {
     std::istringstream index(text);
     const std::regex row(
@@ -93,18 +102,6 @@ bool fairer(int findings, const std::string& badness, int other_findings,
             const std::string& other_badness) {
     return findings < other_findings ||
            (findings == other_findings && std::stod(badness) < std::stod(other_badness));
-}
-
-// The comment lines of a text movement as one text, "# " taken off each, so
-// that a sentence the search wrapped reads whole.
-std::string comments_of(const std::string& text) {
-    std::string comments;
-    for (const std::string& line : lines_of(text)) {
-        if (line.starts_with("# ")) {
-            comments += line.substr(2) + " ";
-        }
-    }
-    return comments;
 }
 
 // The time limit and seed the index's first lines say made the files.
@@ -388,8 +385,6 @@ TEST(library, every_text_movement_gives_its_rows_figures_and_moves_its_boards_as
         }
         ASSERT_TRUE(std::regex_search(comments, m, ring)) << comments;
         EXPECT_EQ(std::string(m[1]) + ", " + std::string(m[2]), row.ring);
-        EXPECT_FALSE(fairer(std::stoi(m[1]), m[2], row.findings, row.badness))
-            << "the ring movement is fairer";
         if (std::regex_search(comments, m, how_long)) {
             int seconds = row.file.find("round-robin") == std::string::npos ? command.seconds
                                                                             : 2 * command.seconds;
@@ -439,5 +434,183 @@ TEST(library, every_text_movement_gives_its_rows_figures_and_moves_its_boards_as
     }
     EXPECT_GE(checked, 118);
 }
+
+// The movement file that movetext writes of a row's text movement.
+std::string movement_file_of(const library_row& row) {
+    scratch_directory work;
+    write_file(work.file("movement.asc"), read_file(std::string(SOURCE_DIR) + "/" + row.file));
+    program_result result = run_program(movetext_path(), {"movement.asc"}, work.path());
+    EXPECT_EQ(result.status, 0) << result.err;
+    return read_file(
+        work.file("brip" + two_digits(row.tables) + two_digits(row.rounds) + ".fr"));
+}
+
+// The table a seated pair sits at in every round of a movement file, or 0
+// when it moves or misses a round.
+int table_kept_by(const std::string& movement, int tables, int rounds, int pair) {
+    int kept_at = 0;
+    for (int r = 1; r <= rounds; ++r) {
+        int at = 0;
+        for (int t = 1; t <= tables; ++t) {
+            std::size_t record = static_cast<std::size_t>(10 * ((t - 1) * rounds + (r - 1)));
+            if (record + 10 <= movement.size() &&
+                (static_cast<unsigned char>(movement[record + 2]) == pair ||
+                 static_cast<unsigned char>(movement[record + 4]) == pair)) {
+                at = t;
+            }
+        }
+        if (at == 0 || (kept_at != 0 && at != kept_at)) {
+            return 0;
+        }
+        kept_at = at;
+    }
+    return kept_at;
+}
+
+std::string format_file(int pairs, int rounds) {
+    return "examples/club-" + two_digits(pairs) + "-pairs-" + two_digits(rounds) + "-rounds";
+}
+
+TEST(library, every_club_format_has_a_movement_whose_pair_1_stays_at_table_1) {
+    std::vector<library_row> rows = index_rows();
+    for (int pairs = 9; pairs <= 30; ++pairs) {
+        for (int rounds : {7, 8, 9, 10, 12, 13}) {
+            if (rounds >= round_robin_rounds(pairs)) {
+                continue;
+            }
+            std::string file = format_file(pairs, rounds) + "-stationary.asc";
+            SCOPED_TRACE(file);
+            const library_row* row = row_of(rows, file);
+            ASSERT_NE(row, nullptr) << "no row in the index";
+            EXPECT_EQ(table_kept_by(movement_file_of(*row), row->tables, row->rounds, 1), 1);
+            EXPECT_NE(comments_of(read_file(std::string(SOURCE_DIR) + "/" + file))
+                          .find("Pair 1 stays at table 1 in every round."),
+                      std::string::npos);
+        }
+    }
+}
+
+// In the default files of an odd field (with one board set more too) the
+// sit-out pair, one above the real pairs, sits at the last table in every
+// round; a file whose empty table moves is kept only where it is fairer by
+// more than 0.10.
+TEST(library, an_odd_fields_empty_table_is_the_last_unless_moving_it_is_fairer) {
+    const std::regex odd_default(R"(^examples/club-\d\d-pairs-\d\d-rounds(-\d\d-sets)?\.asc$)");
+    const std::regex moving(R"(^(examples/club-\d\d-pairs-\d\d-rounds)-moving-empty-table\.asc$)");
+    std::vector<library_row> rows = index_rows();
+    int fixed = 0;
+    for (const library_row& row : rows) {
+        if (row.pairs % 2 == 0) {
+            continue;
+        }
+        SCOPED_TRACE(row.line);
+        std::smatch m;
+        if (std::regex_match(row.file, odd_default) ||
+            row.file.ends_with("-stationary.asc")) {
+            ++fixed;
+            EXPECT_EQ(
+                table_kept_by(movement_file_of(row), row.tables, row.rounds, row.pairs + 1),
+                row.tables);
+        } else if (std::regex_match(row.file, m, moving)) {
+            const library_row* base = row_of(rows, std::string(m[1]) + ".asc");
+            ASSERT_NE(base, nullptr);
+            EXPECT_TRUE(row.findings < base->findings ||
+                        (row.findings == base->findings &&
+                         std::stod(row.badness) + 0.10 < std::stod(base->badness)))
+                << "not fairer by more than 0.10 than " << base->line;
+        }
+    }
+    EXPECT_GE(fixed, 2 * 59);
+}
+
+// The stationary table: a row for every stationary file, with the free
+// file's and its own figures as the index's rows give them, and the cost the
+// difference of their badness.
+TEST(library, the_stationary_table_gives_the_cost_against_the_free_movement) {
+    std::istringstream index(read_file(index_path));
+    const std::regex row(
+        R"(^\| (\d+) \| (\d+) \| (\d+), (\d+) \| (\d+\.\d\d), (\d+\.\d\d) \| (-?\d+\.\d\d) \| `(examples/[^`]+-stationary\.asc)` \|$)");
+    std::vector<library_row> rows = index_rows();
+    int checked = 0;
+    for (std::string line; std::getline(index, line);) {
+        std::smatch m;
+        if (!std::regex_match(line, m, row)) {
+            continue;
+        }
+        SCOPED_TRACE(line);
+        ++checked;
+        const library_row* stationary = row_of(rows, m[8]);
+        std::string free_file = std::string(m[8]);
+        free_file = free_file.substr(0, free_file.size() - std::string("-stationary.asc").size());
+        const library_row* free = row_of(rows, free_file + ".asc");
+        ASSERT_NE(stationary, nullptr);
+        ASSERT_NE(free, nullptr);
+        EXPECT_EQ(std::stoi(m[1]), free->pairs);
+        EXPECT_EQ(std::stoi(m[2]), free->rounds);
+        EXPECT_EQ(std::stoi(m[3]), free->findings);
+        EXPECT_EQ(std::stoi(m[4]), stationary->findings);
+        EXPECT_EQ(m[5], free->badness);
+        EXPECT_EQ(m[6], stationary->badness);
+        EXPECT_NEAR(std::stod(m[7]), std::stod(stationary->badness) - std::stod(free->badness),
+                    0.005);
+    }
+    EXPECT_EQ(checked, 118);
+}
+
+std::vector<library_row> text_movement_rows() {
+    std::vector<library_row> rows;
+    for (const library_row& row : index_rows()) {
+        if (is_text_movement(row)) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+// "club_16_pairs_09_rounds" of examples/club-16-pairs-09-rounds.asc.
+std::string test_name_of(const ::testing::TestParamInfo<library_row>& info) {
+    std::string name = info.param.file.substr(std::string("examples/").size());
+    name = name.substr(0, name.rfind('.'));
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            c = '_';
+        }
+    }
+    return name;
+}
+
+class library_entry : public ::testing::TestWithParam<library_row> {};
+
+// movesearch -d with the entry's counts and board sets and the pairs its
+// comments keep, bounded by RING_ITERATIONS thousand moves' worth of steps:
+// the ring search the entry's own search ran beside it for as long or
+// longer, so the entry is at least as fair.
+TEST_P(library_entry, is_no_less_fair_than_a_bounded_ring_search_of_its_counts) {
+    const library_row& row = GetParam();
+    std::vector<std::string> arguments = {
+        "-d", "-p" + std::to_string(row.pairs), "-r" + std::to_string(row.rounds),
+        "-b" + std::to_string(row.board_sets), "-i" + std::to_string(RING_ITERATIONS)};
+    std::string comments = comments_of(read_file(std::string(SOURCE_DIR) + "/" + row.file));
+    const std::regex kept(R"(Pair (\d+) stays at table 1 in every round)");
+    for (auto k = std::sregex_iterator(comments.begin(), comments.end(), kept);
+         k != std::sregex_iterator(); ++k) {
+        arguments.push_back("-k" + std::string((*k)[1]));
+    }
+    scratch_directory work;
+    program_result result = run_program(movesearch_path(), arguments, work.path());
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::regex first_line(R"(^# .*; check findings (\d+), averaged badness (\d+\.\d\d): )");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(result.out, m, first_line)) << result.out;
+    std::string command = "movesearch";
+    for (const std::string& argument : arguments) {
+        command += " " + argument;
+    }
+    EXPECT_FALSE(fairer(std::stoi(m[1]), m[2], row.findings, row.badness))
+        << command << " finds check findings " << m[1] << ", averaged badness " << m[2];
+}
+
+INSTANTIATE_TEST_SUITE_P(every_text_movement, library_entry,
+                         ::testing::ValuesIn(text_movement_rows()), test_name_of);
 
 }  // namespace

@@ -246,13 +246,17 @@ table_rows rows_from_csv(const std::string& two_boards, const std::string& three
             played = true;
             const csv_row& g = *at->second.two;
             const csv_row& g3 = *at->second.three;
-            std::string row = std::to_string(r) + " " + std::to_string(g.north_south) + " " +
-                              std::to_string(g.east_west) + " " + std::to_string(g.first_board);
+            std::string row = std::to_string(r);
+            row += ' ';
+            row += std::to_string(g.north_south) + " " + std::to_string(g.east_west) + " " +
+                   std::to_string(g.first_board);
             if (!one_board_column || g.first_board != g.last_board) {
-                row += "-" + std::to_string(g.last_board);
+                row += '-';
+                row += std::to_string(g.last_board);
             }
             if (board_sets <= 11 && !one_board_column) {
-                row += " " + std::to_string(g3.first_board) + "-" + std::to_string(g3.last_board);
+                row += ' ';
+                row += std::to_string(g3.first_board) + "-" + std::to_string(g3.last_board);
             }
             if (sources && r > 1) {
                 std::string from = stand_word;

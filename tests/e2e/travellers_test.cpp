@@ -162,7 +162,8 @@ traveller_texts travellers_from_csv(const std::string& csv, int tables, int pair
             if (text.empty()) {
                 text = std::to_string(b) + " " + dealt(b);
             }
-            text += " " + std::to_string(row.round) + "/" + std::to_string(table) + " " +
+            text += ' ';
+            text += std::to_string(row.round) + "/" + std::to_string(table) + " " +
                     std::to_string(row.north_south) + "-" + std::to_string(row.east_west);
         }
     }

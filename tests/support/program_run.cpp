@@ -283,6 +283,16 @@ std::vector<std::string> lines_of(const std::string& text) {
     return lines;
 }
 
+std::string comments_of(const std::string& text) {
+    std::string comments;
+    for (const std::string& line : lines_of(text)) {
+        if (line.starts_with("# ")) {
+            comments += line.substr(2) + " ";
+        }
+    }
+    return comments;
+}
+
 std::string analysis_report_of(const std::string& out) {
     std::size_t start = out.find("P.");
     std::size_t usage = out.find("\nB.", start);

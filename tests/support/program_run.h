@@ -88,6 +88,11 @@ bool program_ran(const program_result& result);
 // The lines of a text, each without its line end.
 std::vector<std::string> lines_of(const std::string& text);
 
+// The comment lines of a text movement ("# " to the end of the line) as one
+// text, "# " taken off each and a blank after each, so that a sentence
+// wrapped over lines reads whole.
+std::string comments_of(const std::string& text);
+
 // The analysis report in a program's standard output: from the "P." line of
 // the meeting matrix to the empty line after the board-set usage; empty when
 // there is none.
