@@ -183,27 +183,16 @@ void start_document(pdf_page_file& file, std::FILE* stream) {
     }
 }
 
-// The head of a file of cards of the kind: the frame, the paper and the
-// notes of its pages, and the document's head with its title.
-void write_head(pdf_page_file& file, const settings& options, const card_deck& deck,
-                card_kind kind) {
-    file.paper = paper_of(options);
-    file.frame = card_page_frame(file.paper);
-    file.notes = card_page_notes(options, deck, kind);
-    const bool english = options.english;
-    const char* cards = kind == card_kind::guide ? (english ? "Guide cards" : "Laufkarten")
-                                                 : (english ? "Table cards" : "Tischkarten");
-    write_pdf_document_head(file.cards.document, document_title(options, deck, cards));
-}
-
+// The head of the guide cards' file: the frame, the paper and the notes of
+// its pages, and the document's head with its title.
 void write_guide_head(pdf_page_file& file, const settings& options, const card_deck& deck,
                       const std::string&) {
-    write_head(file, options, deck, card_kind::guide);
-}
-
-void write_table_head(pdf_page_file& file, const settings& options, const card_deck& deck,
-                      const std::string&) {
-    write_head(file, options, deck, card_kind::table);
+    file.paper = paper_of(options);
+    file.frame = card_page_frame(file.paper);
+    file.notes = card_page_notes(options, deck, card_kind::guide);
+    write_pdf_document_head(file.cards.document,
+                            document_title(options, deck,
+                                           options.english ? "Guide cards" : "Laufkarten"));
 }
 
 void write_no_break(pdf_page_file&) {}
@@ -349,4 +338,3 @@ constexpr card_format<pdf_page_file> pdf_cards = {
 }  // namespace
 
 const card_format<pdf_page_file> pdf_format = pdf_cards;
-const card_format<pdf_page_file> pdf_table_format = table_card_format(pdf_cards, write_table_head);

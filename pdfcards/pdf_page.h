@@ -123,6 +123,3 @@ struct pdf_page_file {
 // write_pdf_card in the page's frame with the cut marks and the notes; the
 // page tree and the cross-reference table at its end.
 extern const card_format<pdf_page_file> pdf_format;
-
-// The same for the table cards, in pdf_table_file_name's file.
-extern const card_format<pdf_page_file> pdf_table_format;
