@@ -1,9 +1,12 @@
 #include "fatal.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <thread>
 
 #include "standard_output.h"
 
@@ -36,6 +39,29 @@ void print_named(std::FILE* out, const char* format, std::va_list arguments) {
     std::vfprintf(out, format, arguments);
 }
 
+#ifndef MOVECORE_FATAL_THROWS
+std::atomic<bool> ending{false};
+thread_local bool ending_here = false;
+#endif
+
+// The first thread to end the program says why; another that would end it
+// too while that one does waits for the end, so that one message stands
+// whole. The thread that is ending may still end again (an allocation that
+// fails while its message is written).
+void end_once() {
+#ifndef MOVECORE_FATAL_THROWS
+    if (ending_here) {
+        return;
+    }
+    if (ending.exchange(true)) {
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        }
+    }
+    ending_here = true;
+#endif
+}
+
 [[noreturn]] void give_up() {
 #ifdef MOVECORE_FATAL_THROWS
     throw fatal_error{};
@@ -47,6 +73,7 @@ void print_named(std::FILE* out, const char* format, std::va_list arguments) {
 }  // namespace
 
 void fatal(const char* format, ...) {
+    end_once();
     std::va_list arguments;
     va_start(arguments, format);
     flush_standard_output();
@@ -56,6 +83,7 @@ void fatal(const char* format, ...) {
 }
 
 void fatal_without_name(const char* format, ...) {
+    end_once();
     std::va_list arguments;
     va_start(arguments, format);
     flush_standard_output();

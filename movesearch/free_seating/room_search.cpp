@@ -114,10 +114,12 @@ void start_ring(ring_run& ring, const room_request& request, const search_clock&
         ring.ended = true;
     };
 #ifndef __EMSCRIPTEN__
-    try {
-        ring.thread = std::thread(search);
-        return;
-    } catch (const std::system_error&) {
+    if (request.ring_beside) {
+        try {
+            ring.thread = std::thread(search);
+            return;
+        } catch (const std::system_error&) {
+        }
     }
 #endif
     if (request.iterations == 0 && alone_until < ring.clock.deadline) {
@@ -448,7 +450,12 @@ room_request room_request_from(const settings& options, const search_switches& s
             "Bad number of board sets 0, expected 1 to 255: the tables pass their board sets "
             "on (movegen's -b0, one set everywhere, takes -d)\n");
     }
-    request.threads = startable_threads(search_threads(switches));
+    // The ring search takes a thread of its own beside the workers where one
+    // more can start, and runs first on this one where not.
+    const int wanted = search_threads(switches);
+    const int startable = startable_threads(wanted + 1);
+    request.ring_beside = startable > 1;
+    request.threads = startable > wanted ? wanted : std::max(1, startable - 1);
     request.iterations = switches.iterations;
     request.seconds = options.time_limit;
     return request;

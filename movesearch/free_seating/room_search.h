@@ -44,7 +44,10 @@ struct room_request {
     // "-f" with an odd number of pairs: the sit-out pair stays at the last
     // table, so that the empty table is the last in every round.
     bool fixed_sit_out = false;
-    int threads = 1;
+    int threads = 1;   // the annealing workers'
+    // The ring search on a thread of its own beside them; false where no
+    // thread is left for it, and it runs first, alone.
+    bool ring_beside = true;
     std::int16_t iterations = 0;  // thousands of moves a thread; 0 to search by time
     double seconds = 60;
 };
@@ -52,7 +55,7 @@ struct room_request {
 // The request of a command line whose counts check_counts has let through.
 // Without "-b" the board sets are the rounds, or the tables where there are
 // more tables. The threads are as many of those asked for as can run at
-// once. Ends the program with one line for bad iterations or threads, for
+// once, with one more for the ring search where that fits too. Ends the program with one line for bad iterations or threads, for
 // no board sets ("-b0"), for more kept pairs than tables and when not one
 // thread can start.
 room_request room_request_from(const settings& options, const search_switches& switches);

@@ -82,9 +82,14 @@ void step_through_limits(const limited_run& run, const std::string& movement) {
                 EXPECT_EQ(lines.size(), 1u) << result.err;
             } else {
                 // A search thread that runs out ends the program while the
-                // main thread may still tell one more figure.
-                EXPECT_NE(result.err.find(head + "Unable to allocate memory\n"), std::string::npos)
-                    << result.err;
+                // main thread may still tell one more figure: one line says
+                // what ran out, whole, and it is the last.
+                EXPECT_TRUE(lines.back().starts_with(head + "Unable to allocate")) << result.err;
+                int ending = 0;
+                for (const std::string& line : lines) {
+                    ending += line.starts_with(head + "Unable to") ? 1 : 0;
+                }
+                EXPECT_EQ(ending, 1) << result.err;
             }
         }
         EXPECT_EQ(hidden_files(work.path()), std::vector<std::string>{});
