@@ -610,7 +610,11 @@ TEST_P(library_entry, is_no_less_fair_than_a_bounded_ring_search_of_its_counts) 
         << command << " finds check findings " << m[1] << ", averaged badness " << m[2];
 }
 
+// Only where the build holds the library against the ring (MOVEMENTS_DATA_TESTS).
 INSTANTIATE_TEST_SUITE_P(every_text_movement, library_entry,
-                         ::testing::ValuesIn(text_movement_rows()), test_name_of);
+                         ::testing::ValuesIn(LIBRARY_RING_CHECKS ? text_movement_rows()
+                                                                 : std::vector<library_row>{}),
+                         test_name_of);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(library_entry);
 
 }  // namespace
