@@ -93,44 +93,9 @@ constexpr text_spot number_at(const number_column& places) {
     return number_at(places.right, places.one_digit, places.more_digits);
 }
 
-// The headings of a guide card up to the opponent's, and its columns up to
-// the opponent's, which the one board column follows.
-constexpr int headings_before_boards = 3;
-constexpr int columns_before_boards = 4;
-
-// The guide card of "-aN": the guide's headings and columns up to the
-// opponent's, then the one board column's heading and its range.
-constexpr card_kind_layout with_one_board_column(const card_kind_layout& guide,
-                                                 const column_heading& heading,
-                                                 const row_column& boards) {
-    card_kind_layout kind = guide;
-    kind.headings[headings_before_boards] = heading;
-    kind.heading_count = headings_before_boards + 1;
-    kind.columns[columns_before_boards] = boards;
-    kind.column_count = columns_before_boards + 1;
-    return kind;
-}
-
-// The layout with its one_board_guide made from its guide, the one board
-// column's heading and range as given.
-constexpr card_layout with_one_board_guide(card_layout layout, const column_heading& heading,
-                                           const row_column& boards) {
-    layout.one_board_guide = with_one_board_column(layout.guide, heading, boards);
-    return layout;
-}
-
-// The same, the one board column's heading and range kept, after the guide
-// has changed its words or its headings.
-constexpr card_layout with_one_board_guide(card_layout layout) {
-    const card_kind_layout& kind = layout.one_board_guide;
-    return with_one_board_guide(layout, kind.headings[headings_before_boards],
-                                kind.columns[columns_before_boards]);
-}
-
 }  // namespace
 
-const card_layout print_card_layout = with_one_board_guide(
-    {
+const card_layout print_card_layout = {
     .page_left_margin = 11,
     .row_digit_height = print_row_size * helvetica_digit_height / print_y_scale,
     .title = {left, 9, 251},
@@ -186,9 +151,9 @@ const card_layout print_card_layout = with_one_board_guide(
                           board_pieces(row_content::three_boards, table_three_boards_middle),
                           column(row_content::next_table, number_at(table_next_numbers))},
               .column_count = 6},
-    },
-    print_heading(110, nullptr, 0, false),
-    column(row_content::one_board_column, {centre, one_board_column_middle, 0}));
+    .board_column_heading = print_heading(110, nullptr, 0, false),
+    .board_column = column(row_content::one_board_column, {centre, one_board_column_middle, 0}),
+};
 
 namespace {
 
@@ -207,8 +172,7 @@ constexpr double cmss_digit_height = 0.6944;
 
 }  // namespace
 
-const card_layout latex_card_layout = with_one_board_guide(
-    {
+const card_layout latex_card_layout = {
     .page_left_margin = 3,
     .row_digit_height = latex_row_points * cmss_digit_height * 25.4 / 72.27 / latex_y_scale,
     .title = {left, 9, 259},
@@ -270,9 +234,9 @@ const card_layout latex_card_layout = with_one_board_guide(
                           column(row_content::three_boards, {centre, three_boards_middle, 0}),
                           column(row_content::next_table, {centre, next_table_middle, 0})},
               .column_count = 6},
-    },
-    latex_heading(one_board_column_middle, nullptr, 0, false),
-    column(row_content::one_board_column, {centre, one_board_column_middle, 0}));
+    .board_column_heading = latex_heading(one_board_column_middle, nullptr, 0, false),
+    .board_column = column(row_content::one_board_column, {centre, one_board_column_middle, 0}),
+};
 
 namespace {
 
@@ -304,7 +268,7 @@ constexpr card_layout in_english(card_layout layout, const card_words& words) {
         layout.table.headings[i].top = words.table_headings[i][0];
         layout.table.headings[i].bottom = words.table_headings[i][1];
     }
-    return with_one_board_guide(layout);
+    return layout;
 }
 
 }  // namespace
@@ -386,12 +350,9 @@ constexpr card_layout with_pdf_headings(card_layout layout, const card_words& wo
         layout.table.headings[i] = pdf_heading(table_middles[i], words.table_headings[i][0],
                                                words.table_headings[i][1], layout.table.headings[i]);
     }
-    const card_kind_layout& kind = layout.one_board_guide;
-    return with_one_board_guide(
-        layout,
-        pdf_heading(one_board_column_middle, nullptr, nullptr,
-                    kind.headings[headings_before_boards]),
-        kind.columns[columns_before_boards]);
+    layout.board_column_heading =
+        pdf_heading(one_board_column_middle, nullptr, nullptr, layout.board_column_heading);
+    return layout;
 }
 
 }  // namespace
@@ -459,7 +420,23 @@ const card_kind_layout& kind_layout(const card_drawing& drawing) {
     if (drawing.kind == card_kind::table) {
         return drawing.layout->table;
     }
-    return drawing.boards_a_round != 0 ? drawing.layout->one_board_guide : drawing.layout->guide;
+    return drawing.boards_a_round != 0 ? drawing.one_board_guide : drawing.layout->guide;
+}
+
+// The headings of a guide card up to the opponent's, and its columns up to
+// the opponent's, which the one board column follows.
+constexpr int headings_before_boards = 3;
+constexpr int columns_before_boards = 4;
+
+// The guide card of "-aN": the guide's headings and columns up to the
+// opponent's, then the one board column's heading and its range.
+card_kind_layout with_one_board_column(const card_layout& layout) {
+    card_kind_layout kind = layout.guide;
+    kind.headings[headings_before_boards] = layout.board_column_heading;
+    kind.heading_count = headings_before_boards + 1;
+    kind.columns[columns_before_boards] = layout.board_column;
+    kind.column_count = columns_before_boards + 1;
+    return kind;
 }
 
 }  // namespace
@@ -479,6 +456,7 @@ card_drawing start_card_drawing(const card_deck& deck, const card_layout& layout
         drawing.boards_a_round = deck.boards_a_round;
         drawing.board_heading = board_column_heading(deck);
         drawing.board_column_scale = board_column_scale(deck, layout.row_digit_height);
+        drawing.one_board_guide = with_one_board_column(layout);
     }
     drawing.columns = kind_layout(drawing).column_count;
     return drawing;

@@ -240,10 +240,11 @@ struct card_layout {
     double stand_x;             // the middle of the stand word
     card_kind_layout guide;
     card_kind_layout table;
-    // The guide card with "-aN": the guide's columns up to the opponent's,
-    // then one board column to the card's edge, whose heading (a null word)
-    // is board_column_heading's.
-    card_kind_layout one_board_guide = {};
+    // The guide card's one board column of "-aN", which follows its columns
+    // up to the opponent's and runs to the card's edge: its heading (a null
+    // word, board_column_heading's) and its range.
+    column_heading board_column_heading = {};
+    row_column board_column = {};
 };
 
 // The layout that the PostScript and the PDF cards share, and the LaTeX
@@ -281,6 +282,7 @@ struct card_drawing {
     int boards_a_round = 0;
     const char* board_heading = nullptr;
     double board_column_scale = 0;
+    card_kind_layout one_board_guide = {};  // the guide card's columns with it
     int rows = 0;     // the round bands of every card
     int columns = 0;  // the columns of the round rows
     // The card at hand.
