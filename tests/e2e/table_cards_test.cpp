@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "card_file_texts.h"
 #include "card_geometry.h"
 #include "card_sweep.h"
 #include "guide_cards.h"
@@ -28,102 +29,7 @@
 
 namespace {
 
-// The cards' scales: across for all three, up for PostScript and PDF, and
-// up for LaTeX.
-constexpr double across = 0.3444306074443061;
-constexpr double postscript_up = 0.3170518887505189;
-constexpr double latex_up = 0.3268576172685762;
-
-// A text of a card file: the card place it stands in (from 0, in the order
-// of the file), where it stands in design units of its card, and what it
-// says.
-struct card_text {
-    int place;
-    double x;
-    double y;
-    std::string text;
-};
-
-// The texts of a PostScript file, each shown at the last "moveto" before
-// it, in the card that the last "gsave" began.
-std::vector<card_text> postscript_texts(const std::string& file) {
-    std::vector<card_text> texts;
-    int place = -1;
-    double x = 0;
-    double y = 0;
-    for (const std::string& line : lines_of(file)) {
-        if (line == "gsave") {
-            ++place;
-        } else if (line.ends_with("moveto")) {
-            std::sscanf(line.c_str(), "%lf %lf", &x, &y);
-        } else if (line.starts_with("(") && line.find(") ") != std::string::npos) {
-            texts.push_back(
-                {place, x / across, y / postscript_up, line.substr(1, line.find(") ") - 1)});
-        }
-    }
-    return texts;
-}
-
-// A LaTeX text without its fonts, braces and digit fillers, its en dash as
-// a hyphen.
-std::string latex_text(std::string box) {
-    if (box.starts_with("[")) {
-        box.erase(0, box.find(']') + 1);
-    }
-    for (std::size_t at = box.find("{\\0}"); at != std::string::npos; at = box.find("{\\0}")) {
-        box.erase(at, 4);
-    }
-    std::string text;
-    for (std::size_t i = 0; i < box.size(); ++i) {
-        if (box[i] == '\\') {
-            while (i + 1 < box.size() && std::isalpha(static_cast<unsigned char>(box[i + 1]))) {
-                ++i;
-            }
-        } else if (box[i] != '{' && box[i] != '}' && !(box[i] == ' ' && text.empty())) {
-            text += box[i];
-        }
-    }
-    for (std::size_t at = text.find("--"); at != std::string::npos; at = text.find("--")) {
-        text.erase(at, 1);
-    }
-    return text;
-}
-
-// The texts of a LaTeX file, "\put(x,y){\makebox(0,0)...{...}}" each, in the
-// card picture that the last card placement began.
-std::vector<card_text> latex_texts(const std::string& file) {
-    const std::string card_head = "\\makebox(0,0)[bl]{\\begin{picture}";
-    const std::string box = "\\makebox(0,0)";
-    std::vector<card_text> texts;
-    int place = -1;
-    for (const std::string& line : lines_of(file)) {
-        double x = 0;
-        double y = 0;
-        if (line.starts_with(card_head)) {
-            ++place;
-        } else if (line.starts_with("\\put(") && line.find(box) != std::string::npos &&
-                   std::sscanf(line.c_str(), "\\put(%lf,%lf)", &x, &y) == 2) {
-            texts.push_back({place, x / across, y / latex_up,
-                             latex_text(line.substr(line.find(box) + box.size()))});
-        }
-    }
-    return texts;
-}
-
-// A row as the test writes it: its texts from left to right, one blank
-// between, none around the dash of a range.
-std::string row_text(std::vector<card_text> texts) {
-    std::sort(texts.begin(), texts.end(),
-              [](const card_text& a, const card_text& b) { return a.x < b.x; });
-    std::string row;
-    for (const card_text& text : texts) {
-        bool joins = text.text == "-" || row.ends_with("-");
-        row += (row.empty() || joins ? "" : " ") + text.text;
-    }
-    return row;
-}
-
-using table_rows = std::map<int, std::map<int, std::string>>;  // by table, then round
+using table_rows = card_rows;  // by table, then round
 
 // The rows of pdfcards' table cards, two frames to a page from 10 and
 // 153.5 mm down: a frame's table is the number after "Tisch" in its title
@@ -135,7 +41,7 @@ table_rows rows_of_frames(const std::vector<std::vector<pdf_word>>& pages) {
     for (const std::vector<pdf_word>& page : pages) {
         for (double top : {10.0, 153.5}) {
             int table = 0;
-            std::map<int, std::vector<card_text>> rows;
+            std::map<int, std::vector<file_text>> rows;
             for (std::size_t i = 0; i < page.size(); ++i) {
                 const pdf_word& word = page[i];
                 const double x = (word.x_min + word.x_max) / 2 * mm;
@@ -163,38 +69,6 @@ table_rows rows_of_frames(const std::vector<std::vector<pdf_word>>& pages) {
     return cards;
 }
 
-
-// The rows of every table card of a file's texts: a card's table is the
-// number in its header left of the rule at title_rule_x, a row's round the
-// number it starts with; rows is the number of bands of a card.
-table_rows rows_of_cards(const std::vector<card_text>& texts, int rows) {
-    std::map<int, int> tables;                                        // by place
-    std::map<int, std::map<int, std::vector<card_text>>> band_texts;  // by place, then band
-    const double band = body_top / rows;
-    for (const card_text& text : texts) {
-        if (text.y > heading_top && text.x > 60 && text.x < title_rule_x && !text.text.empty() &&
-            text.text.find_first_not_of("0123456789") == std::string::npos) {
-            tables[text.place] = std::stoi(text.text);
-        } else if (text.y < body_top) {
-            band_texts[text.place][static_cast<int>((body_top - text.y) / band)].push_back(text);
-        }
-    }
-    table_rows cards;
-    for (const auto& [place, bands] : band_texts) {
-        if (tables.count(place) == 0) {
-            ADD_FAILURE() << "card place " << place << ": rows, but no table";
-            continue;
-        }
-        for (const auto& [index, in_band] : bands) {
-            std::string row = row_text(in_band);
-            int round = std::stoi(row);
-            EXPECT_EQ(cards[tables[place]].count(round), 0u)
-                << "table " << tables[place] << " shows round " << round << " twice";
-            cards[tables[place]][round] = row;
-        }
-    }
-    return cards;
-}
 
 // A game of the CSV at the table the cards show it at: one above the last
 // with the extra pair in it.
