@@ -1,6 +1,7 @@
 #include "set_up_page.h"
 
 #include <string>
+#include <utility>
 
 #include "boards.h"
 #include "file_names.h"
