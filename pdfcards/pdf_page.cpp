@@ -68,8 +68,8 @@ double whole_pixels(double mm) {
     return std::round(mm / pixel_mm) * pixel_mm;
 }
 
-// A text of a note as a PDF string: "(", ")" and the backslash escaped,
-// every byte outside printable ASCII as an octal escape.
+}  // namespace
+
 std::string pdf_string(const std::string& text) {
     std::string escaped;
     for (unsigned char c : text) {
@@ -86,6 +86,8 @@ std::string pdf_string(const std::string& text) {
     }
     return escaped;
 }
+
+namespace {
 
 // The cut marks: at the top and the foot of the places a short stroke down
 // every column's edges, at their left and right one across every row's.

@@ -684,8 +684,10 @@ std::vector<std::string> pdf_table_card_words() {
 }
 
 // The table cards of the same runs, one a table played at, in their own
-// file: two frames to a page, each of at most 14 rounds, every text on the
-// page and clear of the others and the rules, every digit at least 4 mm.
+// file: two frames to a page, each of at most 14 rounds, every text inside
+// its frame or in the note line below the frames, clear of the others, the
+// rules and the cut marks, 8 mm from the paper's edges (A4 and Letter),
+// every digit at least 4 mm.
 // Runs of more than 70 pages (100 tables and more of more than 14 rounds)
 // are left to the others: their frames are those of smaller runs, three-
 // and four-digit numbers and long cards are in p254_r13_b255 (64 pages),
@@ -708,12 +710,18 @@ TEST_P(pdfcards_rendered, keeps_every_text_of_the_table_cards_clear_and_4_mm_tal
     std::string name = "brt" + two_digits((c.pairs + 1) / 2) + two_digits(c.rounds) + ".pdf";
     expect_qpdf_accepts(work, name);
     page_expectation expected;
-    expected.within_cards = false;
+    expected.notes_below_cards = true;
     expected.least_page_margin_mm = 8;
     expected.least_digit_height_mm = 4.0;
-    expected.known_texts = pdf_table_card_words();
+    expected.known_texts = with_note_words(pdf_table_card_words(), c);
     expect_pdf_pages_measured(
-        work, name, (frames + 1) / 2, [&](int) { return expected; }, with_headings_whole);
+        work, name, (frames + 1) / 2,
+        [&](int k) {
+            page_expectation page = expected;
+            page.cards = std::min(2, frames - 2 * (k - 1));
+            return page;
+        },
+        with_headings_whole);
 }
 
 INSTANTIATE_TEST_SUITE_P(sweep, pdfcards_rendered, testing::ValuesIn(card_sweep()),

@@ -5,8 +5,10 @@
 // worked out from the CSV's next round: the lowest table that plays the same
 // board set then, or "Ablage" when none does; "frei" where no two real pairs
 // play ("Stand" and "free" in English). pdfcards' cards also say where the
-// boards come from, worked out from the CSV's round before. The PostScript
-// and the LaTeX are read from their source, the PDF with pdftotext -bbox.
+// boards come from, worked out from the CSV's round before, on A4 and on US
+// Letter, and every page of them names the movement under its frames. The
+// PostScript and the LaTeX are read from their source, the PDF with
+// pdftotext -bbox.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,29 +33,54 @@ namespace {
 
 using table_rows = card_rows;  // by table, then round
 
-// The rows of pdfcards' table cards, two frames to a page from 10 and
-// 153.5 mm down: a frame's table is the number after "Tisch" in its title
-// band, its rounds' rows 6.8 mm each from 33 mm below its top, a row's round
-// the number it starts with; a card over several frames goes on in the next.
-table_rows rows_of_frames(const std::vector<std::vector<pdf_word>>& pages) {
+// Where pdfcards' frames stand on a paper: two a page, 8 mm from its top and
+// 10 mm apart, the lower one's foot 8 mm above the paper's foot less the one
+// note line, whose baseline stands 5.5 mm below the foot and whose
+// descenders 0.22 of its 2.2 / 0.72 mm size below that, 6.17 mm in all; the
+// grid's rows 33 mm below a frame's top, 6.8 mm each, or 14 rows in the
+// frame less 2.5 mm where that is less.
+struct frame_paper {
+    const char* name;
+    const char* switch_name;  // empty for A4
+    double frame_height;
+    double row_height;
+    double top(int i) const { return 8 + i * (frame_height + 10); }
+};
+
+constexpr double notes_depth = 5.5 + 0.22 * 2.2 / 0.72;
+// A4: (297 - 16 - 10 - 6.17) / 2 = 132.41 mm frames from 8 and 150.41 mm.
+const frame_paper a4_frames = {"A4", "", (297 - 16 - 10 - notes_depth) / 2, 6.8};
+// Letter: (279.4 - 16 - 10 - 6.17) / 2 = 123.61 mm frames from 8 and 141.61
+// mm, rows of (123.61 - 33 - 2.5) / 14 = 6.29 mm.
+const frame_paper letter_frames = {"Letter", "-l", (279.4 - 16 - 10 - notes_depth) / 2,
+                                   ((279.4 - 16 - 10 - notes_depth) / 2 - 35.5) / 14};
+
+// The rows of pdfcards' table cards, two frames to a page where the paper
+// has them: a frame's table is the number after "Tisch" in its title band,
+// its rounds' rows a row's height each from 33 mm below its top, a row's
+// round the number it starts with; a card over several frames goes on in
+// the next.
+table_rows rows_of_frames(const std::vector<std::vector<pdf_word>>& pages,
+                          const frame_paper& paper = a4_frames) {
     const double mm = 25.4 / 72;
     table_rows cards;
     for (const std::vector<pdf_word>& page : pages) {
-        for (double top : {10.0, 153.5}) {
+        for (double top : {paper.top(0), paper.top(1)}) {
             int table = 0;
             std::map<int, std::vector<file_text>> rows;
             for (std::size_t i = 0; i < page.size(); ++i) {
                 const pdf_word& word = page[i];
                 const double x = (word.x_min + word.x_max) / 2 * mm;
                 const double down = (word.y_min + word.y_max) / 2 * mm - top;
-                if (down < 0 || down > 133.5) {
+                if (down < 0 || down > paper.frame_height) {
                     continue;
                 }
                 if (down < 14 && (word.text == "Tisch" || word.text == "Table") &&
                     i + 1 < page.size() && std::isdigit(static_cast<unsigned char>(page[i + 1].text[0]))) {
                     table = std::stoi(page[i + 1].text);
                 } else if (down > 33) {
-                    rows[static_cast<int>((down - 33) / 6.8)].push_back({0, x, 0, word.text});
+                    rows[static_cast<int>((down - 33) / paper.row_height)].push_back(
+                        {0, x, 0, word.text});
                 }
             }
             if (table == 0) {
@@ -69,6 +96,29 @@ table_rows rows_of_frames(const std::vector<std::vector<pdf_word>>& pages) {
     return cards;
 }
 
+// The note line of every page: its words below the lower frame, left to
+// right.
+std::vector<std::string> notes_of_frames(const std::vector<std::vector<pdf_word>>& pages,
+                                         const frame_paper& paper) {
+    const double mm = 25.4 / 72;
+    std::vector<std::string> notes;
+    for (const std::vector<pdf_word>& page : pages) {
+        std::vector<pdf_word> below;
+        for (const pdf_word& word : page) {
+            if (word.y_min * mm > paper.top(1) + paper.frame_height) {
+                below.push_back(word);
+            }
+        }
+        std::sort(below.begin(), below.end(),
+                  [](const pdf_word& a, const pdf_word& b) { return a.x_min < b.x_min; });
+        std::string note;
+        for (const pdf_word& word : below) {
+            note += (note.empty() ? "" : " ") + word.text;
+        }
+        notes.push_back(note);
+    }
+    return notes;
+}
 
 // A game of the CSV at the table the cards show it at: one above the last
 // with the extra pair in it.
@@ -178,7 +228,8 @@ std::vector<movement_case> movement_cases() {
 void expect_rows_in_every_format(const scratch_directory& work, const movement_case& c,
                                  const std::vector<std::string>& arguments,
                                  const table_rows& expected, const table_rows& expected_pdf,
-                                 bool have_pdftotext) {
+                                 bool have_pdftotext, const frame_paper& paper,
+                                 const std::string& note) {
     for (const std::string& program : {pscards_path(), texcards_path(), pdfcards_path()}) {
         program_result cards = run_program(program, arguments, work.path());
         ASSERT_EQ(cards.status, 0) << program << ": " << cards.err;
@@ -201,9 +252,44 @@ void expect_rows_in_every_format(const scratch_directory& work, const movement_c
         program_result words = run_program(
             "/bin/sh", {"-c", "exec pdftotext -bbox brt" + stem + ".pdf words.html"}, work.path());
         ASSERT_EQ(words.status, 0) << words.err;
-        EXPECT_EQ(rows_of_frames(pdf_words_of_pages(read_file(work.file("words.html")))),
-                  expected_pdf);
+        const std::vector<std::vector<pdf_word>> pages =
+            pdf_words_of_pages(read_file(work.file("words.html")));
+        EXPECT_EQ(rows_of_frames(pages, paper), expected_pdf);
+        std::size_t frames = 0;
+        for (const auto& [table, rows] : expected_pdf) {
+            frames += (rows.size() + 13) / 14;
+        }
+        ASSERT_EQ(pages.size(), (frames + 1) / 2);
+        if (!note.empty()) {
+            EXPECT_EQ(notes_of_frames(pages, paper), std::vector<std::string>(pages.size(), note));
+        }
     }
+}
+
+// The note under pdfcards' table cards of the movement file of a case,
+// worked out from its counts: the real pairs, the tables at which two of
+// them play (13 pairs at 6), the rounds and the board sets; empty for the
+// cases not listed.
+std::string movement_note(const movement_case& c, const std::string& file, bool english) {
+    const struct {
+        const char* row;
+        const char* german;
+        const char* english;
+    } counts[] = {
+        {"14 pairs", "14 Paare, 7 Tische, 13 Runden, 13 Boards\xc3\xa4tze",
+         "14 pairs, 7 tables, 13 rounds, 13 board sets"},
+        {"13 pairs", "13 Paare, 6 Tische, 13 Runden, 13 Boards\xc3\xa4tze",
+         "13 pairs, 6 tables, 13 rounds, 13 board sets"},
+        {"12 pairs in 40 rounds, 11 board sets", "12 Paare, 6 Tische, 40 Runden, 11 Boards\xc3\xa4tze",
+         "12 pairs, 6 tables, 40 rounds, 11 board sets"},
+    };
+    for (const auto& line : counts) {
+        if (std::string(line.row) == c.row) {
+            return english ? std::string("Movement: ") + line.english + ", from " + file
+                           : std::string("Bewegung: ") + line.german + ", aus " + file;
+        }
+    }
+    return "";
 }
 
 // pdfcards' table cards with one board column ("-aN") show its boards as the
@@ -268,9 +354,14 @@ TEST(table_cards, show_every_row_as_movetext_gives_the_movement_in_every_format)
         program_result three = run_program(movetext_path(), csv, work.path());
         ASSERT_EQ(three.status, 0) << three.err;
         int extra_pair = c.switches.empty() ? 0 : std::stoi(c.switches.front().substr(1));
-        // In German, and in English with -E, which all three programs read.
-        for (bool english : {false, true}) {
-            SCOPED_TRACE(english ? "English" : "German");
+        // In German, and in English with -E, which all three programs read,
+        // on A4 and on Letter, which only pdfcards' table cards take.
+        const struct {
+            bool english;
+            const frame_paper* paper;
+        } variants[] = {{false, &a4_frames}, {true, &a4_frames}, {false, &letter_frames}};
+        for (const auto& [english, paper] : variants) {
+            SCOPED_TRACE(std::string(english ? "English" : "German") + " on " + paper->name);
             const char* free_word = english ? "free" : "frei";
             const char* stand_word = english ? "Stand" : "Ablage";
             const table_rows expected = rows_from_csv(two.out, three.out, (c.pairs + 1) / 2,
@@ -286,7 +377,11 @@ TEST(table_cards, show_every_row_as_movetext_gives_the_movement_in_every_format)
             if (english) {
                 arguments.push_back("-E");
             }
-            expect_rows_in_every_format(work, c, arguments, expected, expected_pdf, have_pdftotext);
+            if (*paper->switch_name != '\0') {
+                arguments.push_back(paper->switch_name);
+            }
+            expect_rows_in_every_format(work, c, arguments, expected, expected_pdf, have_pdftotext,
+                                        *paper, movement_note(c, movement, english));
         }
     }
 }
