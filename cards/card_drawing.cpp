@@ -82,7 +82,8 @@ constexpr row_column column(row_content content, text_spot spot) {
 // one line halfway between.
 constexpr double print_top_heading_line = 225.5;
 constexpr double print_bottom_heading_line = 218;
-constexpr double print_single_heading_line = (print_top_heading_line + print_bottom_heading_line) / 2;
+constexpr double print_single_heading_line =
+    (print_top_heading_line + print_bottom_heading_line) / 2;
 constexpr column_heading print_table_heading(double x, const char* top, const char* bottom,
                                              double rule_x, bool broken_rule) {
     if (bottom == nullptr) {

@@ -269,14 +269,14 @@ struct card_drawing {
     const card_layout* layout = nullptr;
     card_kind kind = card_kind::guide;
     // The same on every card of the deck.
-    double row_scale = 1;              // the round rows' face against the standard
-    double three_digit_row_scale = 1;  // the face of a row's number of three digits
-    double stand_scale = 1;            // the face of the stand word
-    double board_scale = 1;            // the face of a table card's board ranges
+    double row_scale = 1;                           // the round rows' face against the standard
+    double three_digit_row_scale = 1;               // the face of a row's number of three digits
+    double stand_scale = 1;                         // the face of the stand word
+    double board_scale = 1;                         // the face of a table card's board ranges
     const card_kind_layout* kind_layout = nullptr;  // the kind's, or the table's of "-aN"
     const char* board_heading = nullptr;            // the heading of the one board column
-    bool standard_layout = true;       // keeps_standard_layout
-    bool three_boards = true;          // shows_three_boards
+    bool standard_layout = true;                    // keeps_standard_layout
+    bool three_boards = true;                       // shows_three_boards
     std::int16_t tables_in_play = 0;
     int rows = 0;     // the round bands of every card
     int columns = 0;  // the columns of the round rows

@@ -85,7 +85,8 @@ constexpr number_column table_previous_numbers = numbers_centred_on(previous_tab
 constexpr number_column table_next_numbers = numbers_centred_on(next_table_middle);
 constexpr double table_two_boards_middle = east_west_column_right + 18;
 constexpr double table_three_boards_middle = table_two_boards_column_right + 18;
-constexpr double table_one_board_middle = (east_west_column_right + table_three_boards_column_right) / 2;
+constexpr double table_one_board_middle =
+    (east_west_column_right + table_three_boards_column_right) / 2;
 
 // The word for the stand takes 0.65 of the size of the round rows' numbers
 // on a PostScript card, and 0.55 of it on a LaTeX card, whose row face is

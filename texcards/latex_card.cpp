@@ -224,7 +224,6 @@ void write_latex_table_card_fonts(text_block& out, const card_deck& deck) {
                      row_font_points * row * latex_stand_word_scale);
     const double boards = table_board_scale(deck, latex_card_layout);
     if (boards != 1 && boards != row) {
-        append_formatted(out, "\\newfont{\\brett}{cmss10 at %.2fpt}\n",
-                         row_font_points * boards);
+        append_formatted(out, "\\newfont{\\brett}{cmss10 at %.2fpt}\n", row_font_points * boards);
     }
 }

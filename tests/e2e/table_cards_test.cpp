@@ -307,11 +307,11 @@ std::vector<movement_case> movement_cases() {
 // round ("-cN"); the test fails when movetext does not write it.
 std::string csv_of(const scratch_directory& work, const movement_case& c,
                    const std::string& movement, int boards) {
-    program_result text = run_program(movetext_path(),
-                                      {"-p" + std::to_string(c.pairs),
-                                       "-r" + std::to_string(c.rounds), movement,
-                                       "-c" + std::to_string(boards)},
-                                      work.path());
+    program_result text =
+        run_program(movetext_path(),
+                    {"-p" + std::to_string(c.pairs), "-r" + std::to_string(c.rounds), movement,
+                     "-c" + std::to_string(boards)},
+                    work.path());
     EXPECT_EQ(text.status, 0) << text.err;
     return text.out;
 }
@@ -343,8 +343,7 @@ void expect_rows_in_every_format(const scratch_directory& work, const movement_c
         program_result words = run_program(
             "/bin/sh", {"-c", "exec pdftotext -bbox brt" + stem + ".pdf words.html"}, work.path());
         ASSERT_EQ(words.status, 0) << words.err;
-        EXPECT_EQ(rows_of_frames(pdf_words_of_pages(read_file(work.file("words.html")))),
-                  expected);
+        EXPECT_EQ(rows_of_frames(pdf_words_of_pages(read_file(work.file("words.html")))), expected);
     }
 }
 
@@ -409,9 +408,8 @@ TEST(table_cards, show_every_row_as_movetext_gives_the_movement_in_every_format)
             SCOPED_TRACE(english ? "English" : "German");
             const char* free_word = english ? "free" : "frei";
             const char* stand_word = english ? "Stand" : "Ablage";
-            const table_rows expected = rows_from_csv(two, three, (c.pairs + 1) / 2,
-                                                      extra_pair, false, true, free_word,
-                                                      stand_word);
+            const table_rows expected = rows_from_csv(two, three, (c.pairs + 1) / 2, extra_pair,
+                                                      false, true, free_word, stand_word);
             ASSERT_FALSE(expected.empty());
             std::vector<std::string> arguments = counts;
             arguments.insert(arguments.end(), c.switches.begin(), c.switches.end());
@@ -447,15 +445,16 @@ table_rows guide_rows_from_csv(const std::string& two_boards, const std::string&
                       std::to_string(three[i].last_board);
         }
         const std::string round = std::to_string(g.round) + " ";
-        for (auto [pair, opponent, direction] : {std::tuple{g.north_south, g.east_west, "NS"},
-                                                 std::tuple{g.east_west, g.north_south, east_west}}) {
+        for (auto [pair, opponent, direction] :
+             {std::tuple{g.north_south, g.east_west, "NS"},
+              std::tuple{g.east_west, g.north_south, east_west}}) {
             if (pair == 0) {
                 continue;
             }
-            cards[pair][g.round] = opponent == 0 ? round + sits_out
-                                                 : round + std::to_string(g.table) + " " +
-                                                       direction + " " + std::to_string(opponent) +
-                                                       " " + boards;
+            cards[pair][g.round] = opponent == 0
+                                       ? round + sits_out
+                                       : round + std::to_string(g.table) + " " + direction + " " +
+                                             std::to_string(opponent) + " " + boards;
         }
     }
     return cards;
@@ -495,15 +494,15 @@ TEST(guide_cards, show_every_row_as_movetext_gives_the_movement_in_both_language
             }
             {
                 SCOPED_TRACE("PostScript");
-                EXPECT_EQ(rows_of_cards(postscript_texts(read_file(work.file("brip" + stem + ".ps"))),
-                                        rows),
+                EXPECT_EQ(rows_of_cards(
+                              postscript_texts(read_file(work.file("brip" + stem + ".ps"))), rows),
                           expected);
             }
             {
                 SCOPED_TRACE("LaTeX");
-                EXPECT_EQ(rows_of_cards(latex_texts(read_file(work.file("brip" + stem + ".tex"))),
-                                        rows),
-                          expected);
+                EXPECT_EQ(
+                    rows_of_cards(latex_texts(read_file(work.file("brip" + stem + ".tex"))), rows),
+                    expected);
             }
         }
     }

@@ -293,13 +293,14 @@ std::vector<std::string> latex_words() {
 // The words of a LaTeX table card besides numbers; the "+" of the table
 // count with an extra table stands apart from its digits.
 std::vector<std::string> latex_table_words() {
-    return {"Tischkarte", "Karte", "f\xc3\xbcr", "fu\xcc\x88r", "Tisch", "Tische", "RUN-",
-            "DE",         "NS",    "OW",         "BEI",         "BEI 2", "BEI 3",  "BOARDS",
-            "VON",        "TISCH", "AN",         "frei",        "Ablage", "+",     "Table",
-            "card",       "Card",  "for",        "Table",       "tables", "ROU-",  "ND",
-            "EW",         "AT",    "AT 2",       "AT 3",        "FROM",   "TABLE", "TO",
-            "free",       "Stand", "1 BOARD",    "2 BOARDS",    "3 BOARDS", "4 BOARDS",
-            "5 BOARDS",   "6 BOARDS", "7 BOARDS", "8 BOARDS",   "9 BOARDS"};
+    return {"Tischkarte", "Karte",    "f\xc3\xbcr", "fu\xcc\x88r", "Tisch",    "Tische",
+            "RUN-",       "DE",       "NS",         "OW",          "BEI",      "BEI 2",
+            "BEI 3",      "BOARDS",   "VON",        "TISCH",       "AN",       "frei",
+            "Ablage",     "+",        "Table",      "card",        "Card",     "for",
+            "Table",      "tables",   "ROU-",       "ND",          "EW",       "AT",
+            "AT 2",       "AT 3",     "FROM",       "TABLE",       "TO",       "free",
+            "Stand",      "1 BOARD",  "2 BOARDS",   "3 BOARDS",    "4 BOARDS", "5 BOARDS",
+            "6 BOARDS",   "7 BOARDS", "8 BOARDS",   "9 BOARDS"};
 }
 
 // Runs texcards on the sweep case's movement with arguments, compiles its
