@@ -84,6 +84,82 @@ constexpr row_column column(row_content content, text_spot spot) {
     return {content, spot};
 }
 
+// The PostScript table card's headings: centred on x, top over bottom, or
+// one line halfway between.
+constexpr double print_top_heading_line = 225.5;
+constexpr double print_bottom_heading_line = 218;
+constexpr double print_single_heading_line =
+    (print_top_heading_line + print_bottom_heading_line) / 2;
+constexpr column_heading print_table_heading(double x, const char* top, const char* bottom,
+                                             double rule_x, bool broken_rule) {
+    if (bottom == nullptr) {
+        return {{centre, x, print_single_heading_line},
+                top,
+                {centre, 0, 0},
+                nullptr,
+                rule_x,
+                broken_rule};
+    }
+    return {{centre, x, print_top_heading_line},
+            top,
+            {centre, x, print_bottom_heading_line},
+            bottom,
+            rule_x,
+            broken_rule};
+}
+
+// A table card's board column half_width wide on either side of its middle.
+constexpr row_column board_column(row_column column, double half_width) {
+    column.half_width = half_width;
+    return column;
+}
+
+// A table card's column of where the boards come from or go: its numbers,
+// and the stand word in its middle.
+constexpr row_column table_column(row_content content, text_spot spot, double middle) {
+    row_column column = {content, spot};
+    column.word_x = middle;
+    return column;
+}
+
+// The table card of "-aN" from the table card's kind: its columns and
+// headings but the two board columns, which the one board column of
+// column and heading replaces.
+constexpr int two_boards_index = 3;
+constexpr card_kind_layout table_with_one_board_column(const card_kind_layout& table,
+                                                       const column_heading& heading,
+                                                       const row_column& column) {
+    card_kind_layout one = table;
+    one.heading_count = 0;
+    one.column_count = 0;
+    for (int i = 0; i < table.heading_count; ++i) {
+        if (i == two_boards_index) {
+            one.headings[one.heading_count++] = heading;
+        } else if (i != two_boards_index + 1) {
+            one.headings[one.heading_count++] = table.headings[i];
+        }
+    }
+    for (int i = 0; i < table.column_count; ++i) {
+        if (i == two_boards_index) {
+            one.columns[one.column_count++] = column;
+        } else if (i != two_boards_index + 1) {
+            one.columns[one.column_count++] = table.columns[i];
+        }
+    }
+    return one;
+}
+
+// The middles of the table card's columns from the round's to the next
+// table's.
+constexpr double table_round_middle = table_round_column_right / 2;
+constexpr double north_south_middle = (table_round_column_right + north_south_column_right) / 2;
+constexpr double east_west_middle = (north_south_column_right + east_west_column_right) / 2;
+constexpr double two_boards_middle = (east_west_column_right + table_two_boards_column_right) / 2;
+constexpr double three_boards_middle =
+    (table_two_boards_column_right + table_three_boards_column_right) / 2;
+constexpr double two_boards_half_width = two_boards_middle - east_west_column_right;
+constexpr double one_board_half_width = table_one_board_middle - east_west_column_right;
+
 // A number that ends at right, or in the standard face starts at one_digit
 // or more_digits.
 constexpr text_spot number_at(double right_x, double one_digit, double more_digits) {
@@ -92,6 +168,37 @@ constexpr text_spot number_at(double right_x, double one_digit, double more_digi
 constexpr text_spot number_at(const number_column& places) {
     return number_at(places.right, places.one_digit, places.more_digits);
 }
+
+// The PostScript table card: its headings centred on their columns, in two
+// lines where one would not fit.
+constexpr card_kind_layout print_table_kind = {
+    .title = "Tischkarte",
+    .subject = "f\\374r Tisch",
+    .headings = {print_table_heading(table_round_middle, "RUN-", "DE", table_round_column_right,
+                                     false),
+                 print_table_heading(north_south_middle, "NS", nullptr, north_south_column_right,
+                                     true),
+                 print_table_heading(east_west_middle, "OW", nullptr, east_west_column_right, true),
+                 print_table_heading(two_boards_middle, "2 BOARDS", nullptr,
+                                     table_two_boards_column_right, true),
+                 print_table_heading(three_boards_middle, "3 BOARDS", nullptr,
+                                     table_three_boards_column_right, true),
+                 print_table_heading(previous_table_middle, "VON", "TISCH",
+                                     previous_table_column_right, true),
+                 print_table_heading(next_table_middle, "AN", "TISCH", 0, false)},
+    .heading_count = 7,
+    .columns = {column(row_content::round, number_at(table_round_numbers)),
+                column(row_content::north_south, number_at(table_north_south_numbers)),
+                column(row_content::east_west, number_at(table_east_west_numbers)),
+                board_column(board_pieces(row_content::two_boards, table_two_boards_middle),
+                             two_boards_half_width),
+                board_column(board_pieces(row_content::three_boards, table_three_boards_middle),
+                             two_boards_half_width),
+                table_column(row_content::previous_table, number_at(table_previous_numbers),
+                             previous_table_middle),
+                table_column(row_content::next_table, number_at(table_next_numbers),
+                             next_table_middle)},
+    .column_count = 7};
 
 }  // namespace
 
@@ -119,7 +226,9 @@ const card_layout print_card_layout = {
     .stand = "Ablage",
     .part = "Karte",
     .blank_x = pause_middle,
-    .stand_x = next_table_middle,
+    // Helvetica's digits are 0.556 of its size wide, the dash's gap 3.1.
+    .digit_width = print_row_size * 0.556 / print_x_scale,
+    .range_middle_room = 3.1,
     .guide = {.title = "Laufkarte",
               .subject = "f\\374r Paar",
               .headings = {print_heading(3, "RUNDE", round_column_right, false),
@@ -135,40 +244,53 @@ const card_layout print_card_layout = {
                           board_pieces(row_content::two_boards, 126),
                           board_pieces(row_content::three_boards, 166)},
               .column_count = 6},
-    .table = {.title = "Tischkarte",
-              .subject = "f\\374r Tisch",
-              .headings = {print_heading(3, "RUNDE", round_column_right, false),
-                           print_heading(34, "NS", north_south_column_right, true),
-                           print_heading(53, "OW", east_west_column_right, true),
-                           print_heading(74, "2 BOARDS", table_two_boards_column_right, true),
-                           print_heading(114, "3 BOARDS", table_three_boards_column_right, true),
-                           print_heading(149.7, "WEITER AN", 0, false)},
-              .heading_count = 6,
-              .columns = {column(row_content::round, number_at(22, 15, 9)),
-                          column(row_content::north_south, number_at(table_north_south_numbers)),
-                          column(row_content::east_west, number_at(table_east_west_numbers)),
-                          board_pieces(row_content::two_boards, table_two_boards_middle),
-                          board_pieces(row_content::three_boards, table_three_boards_middle),
-                          column(row_content::next_table, number_at(table_next_numbers))},
-              .column_count = 6},
+    .table = print_table_kind,
+    .table_one_board = table_with_one_board_column(
+        print_table_kind,
+        print_table_heading(table_one_board_middle, nullptr, nullptr,
+                            table_three_boards_column_right, true),
+        board_column(board_pieces(row_content::one_board_column, table_one_board_middle),
+                     one_board_half_width)),
     .board_column_heading = print_heading(110, nullptr, 0, false),
     .board_column = column(row_content::one_board_column, {centre, one_board_column_middle, 0}),
 };
 
 namespace {
 
-// The middles of the table card's columns of the pairs and of the board
-// ranges, on which the LaTeX card centres their texts.
-constexpr double north_south_middle = (round_column_right + north_south_column_right) / 2;
-constexpr double east_west_middle = (north_south_column_right + east_west_column_right) / 2;
-constexpr double two_boards_middle = (east_west_column_right + table_two_boards_column_right) / 2;
-constexpr double three_boards_middle =
-    (table_two_boards_column_right + table_three_boards_column_right) / 2;
-
 // The digits of \Large\sf, the rows' standard font: cmss at 14.4 pt, whose
 // digits are 0.6944 of that tall; a millimetre is 72.27 / 25.4 points.
 constexpr double latex_row_points = 14.4;
 constexpr double cmss_digit_height = 0.6944;
+
+// The LaTeX table card: its numbers centred on their columns, the round's
+// ending at 19.
+constexpr card_kind_layout latex_table_kind = {
+    .title = "Tischkarte",
+    .subject = "f\\\"ur Tisch",
+    .headings = {latex_heading(table_round_middle, "RUN-", table_round_middle, "DE",
+                               table_round_column_right, false),
+                 latex_heading(north_south_middle, "NS", north_south_column_right, true),
+                 latex_heading(east_west_middle, "OW", east_west_column_right, true),
+                 latex_heading(two_boards_middle, "BEI~~2", two_boards_middle, "BOARDS",
+                               table_two_boards_column_right, true),
+                 latex_heading(three_boards_middle, "BEI~~3", three_boards_middle, "BOARDS",
+                               table_three_boards_column_right, true),
+                 latex_heading(previous_table_middle, "VON", previous_table_middle, "TISCH",
+                               previous_table_column_right, true),
+                 latex_heading(next_table_middle, "AN", next_table_middle, "TISCH", 0, false)},
+    .heading_count = 7,
+    .columns = {column(row_content::round, {right, 19, 0}),
+                column(row_content::north_south, {centre, north_south_middle, 0}),
+                column(row_content::east_west, {centre, east_west_middle, 0}),
+                board_column(column(row_content::two_boards, {centre, two_boards_middle, 0}),
+                             two_boards_half_width),
+                board_column(column(row_content::three_boards, {centre, three_boards_middle, 0}),
+                             two_boards_half_width),
+                table_column(row_content::previous_table, {centre, previous_table_middle, 0},
+                             previous_table_middle),
+                table_column(row_content::next_table, {centre, next_table_middle, 0},
+                             next_table_middle)},
+    .column_count = 7};
 
 }  // namespace
 
@@ -198,7 +320,9 @@ const card_layout latex_card_layout = {
     .stand = "Ablage",
     .part = "Karte",
     .blank_x = pause_middle,
-    .stand_x = next_table_middle,
+    // cmss's digits and en dash are half its size wide.
+    .digit_width = latex_row_points * 0.5 * 25.4 / 72.27 / latex_x_scale,
+    .range_middle_room = latex_row_points * 0.25 * 25.4 / 72.27 / latex_x_scale,
     .guide = {.title = "Laufkarte",
               .subject = "f\\\"ur Paar",
               .headings = {latex_heading(14, "RUN-", 14, "DE", round_column_right, false),
@@ -215,25 +339,12 @@ const card_layout latex_card_layout = {
                           column(row_content::two_boards, {centre, 124, 0}),
                           column(row_content::three_boards, {centre, 164, 0})},
               .column_count = 6},
-    .table = {.title = "Tischkarte",
-              .subject = "f\\\"ur Tisch",
-              .headings = {latex_heading(14, "RUN-", 14, "DE", round_column_right, false),
-                           latex_heading(38, "NS", north_south_column_right, true),
-                           latex_heading(58, "OW", east_west_column_right, true),
-                           latex_heading(88, "BEI~~2", 88, "BOARDS", table_two_boards_column_right,
-                                         true),
-                           latex_heading(128, "BEI~~3", 128, "BOARDS",
-                                         table_three_boards_column_right, true),
-                           latex_heading(next_table_middle, "WEITER", next_table_middle,
-                                         "AN", 0, false)},
-              .heading_count = 6,
-              .columns = {column(row_content::round, {right, 21, 0}),
-                          column(row_content::north_south, {centre, north_south_middle, 0}),
-                          column(row_content::east_west, {centre, east_west_middle, 0}),
-                          column(row_content::two_boards, {centre, two_boards_middle, 0}),
-                          column(row_content::three_boards, {centre, three_boards_middle, 0}),
-                          column(row_content::next_table, {centre, next_table_middle, 0})},
-              .column_count = 6},
+    .table = latex_table_kind,
+    .table_one_board = table_with_one_board_column(
+        latex_table_kind,
+        latex_heading(table_one_board_middle, nullptr, table_three_boards_column_right, true),
+        board_column(column(row_content::one_board_column, {centre, table_one_board_middle, 0}),
+                     one_board_half_width)),
     .board_column_heading = latex_heading(one_board_column_middle, nullptr, 0, false),
     .board_column = column(row_content::one_board_column, {centre, one_board_column_middle, 0}),
 };
@@ -268,6 +379,9 @@ constexpr card_layout in_english(card_layout layout, const card_words& words) {
         layout.table.headings[i].top = words.table_headings[i][0];
         layout.table.headings[i].bottom = words.table_headings[i][1];
     }
+    layout.table_one_board =
+        table_with_one_board_column(layout.table, layout.table_one_board.headings[two_boards_index],
+                                    layout.table_one_board.columns[two_boards_index]);
     return layout;
 }
 
@@ -281,27 +395,28 @@ const card_layout print_english_card_layout =
                                     {"VERSUS", nullptr},
                                     {"2 BOARDS", nullptr},
                                     {"3 BOARDS", nullptr}},
-                                   {{"ROUND", nullptr},
+                                   {{"ROU-", "ND"},
                                     {"NS", nullptr},
                                     {"EW", nullptr},
                                     {"2 BOARDS", nullptr},
                                     {"3 BOARDS", nullptr},
-                                    {"PASS TO", nullptr}}});
+                                    {"FROM", "TABLE"},
+                                    {"TO", "TABLE"}}});
 
-const card_layout latex_english_card_layout =
-    in_english(latex_card_layout, {"for Pair",
-                                   "for Table",
-                                   {{"ROU-", "ND"},
-                                    {"AT TABLE", "AS"},
-                                    {"VER-", "SUS"},
-                                    {"AT~~2", "BOARDS"},
-                                    {"AT~~3", "BOARDS"}},
-                                   {{"ROU-", "ND"},
-                                    {"NS", nullptr},
-                                    {"EW", nullptr},
-                                    {"AT~~2", "BOARDS"},
-                                    {"AT~~3", "BOARDS"},
-                                    {"PASS", "TO"}}});
+const card_layout latex_english_card_layout = in_english(latex_card_layout, {"for Pair",
+                                                                             "for Table",
+                                                                             {{"ROU-", "ND"},
+                                                                              {"AT TABLE", "AS"},
+                                                                              {"VER-", "SUS"},
+                                                                              {"AT~~2", "BOARDS"},
+                                                                              {"AT~~3", "BOARDS"}},
+                                                                             {{"ROU-", "ND"},
+                                                                              {"NS", nullptr},
+                                                                              {"EW", nullptr},
+                                                                              {"AT~~2", "BOARDS"},
+                                                                              {"AT~~3", "BOARDS"},
+                                                                              {"FROM", "TABLE"},
+                                                                              {"TO", "TABLE"}}});
 
 namespace {
 
@@ -318,37 +433,43 @@ constexpr double pdf_single_heading_line = (pdf_top_heading_line + pdf_bottom_he
 constexpr column_heading pdf_heading(double x, const char* top, const char* bottom,
                                      const column_heading& print) {
     if (bottom == nullptr) {
-        return {{centre, x, pdf_single_heading_line}, top, {centre, 0, 0}, nullptr, print.rule_x,
+        return {{centre, x, pdf_single_heading_line},
+                top,
+                {centre, 0, 0},
+                nullptr,
+                print.rule_x,
                 print.broken_rule};
     }
-    return {{centre, x, pdf_top_heading_line},    top,          {centre, x, pdf_bottom_heading_line},
-            bottom,                               print.rule_x, print.broken_rule};
+    return {{centre, x, pdf_top_heading_line},
+            top,
+            {centre, x, pdf_bottom_heading_line},
+            bottom,
+            print.rule_x,
+            print.broken_rule};
 }
 
 // The middles of the columns, from the left: a guide card's and a table
 // card's.
-constexpr double guide_middles[] = {
-    round_column_right / 2, (round_column_right + seat_column_right) / 2,
-    (seat_column_right + opponent_column_right) / 2,
-    (opponent_column_right + two_boards_column_right) / 2,
-    (two_boards_column_right + card_width) / 2};
-constexpr double table_middles[] = {
-    round_column_right / 2,
-    (round_column_right + north_south_column_right) / 2,
-    (north_south_column_right + east_west_column_right) / 2,
-    (east_west_column_right + table_two_boards_column_right) / 2,
-    (table_two_boards_column_right + table_three_boards_column_right) / 2,
-    next_table_middle};
+constexpr double guide_middles[] = {round_column_right / 2,
+                                    (round_column_right + seat_column_right) / 2,
+                                    (seat_column_right + opponent_column_right) / 2,
+                                    (opponent_column_right + two_boards_column_right) / 2,
+                                    (two_boards_column_right + card_width) / 2};
+constexpr double table_middles[] = {table_round_middle, north_south_middle,  east_west_middle,
+                                    two_boards_middle,  three_boards_middle, previous_table_middle,
+                                    next_table_middle};
 
 constexpr card_layout with_pdf_headings(card_layout layout, const card_words& words) {
     layout.heading_size = pdf_heading_size;
     for (int i = 0; i < layout.guide.heading_count; ++i) {
-        layout.guide.headings[i] = pdf_heading(guide_middles[i], words.guide_headings[i][0],
-                                               words.guide_headings[i][1], layout.guide.headings[i]);
+        layout.guide.headings[i] =
+            pdf_heading(guide_middles[i], words.guide_headings[i][0], words.guide_headings[i][1],
+                        layout.guide.headings[i]);
     }
     for (int i = 0; i < layout.table.heading_count; ++i) {
-        layout.table.headings[i] = pdf_heading(table_middles[i], words.table_headings[i][0],
-                                               words.table_headings[i][1], layout.table.headings[i]);
+        layout.table.headings[i] =
+            pdf_heading(table_middles[i], words.table_headings[i][0], words.table_headings[i][1],
+                        layout.table.headings[i]);
     }
     layout.board_column_heading =
         pdf_heading(one_board_column_middle, nullptr, nullptr, layout.board_column_heading);
@@ -357,35 +478,33 @@ constexpr card_layout with_pdf_headings(card_layout layout, const card_words& wo
 
 }  // namespace
 
-const card_layout pdf_card_layout = with_pdf_headings(print_card_layout,
-                                                      {nullptr,
-                                                       nullptr,
-                                                       {{"RUN-", "DE"},
-                                                        {"AM TISCH", "ALS"},
-                                                        {"GEG-", "NER"},
-                                                        {"BEI 2", "BOARDS"},
-                                                        {"BEI 3", "BOARDS"}},
-                                                       {{"RUN-", "DE"},
-                                                        {"NS", nullptr},
-                                                        {"OW", nullptr},
-                                                        {"BEI 2", "BOARDS"},
-                                                        {"BEI 3", "BOARDS"},
-                                                        {"WEITER", "AN"}}});
+const card_layout pdf_card_layout = with_pdf_headings(print_card_layout, {nullptr,
+                                                                          nullptr,
+                                                                          {{"RUN-", "DE"},
+                                                                           {"AM TISCH", "ALS"},
+                                                                           {"GEG-", "NER"},
+                                                                           {"BEI 2", "BOARDS"},
+                                                                           {"BEI 3", "BOARDS"}},
+                                                                          {{"RUN-", "DE"},
+                                                                           {"NS", nullptr},
+                                                                           {"OW", nullptr},
+                                                                           {"BEI 2", "BOARDS"},
+                                                                           {"BEI 3", "BOARDS"},
+                                                                           {"VON", "TISCH"},
+                                                                           {"AN", "TISCH"}}});
 
-const card_layout pdf_english_card_layout = with_pdf_headings(print_english_card_layout,
-                                                              {nullptr,
-                                                               nullptr,
-                                                               {{"ROU-", "ND"},
-                                                                {"AT TABLE", "AS"},
-                                                                {"VER-", "SUS"},
-                                                                {"AT 2", "BOARDS"},
-                                                                {"AT 3", "BOARDS"}},
-                                                               {{"ROU-", "ND"},
-                                                                {"NS", nullptr},
-                                                                {"EW", nullptr},
-                                                                {"AT 2", "BOARDS"},
-                                                                {"AT 3", "BOARDS"},
-                                                                {"PASS", "TO"}}});
+const card_layout pdf_english_card_layout = with_pdf_headings(
+    print_english_card_layout,
+    {nullptr,
+     nullptr,
+     {{"ROU-", "ND"}, {"AT TABLE", "AS"}, {"VER-", "SUS"}, {"AT 2", "BOARDS"}, {"AT 3", "BOARDS"}},
+     {{"ROU-", "ND"},
+      {"NS", nullptr},
+      {"EW", nullptr},
+      {"AT 2", "BOARDS"},
+      {"AT 3", "BOARDS"},
+      {"FROM", "TABLE"},
+      {"TO", "TABLE"}}});
 
 bool is_row_text(card_role role) {
     return role >= card_role::round;
@@ -414,11 +533,12 @@ bool is_last_heading(const card_drawing& drawing, std::size_t i) {
 
 namespace {
 
-// The columns of the drawing's cards: a guide card's of "-aN" have one
-// board column.
+// The columns of the drawing's cards: a guide card's and a table card's of
+// "-aN" have one board column.
 const card_kind_layout& kind_layout(const card_drawing& drawing) {
     if (drawing.kind == card_kind::table) {
-        return drawing.layout->table;
+        return drawing.boards_a_round != 0 ? drawing.layout->table_one_board
+                                           : drawing.layout->table;
     }
     return drawing.boards_a_round != 0 ? drawing.one_board_guide : drawing.layout->guide;
 }
@@ -430,7 +550,7 @@ constexpr int columns_before_boards = 4;
 
 // The guide card of "-aN": the guide's headings and columns up to the
 // opponent's, then the one board column's heading and its range.
-card_kind_layout with_one_board_column(const card_layout& layout) {
+card_kind_layout guide_with_one_board_column(const card_layout& layout) {
     card_kind_layout kind = layout.guide;
     kind.headings[headings_before_boards] = layout.board_column_heading;
     kind.heading_count = headings_before_boards + 1;
@@ -439,7 +559,36 @@ card_kind_layout with_one_board_column(const card_layout& layout) {
     return kind;
 }
 
+// The highest board number of the deck's cards, and the digits it has.
+int highest_board(const card_deck& deck) {
+    if (deck.boards_a_round != 0) {
+        return boards_of_set(deck.highest_board_set, deck.boards_a_round).last;
+    }
+    return standard_boards_a_round * deck.highest_board_set;
+}
+
+int digits_of(int number) {
+    int digits = 1;
+    for (; number >= 10; number /= 10) {
+        ++digits;
+    }
+    return digits;
+}
+
 }  // namespace
+
+double table_board_scale(const card_deck& deck, const card_layout& layout) {
+    const bool one_column = deck.boards_a_round != 0;
+    const row_column& column =
+        (one_column ? layout.table_one_board : layout.table).columns[two_boards_index];
+    const double scale =
+        one_column ? std::max(row_digit_fill * band_height(deck) / layout.row_digit_height,
+                              row_text_scale(deck, layout.row_digit_height))
+                   : row_text_scale(deck, layout.row_digit_height);
+    const double half_range =
+        layout.range_middle_room + digits_of(highest_board(deck)) * layout.digit_width;
+    return std::min(scale, (column.half_width - 1.5) / half_range);
+}
 
 card_drawing start_card_drawing(const card_deck& deck, const card_layout& layout, card_kind kind) {
     card_drawing drawing;
@@ -456,7 +605,10 @@ card_drawing start_card_drawing(const card_deck& deck, const card_layout& layout
         drawing.boards_a_round = deck.boards_a_round;
         drawing.board_heading = board_column_heading(deck);
         drawing.board_column_scale = board_column_scale(deck, layout.row_digit_height);
-        drawing.one_board_guide = with_one_board_column(layout);
+        drawing.one_board_guide = guide_with_one_board_column(layout);
+    }
+    if (kind == card_kind::table) {
+        drawing.board_scale = table_board_scale(deck, layout);
     }
     drawing.columns = kind_layout(drawing).column_count;
     return drawing;
@@ -592,6 +744,8 @@ struct row_game {
     int board_set = 0;
     boards_after after = boards_after::nowhere;
     int next_table = 0;
+    boards_before before = boards_before::nowhere;
+    int previous_table = 0;
 };
 
 // A round row's band and its middle, and the column at hand.
@@ -620,9 +774,12 @@ void add_row_number(card_drawing& drawing, card_role role, const row_column& col
     drawing.texts.push_back(text);
 }
 
+// A board range, or a board alone where first is last; on a table card in
+// the face of its board ranges.
 void add_board_range(card_drawing& drawing, const row_column& column, const row_place& row,
                      int first, int last) {
-    const double scale = has_three_digits(first) || has_three_digits(last)
+    const double scale = drawing.kind == card_kind::table ? drawing.board_scale
+                         : has_three_digits(first) || has_three_digits(last)
                              ? drawing.three_digit_row_scale
                              : drawing.row_scale;
     card_text text = text_at(card_role::boards, column.spot);
@@ -630,7 +787,7 @@ void add_board_range(card_drawing& drawing, const row_column& column, const row_
     text.number = first;
     text.last = last;
     text.scale = scale;
-    if (column.in_pieces) {
+    if (column.in_pieces && first != last) {
         const double x = column.spot.x;
         text.in_pieces = true;
         text.dash_x = x - column.dash_gap * scale;
@@ -644,6 +801,14 @@ void add_board_range(card_drawing& drawing, const row_column& column, const row_
         }
     }
     drawing.texts.push_back(text);
+}
+
+// The word for the stand in the middle of column.
+void add_stand_word(card_drawing& drawing, const row_column& column, const row_place& row) {
+    card_text stand = word_text(card_role::stand, {card_align::centre, column.word_x, 0},
+                                drawing.layout->stand, drawing.stand_scale);
+    in_row(stand, row);
+    drawing.texts.push_back(stand);
 }
 
 void add_round_row(card_drawing& drawing, const card_deck& deck, int r, const row_game& game) {
@@ -690,6 +855,10 @@ void add_round_row(card_drawing& drawing, const card_deck& deck, int r, const ro
                 break;
             case row_content::one_board_column: {
                 const board_range boards = boards_of_set(b, drawing.boards_a_round);
+                if (drawing.kind == card_kind::table) {
+                    add_board_range(drawing, column, row, boards.first, boards.last);
+                    break;
+                }
                 card_text text = text_at(card_role::board_column, column.spot);
                 in_row(text, row);
                 text.number = boards.first;
@@ -704,15 +873,19 @@ void add_round_row(card_drawing& drawing, const card_deck& deck, int r, const ro
             case row_content::east_west:
                 add_row_number(drawing, card_role::east_west, column, row, game.east_west);
                 break;
+            case row_content::previous_table:
+                if (game.before == boards_before::previous_table) {
+                    add_row_number(drawing, card_role::previous_table, column, row,
+                                   game.previous_table);
+                } else if (game.before == boards_before::stand) {
+                    add_stand_word(drawing, column, row);
+                }
+                break;
             case row_content::next_table:
                 if (game.after == boards_after::next_table) {
                     add_row_number(drawing, card_role::next_table, column, row, game.next_table);
                 } else if (game.after == boards_after::stand) {
-                    card_text stand =
-                        word_text(card_role::stand, {card_align::centre, layout.stand_x, 0},
-                                  layout.stand, drawing.stand_scale);
-                    in_row(stand, row);
-                    drawing.texts.push_back(stand);
+                    add_stand_word(drawing, column, row);
                 }
                 break;
         }
@@ -786,6 +959,8 @@ void draw_table_card(card_drawing& drawing, const card_deck& deck, card_place pl
         game.board_set = round.board_set;
         game.after = round.after;
         game.next_table = round.next_table;
+        game.before = round.before;
+        game.previous_table = round.previous_table;
         add_round_row(drawing, deck, r, game);
     }
 }

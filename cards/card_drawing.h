@@ -86,12 +86,13 @@ enum class card_role : std::int8_t {
     blank,        // the word across a row where the pair sits out, or the table is empty
     north_south,  // the table card's pairs
     east_west,
-    boards,      // the boards number to last
-    next_table,  // where the table card's boards go next
-    stand,       // the word of the stand, where the boards go next to none
-    // The one board column's boards number to last ("-aN"), number alone
-    // where last is number, centred in a face of its own whose digits stand
-    // in the middle of the band.
+    boards,          // the boards number to last, or the board number alone
+    previous_table,  // where the table card's boards come from
+    next_table,      // where the table card's boards go next
+    stand,           // the word of the stand, where the boards come from or go next to none
+    // The guide card's one board column of "-aN": the boards number to last,
+    // number alone where last is number, centred in a face of its own whose
+    // digits stand in the middle of the band.
     board_column,
 };
 
@@ -171,10 +172,11 @@ enum class row_content : std::int8_t {
     opponent,
     two_boards,
     three_boards,
+    one_board_column,  // the boards of "-aN"
     north_south,
     east_west,
+    previous_table,
     next_table,
-    one_board_column,  // the boards of "-aN" boards a round
 };
 
 // A column of the round rows: what it shows, where (its y is unused: the
@@ -182,7 +184,9 @@ enum class row_content : std::int8_t {
 // dash_gap x the text's scale left of the middle x, the first number stands
 // by first (from the middle, its end first_end x the scale), the last starts
 // last_gap x the scale right of the middle. A range without pieces is one
-// text centred on x.
+// text centred on x. A table card's board column is half_width wide on
+// either side of its middle; the word for the stand stands in the middle of
+// its column at word_x.
 struct row_column {
     row_content content;
     text_spot spot;
@@ -191,13 +195,17 @@ struct row_column {
     text_spot first = {card_align::right, 0, 0};
     double first_end = 0;
     double last_gap = 0;
+    double half_width = 0;
+    double word_x = 0;
 };
 
 // The most columns and headings a card of a layout has.
 constexpr int most_card_columns = 8;
 
 // What one kind of card shows in a layout: its words, its headings and the
-// columns of its round rows, which start with the round's.
+// columns of its round rows, which start with the round's. A heading
+// without words (top nullptr) is the one board column's of "-aN",
+// board_column_heading's.
 struct card_kind_layout {
     const char* title;
     const char* subject;
@@ -237,9 +245,14 @@ struct card_layout {
     const char* stand;          // where a table card's boards wait
     const char* part;           // "Karte" of "Karte k/n" on a card of several parts
     double blank_x;             // the middle of the blank word
-    double stand_x;             // the middle of the stand word
+    // The width of a digit of the standard round row face, and the room from
+    // the middle of a board range to the end of its first number besides the
+    // digits, in design units: how wide a table card's board range is.
+    double digit_width;
+    double range_middle_room;
     card_kind_layout guide;
     card_kind_layout table;
+    card_kind_layout table_one_board;  // the table card of "-aN"
     // The guide card's one board column of "-aN", which follows its columns
     // up to the opponent's and runs to the card's edge: its heading (a null
     // word, board_column_heading's) and its range.
@@ -274,17 +287,18 @@ struct card_drawing {
     double row_scale = 1;              // the round rows' face against the standard
     double three_digit_row_scale = 1;  // the face of a row's number of three digits
     double stand_scale = 1;            // the face of the stand word
+    double board_scale = 1;            // the face of a table card's board ranges
     bool standard_layout = true;       // keeps_standard_layout
     bool three_boards = true;          // shows_three_boards
     std::int16_t tables_in_play = 0;
     // With "-aN": the boards a round, the one board column's heading and the
-    // face of its ranges (0 without).
+    // face of a guide card's ranges (0 without).
     int boards_a_round = 0;
     const char* board_heading = nullptr;
     double board_column_scale = 0;
     card_kind_layout one_board_guide = {};  // the guide card's columns with it
-    int rows = 0;     // the round bands of every card
-    int columns = 0;  // the columns of the round rows
+    int rows = 0;                           // the round bands of every card
+    int columns = 0;                        // the columns of the round rows
     // The card at hand.
     card_place place = {0, 0};
     int place_row = 0;  // row w and column c of the page's places
@@ -317,6 +331,14 @@ struct rule_cursor {
         return nullptr;
     }
 };
+
+// The face of the table cards' board ranges against the standard row face
+// of the layout: in the two board columns the rows' own face; in the one
+// board column of "-aN" the larger face whose digits fill row_digit_fill of
+// a band, as on a card of more than 17 bands; either no larger than lets the
+// widest range of the deck (its highest board's digits twice) stand within
+// its column with 1.5 design units to spare on each side.
+double table_board_scale(const card_deck& deck, const card_layout& layout);
 
 // A drawing for the deck's cards of the kind in the layout, with what every
 // card of the deck has in common; no card drawn yet.

@@ -37,16 +37,22 @@ constexpr double two_boards_column_right = 144;
 // table card's round in which the table is empty.
 constexpr double pause_middle = (round_column_right + card_width) / 2;
 
-// The table card's column rules, each at the right of its column after the
-// round's: the North-South pair, the East-West pair, the boards at two and
-// at three boards a round. The column of where the boards go next ends at
-// the card's edge; the next table, or the word for the stand, stands in its
-// middle.
-constexpr double north_south_column_right = 48;
-constexpr double east_west_column_right = 68;
-constexpr double table_two_boards_column_right = 108;
-constexpr double table_three_boards_column_right = 148;
-constexpr double next_table_middle = (table_three_boards_column_right + card_width) / 2;
+// The table card's column rules, each at the right of its column: the
+// round, the North-South pair, the East-West pair, the boards at two and at
+// three boards a round (or the one board column of "-aN" from the East-West
+// pair's rule to the three-board column's), and the column of where the
+// boards come from. The column of where they go next ends at the card's
+// edge. The table that played the boards before, or sends them on, or the
+// word for the stand, stands in the middle of its column.
+constexpr double table_round_column_right = 22;
+constexpr double north_south_column_right = 39;
+constexpr double east_west_column_right = 56;
+constexpr double table_two_boards_column_right = 92;
+constexpr double table_three_boards_column_right = 128;
+constexpr double previous_table_column_right = 156;
+constexpr double previous_table_middle =
+    (table_three_boards_column_right + previous_table_column_right) / 2;
+constexpr double next_table_middle = (previous_table_column_right + card_width) / 2;
 
 // Where a number of a round row stands on the PostScript cards and the PDF
 // cards drawn as they are: in the standard row face it starts at one_digit
@@ -57,16 +63,15 @@ struct number_column {
     double right;
 };
 
-// There the table card's pairs' numbers line up their last digits, the next
-// table stands in the middle of its column, and the board ranges stand
-// around the middles 22 right of their columns' left rules, as on the guide
-// card.
-constexpr number_column table_north_south_numbers = {38, 31.5, 44.5};
-constexpr number_column table_east_west_numbers = {58, 51.5, 64.5};
-constexpr number_column table_next_numbers = {next_table_middle - 3, next_table_middle - 6.5,
-                                              next_table_middle + 6.5};
-constexpr double table_two_boards_middle = east_west_column_right + 22;
-constexpr double table_three_boards_middle = table_two_boards_column_right + 22;
+// Numbers whose last digits line up around x: one digit starts at x, two
+// start 6.5 left of it, a smaller face ends 6.5 right of it (the pairs'
+// numbers, in the middle of their columns); and numbers centred on x.
+constexpr number_column numbers_lined_up_at(double x) {
+    return {x, x - 6.5, x + 6.5};
+}
+constexpr number_column numbers_centred_on(double x) {
+    return {x - 3, x - 6.5, x + 6.5};
+}
 
 // With "-aN" the guide card shows one board column for that number of boards
 // a round, from the opponent's column to the card's edge, its range centred
@@ -74,9 +79,26 @@ constexpr double table_three_boards_middle = table_two_boards_column_right + 22;
 constexpr double one_board_column_middle = (opponent_column_right + card_width) / 2;
 constexpr double most_board_column_scale = 1.5;
 
-// The word for the stand in that column takes three quarters of the size of
-// the round rows' numbers, to keep clear of the column's rule.
-constexpr double stand_word_scale = 0.75;
+// There the table card's round, pairs and tables stand, and the board ranges
+// around the middles 18 right of their columns' left rules (the one board
+// column's in its middle).
+constexpr number_column table_round_numbers = numbers_lined_up_at(11);
+constexpr number_column table_north_south_numbers =
+    numbers_lined_up_at((table_round_column_right + north_south_column_right) / 2);
+constexpr number_column table_east_west_numbers =
+    numbers_lined_up_at((north_south_column_right + east_west_column_right) / 2);
+constexpr number_column table_previous_numbers = numbers_centred_on(previous_table_middle);
+constexpr number_column table_next_numbers = numbers_centred_on(next_table_middle);
+constexpr double table_two_boards_middle = east_west_column_right + 18;
+constexpr double table_three_boards_middle = table_two_boards_column_right + 18;
+constexpr double table_one_board_middle =
+    (east_west_column_right + table_three_boards_column_right) / 2;
+
+// The word for the stand takes 0.65 of the size of the round rows' numbers
+// on a PostScript card, and 0.55 of it on a LaTeX card, whose row face is
+// wider, to keep clear of its column's rules.
+constexpr double stand_word_scale = 0.65;
+constexpr double latex_stand_word_scale = 0.55;
 
 // The marks of the header stand just left of the title rule, clear of the
 // pair number; a card with several shows them one under the other, each

@@ -1,9 +1,9 @@
 // The table cards: the card that stays on a table and tells the players
-// there, round by round, which pairs sit at it, which boards they play and
-// where the boards go next. It is the guide cards' other view of the same
-// movement, drawn in their card places and pages (card_deck.h): a table's
-// card takes the place a pair's card takes, and goes on over several places
-// where a pair's card does.
+// there, round by round, which pairs sit at it, which boards they play,
+// where the boards come from and where they go next. It is the guide
+// cards' other view of the same movement, drawn in their card places and
+// pages (card_deck.h): a table's card takes the place a pair's card takes,
+// and goes on over several places where a pair's card does.
 //
 // A table shows the games that the guide cards show at it: with an
 // extra-table pair, that pair's games stand at table tables + 1, and the

@@ -104,9 +104,12 @@ void show_centred_word(text_block& out, double x, double y, const char* word) {
 }
 
 // A text of a round row in the face it takes; a number in a smaller face
-// than the row's changes the font for itself alone.
+// than the row's changes the font for itself alone, a board range in a
+// larger one also stands on that face's own baseline.
 void write_row_text(text_block& out, const card_drawing& drawing, const card_text& text) {
-    const double y = print_row_baseline(text.y, drawing.row_scale);
+    const double y = text.role == card_role::boards && text.scale > drawing.row_scale
+                         ? print_row_baseline(text.y, text.scale)
+                         : print_row_baseline(text.y, drawing.row_scale);
     const bool own_face = text.scale != drawing.row_scale;
     switch (text.role) {
         case card_role::direction:
@@ -137,6 +140,9 @@ void write_row_text(text_block& out, const card_drawing& drawing, const card_tex
             std::snprintf(range, sizeof range, "%d-%d", text.number, text.last);
         }
         show_centred_word(out, text.x, print_row_baseline(text.y, text.scale), range);
+    } else if (text.role == card_role::boards && text.number == text.last) {
+        move_to(out, x_of(text.x), y);
+        append_formatted(out, "(%d) dup stringwidth pop 2 div neg 0 rmoveto show\n", text.number);
     } else if (text.role == card_role::boards) {
         move_to(out, x_of(text.dash_x), y);
         append_formatted(out, "(-) show\n");
@@ -204,7 +210,12 @@ void write_header_text(text_block& out, const card_text& text) {
         case card_role::heading:
             move_to(out, x_of(text.x), y_of(text.y));
             append_formatted(out, "normsfont\n");
-            append_formatted(out, "(%s) show\n", text.word);
+            if (text.align == card_align::centre) {
+                append_formatted(out, "(%s) dup stringwidth pop 2 div neg 0 rmoveto show\n",
+                                 text.word);
+            } else {
+                append_formatted(out, "(%s) show\n", text.word);
+            }
             return;
         default:
             return;

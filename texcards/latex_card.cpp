@@ -24,6 +24,15 @@ const char* row_font(const card_drawing& drawing, double scale) {
     return scale == drawing.board_column_scale ? "\\bretter" : "\\klein";
 }
 
+// The font of a board range: a table card's in the face of its board
+// ranges, \brett where that is neither the standard nor the rows' face.
+const char* board_font(const card_drawing& drawing, double scale) {
+    if (drawing.kind == card_kind::table && scale != 1 && scale != drawing.row_scale) {
+        return "\\brett";
+    }
+    return row_font(drawing, scale);
+}
+
 void write_outline(text_block& out, const card_drawing& drawing, rule_cursor& rules) {
     append_formatted(out, "\\put(%.2f,%.2f){\n", across(drawing.left), up(drawing.foot));
     if (const card_rule* rule = rules.take(card_rule_role::outline)) {
@@ -144,8 +153,13 @@ void write_text(text_block& out, const card_drawing& drawing, const card_text& t
                              text.word);
             return;
         case card_role::boards:
+            if (text.number == text.last) {
+                append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s %d}}\n", x, y,
+                                 board_font(drawing, text.scale), text.number);
+                return;
+            }
             append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s %s%d--%d%s}}\n", x, y,
-                             row_font(drawing, text.scale), filler(text.number), text.number,
+                             board_font(drawing, text.scale), filler(text.number), text.number,
                              text.last, filler(text.last));
             return;
         case card_role::board_column:
@@ -162,6 +176,7 @@ void write_text(text_block& out, const card_drawing& drawing, const card_text& t
         case card_role::opponent:
         case card_role::north_south:
         case card_role::east_west:
+        case card_role::previous_table:
         case card_role::next_table:
             break;
     }
@@ -223,7 +238,11 @@ void write_latex_card_fonts(text_block& out, const card_deck& deck) {
 
 void write_latex_table_card_fonts(text_block& out, const card_deck& deck) {
     write_latex_card_fonts(out, deck);
+    const double row = row_text_scale(deck, latex_card_layout.row_digit_height);
     append_formatted(out, "\\newfont{\\wort}{cmss10 at %.2fpt}\n",
-                     row_font_points * row_text_scale(deck, latex_card_layout.row_digit_height) *
-                         stand_word_scale);
+                     row_font_points * row * latex_stand_word_scale);
+    const double boards = table_board_scale(deck, latex_card_layout);
+    if (boards != 1 && boards != row) {
+        append_formatted(out, "\\newfont{\\brett}{cmss10 at %.2fpt}\n", row_font_points * boards);
+    }
 }

@@ -31,5 +31,7 @@ void write_latex_card(text_block& out, const card_drawing& drawing);
 void write_latex_card_fonts(text_block& out, const card_deck& deck);
 
 // The same for the table cards, and \wort, the font of the word for the
-// stand: stand_word_scale of the round rows' font.
+// stand: latex_stand_word_scale of the round rows' font; and \brett, the
+// face of the board ranges (table_board_scale) where it is neither
+// \Large\sf nor the rows' own.
 void write_latex_table_card_fonts(text_block& out, const card_deck& deck);

@@ -58,35 +58,40 @@ using enum card_align;
 class card_drawing_of_three_pairs : public three_pair_table_cards {};
 
 // Table 2: round 1 pairs 2 and 3 on set 2 (boards 3-4 and 4-6), which waits
-// on the stand; round 2 pairs 3 and 1 on set 3, which goes on to table 1;
-// round 3 free. In the standard face a number below 10 starts at its
-// column's one-digit place; a range stands around the middle of its column,
-// 22 right of the column's left rule: the dash 2 left of it, the first
-// number 10 left, the last 2 right.
+// on the stand; round 2 pairs 3 and 1 on set 3, which came from the stand
+// (no table played it in round 1) and goes on to table 1; round 3 free. In
+// the standard face a number below 10 starts at its column's one-digit
+// place: the round at 11, the pairs in the middles of their columns (30.5
+// and 47.5), the next table 3 left of the middle of its column (170); a
+// range stands around the middle of its column, 18 right of the column's
+// left rule (74, 110): the dash 2 left of it, the first number 10 left, the
+// last 2 right; the stand word in the middle of its column, where the
+// boards come from (142) or go (170).
 TEST_F(card_drawing_of_three_pairs, places_the_table_cards_rows_in_the_print_layout) {
     card_drawing drawing = start_card_drawing(deck, print_card_layout, card_kind::table);
     draw_table_card(drawing, deck, {2, 1}, 0, 0);
-    EXPECT_EQ(row_texts(drawing, deck, 1), (std::vector<shown>{{round, left, 15, "1"},
-                                                               {north_south, left, 38, "2"},
-                                                               {east_west, left, 58, "3"},
-                                                               {boards, left, 80, "3-4"},
-                                                               {boards, left, 120, "4-6"},
-                                                               {stand, centre, 166, "Ablage"}}));
-    EXPECT_EQ(row_texts(drawing, deck, 2), (std::vector<shown>{{round, left, 15, "2"},
-                                                               {north_south, left, 38, "3"},
-                                                               {east_west, left, 58, "1"},
-                                                               {boards, left, 80, "5-6"},
-                                                               {boards, left, 120, "7-9"},
-                                                               {next_table, left, 163, "1"}}));
+    EXPECT_EQ(row_texts(drawing, deck, 1), (std::vector<shown>{{round, left, 11, "1"},
+                                                               {north_south, left, 30.5, "2"},
+                                                               {east_west, left, 47.5, "3"},
+                                                               {boards, left, 64, "3-4"},
+                                                               {boards, left, 100, "4-6"},
+                                                               {stand, centre, 170, "Ablage"}}));
+    EXPECT_EQ(row_texts(drawing, deck, 2), (std::vector<shown>{{round, left, 11, "2"},
+                                                               {north_south, left, 30.5, "3"},
+                                                               {east_west, left, 47.5, "1"},
+                                                               {boards, left, 64, "5-6"},
+                                                               {boards, left, 100, "7-9"},
+                                                               {stand, centre, 142, "Ablage"},
+                                                               {next_table, left, 167, "1"}}));
     EXPECT_EQ(row_texts(drawing, deck, 3),
-              (std::vector<shown>{{round, left, 15, "3"}, {blank, centre, 106, "frei"}}));
+              (std::vector<shown>{{round, left, 11, "3"}, {blank, centre, 106, "frei"}}));
     for (const card_text& text : drawing.texts) {
         if (text.role == card_role::boards) {
             EXPECT_EQ(text.dash_x, text.x + 8);
             EXPECT_EQ(text.last_x, text.x + 12);
         }
         if (text.role == card_role::stand) {
-            EXPECT_EQ(text.scale, 0.75);
+            EXPECT_EQ(text.scale, 0.65);
         }
     }
     // The header: table 2's number, and the two tables at which two real
@@ -97,17 +102,17 @@ TEST_F(card_drawing_of_three_pairs, places_the_table_cards_rows_in_the_print_lay
     EXPECT_EQ(shown_of(drawing.texts[3]), (shown{table_count, left, 155, "2"}));
 }
 
-// Round 3, free at table 2, breaks the rules right of the pairs' and the
-// boards' columns: 13 bands of 215 / 13, round 3 in the third from the top,
-// from 10 to 11 bands above the foot. The round's column rule runs whole,
-// the last column has none.
+// Round 3, free at table 2, breaks the rules right of the pairs', the
+// boards' and the previous table's columns: 13 bands of 215 / 13, round 3 in
+// the third from the top, from 10 to 11 bands above the foot. The round's
+// column rule runs whole, the last column has none.
 TEST_F(card_drawing_of_three_pairs, breaks_the_inner_column_rules_at_the_free_round) {
     card_drawing drawing = start_card_drawing(deck, print_card_layout, card_kind::table);
     draw_table_card(drawing, deck, {2, 1}, 1, 2);
     EXPECT_EQ(drawing.left, 2 * 187 + 11);
     EXPECT_EQ(drawing.foot, 272 + 20);
     const double band = 215.0 / 13;
-    std::vector<std::vector<double>> columns(6);
+    std::vector<std::vector<double>> columns(7);
     int round_rules = 0;
     for (const card_rule& rule : drawing.rules) {
         if (rule.role == card_rule_role::round_rule) {
@@ -115,7 +120,7 @@ TEST_F(card_drawing_of_three_pairs, breaks_the_inner_column_rules_at_the_free_ro
         }
         if (rule.role == card_rule_role::column_rule) {
             ASSERT_GE(rule.column, 0);
-            ASSERT_LT(rule.column, 6);
+            ASSERT_LT(rule.column, 7);
             EXPECT_EQ(rule.x0, rule.x1);
             columns[rule.column].push_back(rule.y0);
             columns[rule.column].push_back(rule.y1);
@@ -123,14 +128,52 @@ TEST_F(card_drawing_of_three_pairs, breaks_the_inner_column_rules_at_the_free_ro
     }
     EXPECT_EQ(round_rules, 12);
     EXPECT_EQ(columns[0], (std::vector<double>{0, 232}));
-    for (int c = 1; c <= 4; ++c) {
+    for (int c = 1; c <= 5; ++c) {
         ASSERT_EQ(columns[c].size(), 4u) << c;
         EXPECT_EQ(columns[c][0], 0);
         EXPECT_DOUBLE_EQ(columns[c][1], 10 * band);
         EXPECT_DOUBLE_EQ(columns[c][2], 11 * band);
         EXPECT_EQ(columns[c][3], 232);
     }
-    EXPECT_TRUE(columns[5].empty());
+    EXPECT_TRUE(columns[6].empty());
+}
+
+// With three boards a round ("-a3") the table card shows one board column
+// from the East-West pair's rule (56) to the previous table's column (128),
+// its heading "3 BOARDS" in its middle (92): table 2's set 3 as 7-9, in
+// the face whose digits fill 0.7 of a band, 0.7 x 215 / 13 design units,
+// against the standard digits of 4 x 0.72 mm (at 0.9021 x 25.4 / 72.27 mm a
+// unit); with nine boards a round of 255 sets the boards reach 2295, whose
+// four digits of 4 x 0.556 mm (0.98 x 25.4 / 72.27 mm a unit) and the room
+// of 3.1 beside the dash take the 36 on either side of the middle, but 1.5.
+TEST_F(card_drawing_of_three_pairs, draws_one_larger_board_column_of_boards_a_round) {
+    deck.boards_a_round = 3;
+    card_drawing drawing = start_card_drawing(deck, print_card_layout, card_kind::table);
+    EXPECT_EQ(drawing.columns, 6);
+    draw_table_card(drawing, deck, {2, 1}, 0, 0);
+    const double mm_up = 0.9021 * 25.4 / 72.27;
+    const double larger = 0.7 * 215 / 13 / (4 * 0.72 / mm_up);
+    EXPECT_NEAR(drawing.board_scale, larger, 1e-9);
+    std::vector<shown> row = row_texts(drawing, deck, 2);
+    ASSERT_EQ(row.size(), 6u);
+    EXPECT_EQ(row[3].role, boards);
+    EXPECT_EQ(row[3].what, "7-9");
+    EXPECT_EQ(row[3].align, right);
+    EXPECT_NEAR(row[3].x, 92 - 3.1 * larger, 1e-9);
+    bool heading = false;
+    for (const card_text& text : drawing.texts) {
+        if (text.role == card_role::heading && text.column == 3) {
+            EXPECT_STREQ(text.word, "3 BOARDS");
+            EXPECT_EQ(text.x, 92);
+            heading = true;
+        }
+    }
+    EXPECT_TRUE(heading);
+
+    deck.boards_a_round = 9;
+    deck.highest_board_set = 255;
+    const double digit = 4 * 0.556 / (0.98 * 25.4 / 72.27);
+    EXPECT_NEAR(table_board_scale(deck, print_card_layout), (36 - 1.5) / (3.1 + 4 * digit), 1e-9);
 }
 
 // Pair 1 sits out round 1: that row holds the round and "Pause" across the

@@ -401,10 +401,16 @@ std::vector<std::string> postscript_words() {
 // The words of a PostScript table card besides numbers.
 std::vector<std::string> postscript_table_words() {
     std::vector<std::string> words = {
-        "Tischkarte", "f\xc3\xbcr Tisch", "Tische",    "RUNDE", "NS",     "OW",
-        "2 BOARDS",   "3 BOARDS",         "WEITER AN", "frei",  "Ablage", "-",
-        "Table card", "for Table",        "tables",    "ROUND", "EW",     "PASS TO",
-        "free",       "Stand"};
+        "Tischkarte", "f\xc3\xbcr Tisch", "Tische", "RUN-",  "DE",    "NS",    "OW",
+        "VON",        "TISCH",            "AN",     "frei",  "Ablage", "-",    "Table card",
+        "for Table",  "tables",           "ROU-",   "ND",    "EW",    "FROM",  "TABLE",
+        "TO",         "free",             "Stand"};
+    // The board columns' headings: of two and three boards a round, and of
+    // the one column of "-aN".
+    words.push_back("1 BOARD");
+    for (int n = 2; n <= 9; ++n) {
+        words.push_back(std::to_string(n) + " BOARDS");
+    }
     for (int n = 2; n <= 12; ++n) {
         for (int k = 1; k <= n; ++k) {
             words.push_back("Karte " + std::to_string(k) + "/" + std::to_string(n));

@@ -42,13 +42,21 @@ struct row_item {
 };
 
 // The items after the card's "owfont" line, each a "moveto" and the line
-// after it, grouped into rows by their baseline.
+// after it, grouped into rows by their baseline; the lines that select a
+// face between them are left out.
 inline std::vector<std::vector<row_item>> round_rows_of(const std::string& card) {
-    std::vector<std::string> lines = lines_of(card);
+    std::vector<std::string> all = lines_of(card);
     std::size_t i = 0;
-    while (i < lines.size() && lines[i] != "owfont") {
+    while (i < all.size() && all[i] != "owfont") {
         ++i;
     }
+    std::vector<std::string> lines;
+    for (std::size_t j = i; j < all.size(); ++j) {
+        if (j == i || (all[j] != "owfont" && !all[j].ends_with(" setfont"))) {
+            lines.push_back(all[j]);
+        }
+    }
+    i = 0;
     std::vector<std::vector<row_item>> rows;
     for (++i; i + 1 < lines.size(); i += 2) {
         const std::string& place = lines[i];

@@ -18,7 +18,8 @@ namespace {
 using lines = std::vector<std::string>;
 
 // Table 2 of the three pairs shows boards 3-4 and 4-6 going to the stand in
-// round 1, 5-6 and 7-9 going to table 1 in round 2, and is free in round 3.
+// round 1, 5-6 and 7-9 coming from the stand and going to table 1 in round
+// 2, and is free in round 3.
 class table_card_of_three_pairs : public three_pair_table_cards {
    protected:
     std::string card_text(int card, int w, int c) {
@@ -82,52 +83,81 @@ lines whole_card_of_table_2() {
     };
     lines rules = round_rules();
     card.insert(card.end(), rules.begin(), rules.end());
+    // The headings centred on their columns, of two lines at Y(225.5) and
+    // Y(218), of one at Y(221.75) between.
+    const std::string centred = ") dup stringwidth pop 2 div neg 0 rmoveto show";
     const lines headings[] = {
-        {"1.03 69.75  moveto", "normsfont", "(RUNDE) show", "9.64 0.00  moveto", "0 73.56 rlineto",
-         "stroke"},
-        {"11.71 69.75  moveto", "normsfont", "(NS) show"},
-        rule_around_round_3("16.53"),
-        {"18.25 69.75  moveto", "normsfont", "(OW) show"},
-        rule_around_round_3("23.42"),
-        {"25.49 69.75  moveto", "normsfont", "(2 BOARDS) show"},
-        rule_around_round_3("37.20"),
-        {"39.27 69.75  moveto", "normsfont", "(3 BOARDS) show"},
-        rule_around_round_3("50.98"),
-        {"51.56 69.75  moveto", "normsfont", "(WEITER AN) show", "owfont"},
-        // Round 1: the boards wait on the stand. "Ablage", with the descender of
-        // its g, stands halfway up the band from Y(206.73) = 65.54 less 3 x
-        // (0.72 - 0.22) / 2.
-        {"5.17 64.04  moveto",
+        {"3.79 71.50  moveto", "normsfont", "(RUN-" + centred, "3.79 69.12  moveto", "normsfont",
+         "(DE" + centred, "7.58 0.00  moveto", "0 73.56 rlineto", "stroke"},
+        {"10.51 70.31  moveto", "normsfont", "(NS" + centred},
+        rule_around_round_3("13.43"),
+        {"16.36 70.31  moveto", "normsfont", "(OW" + centred},
+        rule_around_round_3("19.29"),
+        {"25.49 70.31  moveto", "normsfont", "(2 BOARDS" + centred},
+        rule_around_round_3("31.69"),
+        {"37.89 70.31  moveto", "normsfont", "(3 BOARDS" + centred},
+        rule_around_round_3("44.09"),
+        {"48.91 71.50  moveto", "normsfont", "(VON" + centred, "48.91 69.12  moveto", "normsfont",
+         "(TISCH" + centred},
+        rule_around_round_3("53.73"),
+        {"58.55 71.50  moveto", "normsfont", "(AN" + centred, "58.55 69.12  moveto", "normsfont",
+         "(TISCH" + centred, "owfont"},
+        // Round 1: the boards come from nowhere and wait on the stand. The
+        // round at 11, the pairs at 30.5 and 47.5, the ranges around 74 and
+        // 110 (the first number 10 left, the dash 2 left, the last 2
+        // right). "Ablage", with the descender of its g, stands halfway up
+        // the band from Y(206.73) = 65.54 less 2.6 x (0.72 - 0.22) / 2, in
+        // the middle of its column, 170.
+        {"3.79 64.04  moveto",
          "(1) show",
-         "13.09 64.04  moveto",
+         "10.51 64.04  moveto",
          "(2) show",
-         "19.98 64.04  moveto",
+         "16.36 64.04  moveto",
          "(3) show",
-         "30.31 64.04  moveto",
+         "24.80 64.04  moveto",
          "(-) show",
-         "27.55 64.04  moveto",
+         "22.04 64.04  moveto",
          "(3) show",
-         "31.69 64.04  moveto",
+         "26.18 64.04  moveto",
          "(4) show",
-         "44.09 64.04  moveto",
+         "37.20 64.04  moveto",
          "(-) show",
-         "41.33 64.04  moveto",
+         "34.44 64.04  moveto",
          "(4) show",
-         "45.46 64.04  moveto",
+         "38.58 64.04  moveto",
          "(6) show",
-         "/Helvetica findfont 3.00 scalefont setfont",
-         "57.18 64.79  moveto",
-         "(Ablage) dup stringwidth pop 2 div neg 0 rmoveto show",
+         "/Helvetica findfont 2.60 scalefont setfont",
+         "58.55 64.89  moveto",
+         "(Ablage" + centred,
          "owfont"},
-        // Round 2: the boards go to table 1.
-        {"5.17 58.80  moveto",  "(2) show", "13.09 58.80  moveto", "(3) show",
-         "19.98 58.80  moveto", "(1) show", "30.31 58.80  moveto", "(-) show",
-         "27.55 58.80  moveto", "(5) show", "31.69 58.80  moveto", "(6) show",
-         "44.09 58.80  moveto", "(-) show", "41.33 58.80  moveto", "(7) show",
-         "45.46 58.80  moveto", "(9) show", "56.14 58.80  moveto", "(1) show"},
+        // Round 2: the boards come from the stand (142) and go to table 1
+        // (one digit 3 left of 170).
+        {"3.79 58.80  moveto",
+         "(2) show",
+         "10.51 58.80  moveto",
+         "(3) show",
+         "16.36 58.80  moveto",
+         "(1) show",
+         "24.80 58.80  moveto",
+         "(-) show",
+         "22.04 58.80  moveto",
+         "(5) show",
+         "26.18 58.80  moveto",
+         "(6) show",
+         "37.20 58.80  moveto",
+         "(-) show",
+         "34.44 58.80  moveto",
+         "(7) show",
+         "38.58 58.80  moveto",
+         "(9) show",
+         "/Helvetica findfont 2.60 scalefont setfont",
+         "48.91 59.65  moveto",
+         "(Ablage" + centred,
+         "owfont",
+         "57.52 58.80  moveto",
+         "(1) show"},
         // Round 3: the table is empty.
-        {"5.17 53.56  moveto", "(3) show", "36.51 53.56  moveto",
-         "(frei) dup stringwidth pop 2 div neg 0 rmoveto show", "grestore"},
+        {"3.79 53.56  moveto", "(3) show", "36.51 53.56  moveto", "(frei" + centred, "grestore"},
     };
     for (const lines& group : headings) {
         card.insert(card.end(), group.begin(), group.end());
@@ -161,9 +191,11 @@ TEST_F(card_fixture, moves_numbers_of_two_digits_left_and_counts_the_parts) {
     EXPECT_NE(card.find("(11) show\n"), std::string::npos);
     // Round 1's row: the baseline of the top one of 16 bands.
     const std::string at = " 64.54  moveto\n";
-    EXPECT_NE(card.find("10.85" + at + "(14) show\n17.74" + at + "(11) show\n"), std::string::npos)
+    // The pairs 6.5 left of the middles of their columns, 30.5 and 47.5; the
+    // next table 6.5 left of its column's, 170.
+    EXPECT_NE(card.find("8.27" + at + "(14) show\n14.12" + at + "(11) show\n"), std::string::npos)
         << card;
-    EXPECT_NE(card.find("54.94" + at + "(11) show\n"), std::string::npos) << card;
+    EXPECT_NE(card.find("56.31" + at + "(11) show\n"), std::string::npos) << card;
 }
 
 }  // namespace

@@ -474,7 +474,8 @@ std::map<int, std::vector<std::vector<row_item>>> table_rows(
 
 // The round robin's table t plays board set t in every round (pair 14
 // North-South against pair r at table 1), so the boards of every round but
-// the last go on to the same table.
+// the first come from the same table, and those of every round but the last
+// go on to it.
 TEST(pscards_program, shows_the_pairs_the_boards_and_where_they_go_round_by_round) {
     card_run run(14, 13, {"-t"});
     ASSERT_EQ(run.result.status, 0);
@@ -484,14 +485,20 @@ TEST(pscards_program, shows_the_pairs_the_boards_and_where_they_go_round_by_roun
         SCOPED_TRACE(t);
         ASSERT_EQ(rows.size(), 13u);
         for (std::size_t r = 0; r < rows.size(); ++r) {
-            // Round, NS, OW, the two ranges of three texts each, and the next
-            // table but in the last round.
-            ASSERT_EQ(rows[r].size(), r + 1 < rows.size() ? 10u : 9u);
+            // Round, NS, OW, the two ranges of three texts each, the table
+            // before but in the first round and the next table but in the
+            // last.
+            const bool first = r == 0;
+            const bool last = r + 1 == rows.size();
+            ASSERT_EQ(rows[r].size(), 9u + !first + !last);
             EXPECT_EQ(rows[r][0].shown, shown_number(static_cast<int>(r + 1)));
             EXPECT_EQ(rows[r][4].shown, shown_number(2 * t - 1));
             EXPECT_EQ(rows[r][7].shown, shown_number(3 * t - 2));
-            if (r + 1 < rows.size()) {
+            if (!first) {
                 EXPECT_EQ(rows[r][9].shown, shown_number(t));
+            }
+            if (!last) {
+                EXPECT_EQ(rows[r][first ? 9 : 10].shown, shown_number(t));
             }
         }
     }

@@ -1,14 +1,16 @@
 // Every row of every table card read back from all three card programs and
 // compared with movetext's CSV of the same movement file: the round, the
 // North-South and the East-West pair, the boards at two (and, up to 11 board
-// sets, at three) boards a round, and where the boards go after the round,
-// worked out from the CSV's next round: the lowest table that plays the same
-// board set then, or "Ablage" when none does; "frei" where no two real pairs
-// play ("Stand" and "free" in English). pdfcards' cards also say where the
-// boards come from, worked out from the CSV's round before, on A4 and on US
-// Letter, and every page of them names the movement under its frames. The
-// PostScript and the LaTeX are read from their source, the PDF with
-// pdftotext -bbox.
+// sets, at three) boards a round, or in the one column of "-aN" as the CSV
+// of N boards a round gives them, where the boards come from, worked out
+// from the CSV's round before (the lowest table that played the same board
+// set then, or "Ablage" when none did) and where they go after the round,
+// from the CSV's next round likewise; "frei" where no two real pairs play
+// ("Stand" and "free" in English); pdfcards' on A4 and on US Letter, every
+// page of them naming the movement under its frames. Then every row of the
+// PostScript and the LaTeX guide cards, in German and in English, against
+// the same CSV. The PostScript and the LaTeX are read from their source, the
+// PDF with pdftotext -bbox.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "card_file_texts.h"
@@ -76,7 +79,8 @@ table_rows rows_of_frames(const std::vector<std::vector<pdf_word>>& pages,
                     continue;
                 }
                 if (down < 14 && (word.text == "Tisch" || word.text == "Table") &&
-                    i + 1 < page.size() && std::isdigit(static_cast<unsigned char>(page[i + 1].text[0]))) {
+                    i + 1 < page.size() &&
+                    std::isdigit(static_cast<unsigned char>(page[i + 1].text[0]))) {
                     table = std::stoi(page[i + 1].text);
                 } else if (down > 33) {
                     rows[static_cast<int>((down - 33) / paper.row_height)].push_back(
@@ -223,13 +227,25 @@ std::vector<movement_case> movement_cases() {
     };
 }
 
+// movetext's CSV of the case's movement file in work with boards boards a
+// round ("-cN"); the test fails when movetext does not write it.
+std::string csv_of(const scratch_directory& work, const movement_case& c,
+                   const std::string& movement, int boards) {
+    program_result text =
+        run_program(movetext_path(),
+                    {"-p" + std::to_string(c.pairs), "-r" + std::to_string(c.rounds), movement,
+                     "-c" + std::to_string(boards)},
+                    work.path());
+    EXPECT_EQ(text.status, 0) << text.err;
+    return text.out;
+}
+
 // Runs the three card programs with arguments in work and reads every row
 // of their table cards back: each must be expected.
 void expect_rows_in_every_format(const scratch_directory& work, const movement_case& c,
                                  const std::vector<std::string>& arguments,
-                                 const table_rows& expected, const table_rows& expected_pdf,
-                                 bool have_pdftotext, const frame_paper& paper,
-                                 const std::string& note) {
+                                 const table_rows& expected, bool have_pdftotext,
+                                 const frame_paper& paper, const std::string& note) {
     for (const std::string& program : {pscards_path(), texcards_path(), pdfcards_path()}) {
         program_result cards = run_program(program, arguments, work.path());
         ASSERT_EQ(cards.status, 0) << program << ": " << cards.err;
@@ -254,9 +270,9 @@ void expect_rows_in_every_format(const scratch_directory& work, const movement_c
         ASSERT_EQ(words.status, 0) << words.err;
         const std::vector<std::vector<pdf_word>> pages =
             pdf_words_of_pages(read_file(work.file("words.html")));
-        EXPECT_EQ(rows_of_frames(pages, paper), expected_pdf);
+        EXPECT_EQ(rows_of_frames(pages, paper), expected);
         std::size_t frames = 0;
-        for (const auto& [table, rows] : expected_pdf) {
+        for (const auto& [table, rows] : expected) {
             frames += (rows.size() + 13) / 14;
         }
         ASSERT_EQ(pages.size(), (frames + 1) / 2);
@@ -280,7 +296,8 @@ std::string movement_note(const movement_case& c, const std::string& file, bool 
          "14 pairs, 7 tables, 13 rounds, 13 board sets"},
         {"13 pairs", "13 Paare, 6 Tische, 13 Runden, 13 Boards\xc3\xa4tze",
          "13 pairs, 6 tables, 13 rounds, 13 board sets"},
-        {"12 pairs in 40 rounds, 11 board sets", "12 Paare, 6 Tische, 40 Runden, 11 Boards\xc3\xa4tze",
+        {"12 pairs in 40 rounds, 11 board sets",
+         "12 Paare, 6 Tische, 40 Runden, 11 Boards\xc3\xa4tze",
          "12 pairs, 6 tables, 40 rounds, 11 board sets"},
     };
     for (const auto& line : counts) {
@@ -292,19 +309,24 @@ std::string movement_note(const movement_case& c, const std::string& file, bool 
     return "";
 }
 
-// pdfcards' table cards with one board column ("-aN") show its boards as the
-// CSV of N boards a round gives them: 3 boards a round of 13 sets, and 1 of
-// 11 over cards of two parts.
-TEST(table_cards, show_the_one_board_column_as_movetext_gives_the_boards_in_pdf) {
-    if (!have_command("pdftotext")) {
-        ASSERT_FALSE(real_clients_required()) << "REQUIRE_REAL_CLIENTS=1, but pdftotext is missing";
-        GTEST_SKIP() << "cannot read PDF files here, missing: pdftotext";
+// The table cards with one board column ("-aN") show its boards as the CSV
+// of N boards a round gives them, in every format: 3 boards a round of 13
+// sets, 1 of 11 over cards of two parts in English, and 9 of 255 sets, whose
+// board numbers reach four digits, at 127 tables.
+TEST(table_cards, show_the_one_board_column_as_movetext_gives_the_boards_in_every_format) {
+    const bool have_pdftotext = have_command("pdftotext");
+    if (!have_pdftotext && real_clients_required()) {
+        FAIL() << "REQUIRE_REAL_CLIENTS=1, but pdftotext is missing";
     }
     const struct {
         movement_case movement;
         int boards_a_round;
-    } cases[] = {{{"14 pairs", 14, 13, source::example, "fair07.txt", 13, {}}, 3},
-                 {{"12 pairs in 40 rounds", 12, 40, source::sweep, "", 11, {"+5"}}, 1}};
+        bool english;
+    } cases[] = {
+        {{"14 pairs", 14, 13, source::example, "fair07.txt", 13, {}}, 3, false},
+        {{"12 pairs in 40 rounds", 12, 40, source::sweep, "", 11, {"+5"}}, 1, true},
+        {{"254 pairs, 255 board sets", 254, 13, source::sweep, "", 255, {}}, 9, false},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.movement.row);
         const movement_case& m = c.movement;
@@ -313,25 +335,19 @@ TEST(table_cards, show_the_one_board_column_as_movetext_gives_the_boards_in_pdf)
         const std::vector<std::string> counts = {"-p" + std::to_string(m.pairs),
                                                  "-r" + std::to_string(m.rounds)};
         const std::string boards = std::to_string(c.boards_a_round);
-        std::vector<std::string> csv = counts;
-        csv.insert(csv.end(), {movement, "-c" + boards});
-        program_result text = run_program(movetext_path(), csv, work.path());
-        ASSERT_EQ(text.status, 0) << text.err;
+        const std::string text = csv_of(work, m, movement, c.boards_a_round);
         int extra_pair = m.switches.empty() ? 0 : std::stoi(m.switches.front().substr(1));
         std::vector<std::string> arguments = counts;
         arguments.insert(arguments.end(), m.switches.begin(), m.switches.end());
-        arguments.insert(arguments.end(), {"-a" + boards, "-t", movement});
-        program_result cards = run_program(pdfcards_path(), arguments, work.path());
-        ASSERT_EQ(cards.status, 0) << cards.err;
-        const std::string stem = two_digits((m.pairs + 1) / 2) + two_digits(m.rounds);
-        program_result words = run_program(
-            "/bin/sh", {"-c", "exec pdftotext -bbox brt" + stem + ".pdf words.html"}, work.path());
-        ASSERT_EQ(words.status, 0) << words.err;
+        arguments.insert(arguments.end(), {"-a" + boards, "-t", "-s", movement});
+        if (c.english) {
+            arguments.push_back("-E");
+        }
         const table_rows expected =
-            rows_from_csv(text.out, text.out, (m.pairs + 1) / 2, extra_pair, true, true);
+            rows_from_csv(text, text, (m.pairs + 1) / 2, extra_pair, true, true,
+                          c.english ? "free" : "frei", c.english ? "Stand" : "Ablage");
         ASSERT_EQ(expected.size(), static_cast<std::size_t>((m.pairs + 1) / 2 + (extra_pair != 0)));
-        EXPECT_EQ(rows_of_frames(pdf_words_of_pages(read_file(work.file("words.html")))),
-                  expected);
+        expect_rows_in_every_format(work, m, arguments, expected, have_pdftotext, a4_frames, "");
     }
 }
 
@@ -346,13 +362,8 @@ TEST(table_cards, show_every_row_as_movetext_gives_the_movement_in_every_format)
         const std::string movement = make_movement(work, c);
         const std::vector<std::string> counts = {"-p" + std::to_string(c.pairs),
                                                  "-r" + std::to_string(c.rounds)};
-        std::vector<std::string> csv = counts;
-        csv.insert(csv.end(), {movement, "-c"});
-        program_result two = run_program(movetext_path(), csv, work.path());
-        ASSERT_EQ(two.status, 0) << two.err;
-        csv.back() = "-c3";
-        program_result three = run_program(movetext_path(), csv, work.path());
-        ASSERT_EQ(three.status, 0) << three.err;
+        const std::string two = csv_of(work, c, movement, 2);
+        const std::string three = csv_of(work, c, movement, 3);
         int extra_pair = c.switches.empty() ? 0 : std::stoi(c.switches.front().substr(1));
         // In German, and in English with -E, which all three programs read,
         // on A4 and on Letter, which only pdfcards' table cards take.
@@ -364,12 +375,8 @@ TEST(table_cards, show_every_row_as_movetext_gives_the_movement_in_every_format)
             SCOPED_TRACE(std::string(english ? "English" : "German") + " on " + paper->name);
             const char* free_word = english ? "free" : "frei";
             const char* stand_word = english ? "Stand" : "Ablage";
-            const table_rows expected = rows_from_csv(two.out, three.out, (c.pairs + 1) / 2,
-                                                      extra_pair, false, false, free_word,
-                                                      stand_word);
-            const table_rows expected_pdf = rows_from_csv(two.out, three.out, (c.pairs + 1) / 2,
-                                                          extra_pair, false, true, free_word,
-                                                          stand_word);
+            const table_rows expected = rows_from_csv(two, three, (c.pairs + 1) / 2, extra_pair,
+                                                      false, true, free_word, stand_word);
             ASSERT_FALSE(expected.empty());
             std::vector<std::string> arguments = counts;
             arguments.insert(arguments.end(), c.switches.begin(), c.switches.end());
@@ -380,8 +387,94 @@ TEST(table_cards, show_every_row_as_movetext_gives_the_movement_in_every_format)
             if (*paper->switch_name != '\0') {
                 arguments.push_back(paper->switch_name);
             }
-            expect_rows_in_every_format(work, c, arguments, expected, expected_pdf, have_pdftotext,
-                                        *paper, movement_note(c, movement, english));
+            expect_rows_in_every_format(work, c, arguments, expected, have_pdftotext, *paper,
+                                        movement_note(c, movement, english));
+        }
+    }
+}
+
+// The rows every pair's guide card must show, from movetext's CSV with two
+// and with three boards a round: "round table NS|OW opponent first-last",
+// the three-board range after it up to 11 board sets; "round Pause" where
+// the opponent is the sit-out pair, 0 in the CSV, whose own rows show on no
+// card.
+table_rows guide_rows_from_csv(const std::string& two_boards, const std::string& three_boards,
+                               const char* east_west, const char* sits_out) {
+    const std::vector<csv_row> two = csv_rows(two_boards);
+    const std::vector<csv_row> three = csv_rows(three_boards);
+    EXPECT_EQ(two.size(), three.size());
+    int board_sets = 0;
+    for (const csv_row& row : two) {
+        board_sets = std::max(board_sets, row.board_set);
+    }
+    table_rows cards;
+    for (std::size_t i = 0; i < two.size() && i < three.size(); ++i) {
+        const csv_row& g = two[i];
+        std::string boards = std::to_string(g.first_board) + "-" + std::to_string(g.last_board);
+        if (board_sets <= 11) {
+            boards += " " + std::to_string(three[i].first_board) + "-" +
+                      std::to_string(three[i].last_board);
+        }
+        const std::string round = std::to_string(g.round) + " ";
+        for (auto [pair, opponent, direction] :
+             {std::tuple{g.north_south, g.east_west, "NS"},
+              std::tuple{g.east_west, g.north_south, east_west}}) {
+            if (pair == 0) {
+                continue;
+            }
+            cards[pair][g.round] = opponent == 0
+                                       ? round + sits_out
+                                       : round + std::to_string(g.table) + " " + direction + " " +
+                                             std::to_string(opponent) + " " + boards;
+        }
+    }
+    return cards;
+}
+
+// Every row of every PostScript and LaTeX guide card, in German and in
+// English ("-E"), as movetext's CSV gives the movement: a card for every real
+// pair, the sit-out pair's rounds as "Pause" ("Sit out").
+TEST(guide_cards, show_every_row_as_movetext_gives_the_movement_in_both_languages) {
+    for (const movement_case& c : movement_cases()) {
+        if (!c.switches.empty()) {
+            continue;  // the extra table is not the movement's
+        }
+        SCOPED_TRACE(c.row);
+        scratch_directory work;
+        const std::string movement = make_movement(work, c);
+        const std::vector<std::string> counts = {"-p" + std::to_string(c.pairs),
+                                                 "-r" + std::to_string(c.rounds)};
+        const std::string two = csv_of(work, c, movement, 2);
+        const std::string three = csv_of(work, c, movement, 3);
+        const std::string stem = two_digits((c.pairs + 1) / 2) + two_digits(c.rounds);
+        const int rows = rows_per_card(static_cast<std::int16_t>(c.rounds));
+        for (bool english : {false, true}) {
+            SCOPED_TRACE(english ? "English" : "German");
+            table_rows expected = guide_rows_from_csv(two, three, english ? "EW" : "OW",
+                                                      english ? "Sit out" : "Pause");
+            expected.erase(c.pairs + 1);  // the sit-out pair has no card
+            ASSERT_EQ(expected.size(), static_cast<std::size_t>(c.pairs));
+            std::vector<std::string> arguments = counts;
+            arguments.insert(arguments.end(), {"-s", movement});
+            if (english) {
+                arguments.push_back("-E");
+            }
+            for (const std::string& program : {pscards_path(), texcards_path()}) {
+                program_result cards = run_program(program, arguments, work.path());
+                ASSERT_EQ(cards.status, 0) << program << ": " << cards.err;
+            }
+            {
+                SCOPED_TRACE("PostScript");
+                EXPECT_EQ(rows_of_cards(
+                              postscript_texts(read_file(work.file("brip" + stem + ".ps"))), rows),
+                          expected);
+            }
+            {
+                SCOPED_TRACE("LaTeX");
+                EXPECT_EQ(
+                    rows_of_cards(latex_texts(read_file(work.file("brip" + stem + ".tex"))), rows),
+                    expected);
+            }
         }
     }
 }

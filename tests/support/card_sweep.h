@@ -37,8 +37,8 @@ inline void PrintTo(const sweep_case& c, std::ostream* out) {
 // of pairs; and cards of twelve parts and ten, whose titles "Karte 10/12"
 // stand beside pair numbers of two and three digits. Last "-aN" of 9 boards
 // a round, whose numbers reach four digits, of 1 over cards of two parts,
-// and of 3 beside two marks, which the guide cards show in one board column
-// (and pdfcards' table cards).
+// and of 3 beside two marks, which the guide cards and the table cards show
+// in one board column.
 inline std::vector<sweep_case> card_sweep() {
     return {
         {"p99_r13_b49", 99, 13, 49, {}},
@@ -93,13 +93,14 @@ inline std::vector<std::string> board_column_headings() {
 }
 
 // The English prints of a few sizes ("-E", which every card program reads):
-// a page of three-digit numbers, marks at the extra table, and a card of two
-// parts.
+// a page of three-digit numbers, marks at the extra table, a card of two
+// parts, and the one board column of "-a3".
 inline std::vector<sweep_case> english_card_sweep() {
     return {
         {"p99_r13_b49_english", 99, 13, 49, {"-E"}},
         {"p100_r18_b50_director_extra_table_english", 100, 18, 50, {"+100", "-E"}},
         {"p10_r25_b100_english", 10, 25, 100, {"-E"}},
+        {"p14_r13_b13_three_boards_english", 14, 13, 13, {"-a3", "-E"}},
     };
 }
 

@@ -46,38 +46,45 @@ lines whole_card_of_table_2() {
                                "43.25", "48.65", "54.06", "59.46", "64.87"}) {
         card.push_back(std::string("\\put(0,") + height + "){\\line(1,0){63.38}}");
     }
+    // The headings centred on their columns' middles (11, 30.5, 47.5, 74,
+    // 110, 142 and 170), the rules at 22, 39, 56, 92, 128 and 156; the round
+    // ends at 19, the other numbers and the ranges stand centred.
     const lines groups[] = {
-        {"\\put(4.82,74.52){\\makebox(0,0){\\footnotesize\\sf RUN-}}",
-         "\\put(4.82,71.58){\\makebox(0,0){\\footnotesize\\sf DE}}",
-         "\\put(9.64,0.00){\\line(0,1){75.83}}",
-         "\\put(13.09,73.05){\\makebox(0,0){\\footnotesize\\sf NS}}"},
-        rule_around_round_3("16.53"),
-        {"\\put(19.98,73.05){\\makebox(0,0){\\footnotesize\\sf OW}}"},
-        rule_around_round_3("23.42"),
-        {"\\put(30.31,74.52){\\makebox(0,0){\\footnotesize\\sf BEI~~2}}",
-         "\\put(30.31,71.58){\\makebox(0,0){\\footnotesize\\sf BOARDS}}"},
-        rule_around_round_3("37.20"),
-        {"\\put(44.09,74.52){\\makebox(0,0){\\footnotesize\\sf BEI~~3}}",
-         "\\put(44.09,71.58){\\makebox(0,0){\\footnotesize\\sf BOARDS}}"},
-        rule_around_round_3("50.98"),
-        {"\\put(57.18,74.52){\\makebox(0,0){\\footnotesize\\sf WEITER}}",
-         "\\put(57.18,71.58){\\makebox(0,0){\\footnotesize\\sf AN}}",
-         // Round 1: the boards wait on the stand.
-         "\\put(7.23,67.57){\\makebox(0,0)[r]{\\Large\\sf 1}}",
-         "\\put(13.09,67.57){\\makebox(0,0) {\\Large\\sf {\\0}2}}",
-         "\\put(19.98,67.57){\\makebox(0,0) {\\Large\\sf {\\0}3}}",
-         "\\put(30.31,67.57){\\makebox(0,0){\\Large\\sf {\\0}3--4{\\0}}}",
-         "\\put(44.09,67.57){\\makebox(0,0){\\Large\\sf {\\0}4--6{\\0}}}",
-         "\\put(57.18,67.57){\\makebox(0,0){\\wort Ablage}}",
-         // Round 2: the boards go to table 1.
-         "\\put(7.23,62.17){\\makebox(0,0)[r]{\\Large\\sf 2}}",
-         "\\put(13.09,62.17){\\makebox(0,0) {\\Large\\sf {\\0}3}}",
-         "\\put(19.98,62.17){\\makebox(0,0) {\\Large\\sf {\\0}1}}",
-         "\\put(30.31,62.17){\\makebox(0,0){\\Large\\sf {\\0}5--6{\\0}}}",
-         "\\put(44.09,62.17){\\makebox(0,0){\\Large\\sf {\\0}7--9{\\0}}}",
-         "\\put(57.18,62.17){\\makebox(0,0) {\\Large\\sf {\\0}1}}",
+        {"\\put(3.79,74.52){\\makebox(0,0){\\footnotesize\\sf RUN-}}",
+         "\\put(3.79,71.58){\\makebox(0,0){\\footnotesize\\sf DE}}",
+         "\\put(7.58,0.00){\\line(0,1){75.83}}",
+         "\\put(10.51,73.05){\\makebox(0,0){\\footnotesize\\sf NS}}"},
+        rule_around_round_3("13.43"),
+        {"\\put(16.36,73.05){\\makebox(0,0){\\footnotesize\\sf OW}}"},
+        rule_around_round_3("19.29"),
+        {"\\put(25.49,74.52){\\makebox(0,0){\\footnotesize\\sf BEI~~2}}",
+         "\\put(25.49,71.58){\\makebox(0,0){\\footnotesize\\sf BOARDS}}"},
+        rule_around_round_3("31.69"),
+        {"\\put(37.89,74.52){\\makebox(0,0){\\footnotesize\\sf BEI~~3}}",
+         "\\put(37.89,71.58){\\makebox(0,0){\\footnotesize\\sf BOARDS}}"},
+        rule_around_round_3("44.09"),
+        {"\\put(48.91,74.52){\\makebox(0,0){\\footnotesize\\sf VON}}",
+         "\\put(48.91,71.58){\\makebox(0,0){\\footnotesize\\sf TISCH}}"},
+        rule_around_round_3("53.73"),
+        {"\\put(58.55,74.52){\\makebox(0,0){\\footnotesize\\sf AN}}",
+         "\\put(58.55,71.58){\\makebox(0,0){\\footnotesize\\sf TISCH}}",
+         // Round 1: the boards come from nowhere and wait on the stand.
+         "\\put(6.54,67.57){\\makebox(0,0)[r]{\\Large\\sf 1}}",
+         "\\put(10.51,67.57){\\makebox(0,0) {\\Large\\sf {\\0}2}}",
+         "\\put(16.36,67.57){\\makebox(0,0) {\\Large\\sf {\\0}3}}",
+         "\\put(25.49,67.57){\\makebox(0,0){\\Large\\sf {\\0}3--4{\\0}}}",
+         "\\put(37.89,67.57){\\makebox(0,0){\\Large\\sf {\\0}4--6{\\0}}}",
+         "\\put(58.55,67.57){\\makebox(0,0){\\wort Ablage}}",
+         // Round 2: the boards come from the stand and go to table 1.
+         "\\put(6.54,62.17){\\makebox(0,0)[r]{\\Large\\sf 2}}",
+         "\\put(10.51,62.17){\\makebox(0,0) {\\Large\\sf {\\0}3}}",
+         "\\put(16.36,62.17){\\makebox(0,0) {\\Large\\sf {\\0}1}}",
+         "\\put(25.49,62.17){\\makebox(0,0){\\Large\\sf {\\0}5--6{\\0}}}",
+         "\\put(37.89,62.17){\\makebox(0,0){\\Large\\sf {\\0}7--9{\\0}}}",
+         "\\put(48.91,62.17){\\makebox(0,0){\\wort Ablage}}",
+         "\\put(58.55,62.17){\\makebox(0,0) {\\Large\\sf {\\0}1}}",
          // Round 3: the table is empty.
-         "\\put(7.23,56.76){\\makebox(0,0)[r]{\\Large\\sf 3}}",
+         "\\put(6.54,56.76){\\makebox(0,0)[r]{\\Large\\sf 3}}",
          "\\put(36.51,56.76){\\makebox(0,0){\\Large\\sf frei}}", "\\end{picture}}}"},
     };
     for (const lines& group : groups) {
@@ -94,16 +101,17 @@ TEST_F(latex_table_card, draws_table_2_at_the_top_left_line_for_line) {
     EXPECT_EQ(card, whole_card_of_table_2());
 }
 
-// The word for the stand takes three quarters of \Large\sf's 14.4 points.
+// The word for the stand takes 0.55 of \Large\sf's 14.4 points; the board
+// ranges, of one digit, keep \Large\sf.
 TEST_F(latex_table_card, defines_the_font_of_the_stand_in_the_preamble) {
     lines fonts = split_lines(
         text_appended_by([&](text_block& out) { write_latex_table_card_fonts(out, deck); }));
-    EXPECT_EQ(fonts, lines{"\\newfont{\\wort}{cmss10 at 10.80pt}"});
+    EXPECT_EQ(fonts, lines{"\\newfont{\\wort}{cmss10 at 7.92pt}"});
     settings options;
     lines preamble = split_lines(text_appended_by(
         [&](text_block& out) { latex_table_format.write_file_head(out, options, deck, ""); }));
     ASSERT_EQ(preamble.size(), 16u);
-    EXPECT_EQ(preamble[13], "\\newfont{\\wort}{cmss10 at 10.80pt}");
+    EXPECT_EQ(preamble[13], "\\newfont{\\wort}{cmss10 at 7.92pt}");
     EXPECT_EQ(preamble[15], "\\begin{document}");
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -251,20 +252,21 @@ TEST(texcards_latex, compiles_the_cards_of_hand_written_movements) {
 }
 
 // The words of a page with LaTeX's headings "BEI 2" and "BEI 3" (in English
-// "AT 2" and "AT 3"), and the one board column's "3 BOARDS" of "-aN", each
-// one word again, as "2 BOARDS" is one text in PostScript: pdftotext splits
-// them at the blank, and their digit alone is a heading's, no number of the
-// card.
+// "AT 2" and "AT 3") each one word again, as "2 BOARDS" is one text in
+// PostScript: pdftotext splits them at the blank, and their digit alone is a
+// heading's, no number of the card. So is the digit of the one board column
+// of "-aN", "3 BOARDS" ("1 BOARD"), on the same line.
 std::vector<pdf_word> with_headings_whole(const std::vector<pdf_word>& words) {
     std::vector<pdf_word> joined;
     for (const pdf_word& word : words) {
-        const bool board_column = (word.text == "BOARDS" || word.text == "BOARD") &&
-                                  !joined.empty() && joined.back().text.size() == 1 &&
-                                  joined.back().text[0] >= '1' && joined.back().text[0] <= '9' &&
-                                  joined.back().y_max == word.y_max;
-        if (((word.text == "2" || word.text == "3") && !joined.empty() &&
-             (joined.back().text == "BEI" || joined.back().text == "AT")) ||
-            board_column) {
+        const pdf_word* before = joined.empty() ? nullptr : &joined.back();
+        const bool board_count =
+            before != nullptr && (word.text == "BOARDS" || word.text == "BOARD") &&
+            before->text.size() == 1 && std::isdigit(static_cast<unsigned char>(before->text[0])) &&
+            word.y_min < before->y_max && before->y_min < word.y_max;
+        const bool heading_digit = before != nullptr && (word.text == "2" || word.text == "3") &&
+                                   (before->text == "BEI" || before->text == "AT");
+        if (board_count || heading_digit) {
             pdf_word& heading = joined.back();
             heading.text += " " + word.text;
             heading.x_max = std::max(heading.x_max, word.x_max);
@@ -279,13 +281,13 @@ std::vector<pdf_word> with_headings_whole(const std::vector<pdf_word>& words) {
 
 // The words of a LaTeX card besides numbers.
 std::vector<std::string> latex_words() {
-    std::vector<std::string> words = {"Laufkarte", "Karte", "f\xc3\xbcr", "fu\xcc\x88r", "Paar",         "Tische",
-            "RUN-",      "DE",    "AM",         "TISCH",       "ALS",          "GEG-",
-            "NER",       "BEI",   "BEI 2",      "BEI 3",       "BOARDS",       "NS",
-            "OW",        "Pause", "\xc2\xa7",   "S",           "\xe2\x8b\x86", "+",
-            "Guide",     "card",  "Card",       "for",         "Pair",         "tables",
-            "ROU-",      "ND",    "AT",    "TABLE",      "AS",          "VER-",         "SUS",
-            "AT 2",      "AT 3",  "EW",         "Sit",         "out"};
+    std::vector<std::string> words = {
+        "Laufkarte", "Karte",        "f\xc3\xbcr", "fu\xcc\x88r", "Paar", "Tische", "RUN-",
+        "DE",        "AM",           "TISCH",      "ALS",         "GEG-", "NER",    "BEI",
+        "BEI 2",     "BEI 3",        "BOARDS",     "NS",          "OW",   "Pause",  "\xc2\xa7",
+        "S",         "\xe2\x8b\x86", "+",          "Guide",       "card", "Card",   "for",
+        "Pair",      "tables",       "ROU-",       "ND",          "AT",   "TABLE",  "AS",
+        "VER-",      "SUS",          "AT 2",       "AT 3",        "EW",   "Sit",    "out"};
     for (const std::string& heading : board_column_headings()) {
         words.push_back(heading);
     }
@@ -295,11 +297,14 @@ std::vector<std::string> latex_words() {
 // The words of a LaTeX table card besides numbers; the "+" of the table
 // count with an extra table stands apart from its digits.
 std::vector<std::string> latex_table_words() {
-    return {"Tischkarte", "Karte", "f\xc3\xbcr", "fu\xcc\x88r", "Tisch", "Tische", "RUN-",
-            "DE",         "NS",    "OW",         "BEI",         "BEI 2", "BEI 3",  "BOARDS",
-            "WEITER",     "AN",    "frei",       "Ablage",      "+",     "Table",  "card",
-            "Card",       "for",   "Table",      "tables",      "ROU-",  "ND",     "EW",     "AT",
-            "AT 2",       "AT 3",  "PASS",       "TO",          "free",  "Stand"};
+    return {"Tischkarte", "Karte",    "f\xc3\xbcr", "fu\xcc\x88r", "Tisch",    "Tische",
+            "RUN-",       "DE",       "NS",         "OW",          "BEI",      "BEI 2",
+            "BEI 3",      "BOARDS",   "VON",        "TISCH",       "AN",       "frei",
+            "Ablage",     "+",        "Table",      "card",        "Card",     "for",
+            "Table",      "tables",   "ROU-",       "ND",          "EW",       "AT",
+            "AT 2",       "AT 3",     "FROM",       "TABLE",       "TO",       "free",
+            "Stand",      "1 BOARD",  "2 BOARDS",   "3 BOARDS",    "4 BOARDS", "5 BOARDS",
+            "6 BOARDS",   "7 BOARDS", "8 BOARDS",   "9 BOARDS"};
 }
 
 // Runs texcards on the sweep case's movement with arguments, compiles its

@@ -41,7 +41,9 @@ std::vector<std::string> skeleton(const std::string& text) {
                     pair = lines[i].substr(number.size(), lines[i].size() - number.size() - 3);
                 }
             }
-            rounds += lines[i].compare(0, 10, "\\put(7.23,") == 0;
+            // The round ends at 21 on a guide card, at 19 on a table card.
+            rounds += lines[i].compare(0, 10, "\\put(7.23,") == 0 ||
+                      lines[i].compare(0, 10, "\\put(6.54,") == 0;
         }
         shrunk.push_back("card " + pair + " at " + origin + ", " + std::to_string(rounds) +
                          " rounds");
@@ -278,9 +280,15 @@ TEST(texcards_program, names_every_page_with_two_letters_past_26_pages) {
 
 // The preamble of the table cards: the guide cards', and the font of the
 // word for the stand, three quarters of \Large\sf's 14.4 points.
+// The table cards' preamble: the stand word at 0.55 of 14.4 points, and the
+// board ranges of two-digit boards, whose four digits and dash of half
+// \Large\sf's size each take more than the 18 design units (of 0.98 x 25.4
+// / 72.27 mm) on either side of their column's middle, but 1.5: at 14.4 x
+// 16.5 / 18.37 points.
 std::vector<std::string> table_card_preamble() {
     std::vector<std::string> preamble = plain_preamble();
-    preamble.insert(preamble.end() - 2, "\\newfont{\\wort}{cmss10 at 10.80pt}");
+    preamble.insert(preamble.end() - 2, "\\newfont{\\wort}{cmss10 at 7.92pt}");
+    preamble.insert(preamble.end() - 2, "\\newfont{\\brett}{cmss10 at 12.94pt}");
     return preamble;
 }
 
@@ -356,7 +364,8 @@ TEST(texcards_program, continues_table_cards_of_40_rounds_and_prints_the_same_re
               joined({table_page_of({5, 6, 6, 7, 7}, 20), end_of_document}));
     const std::string& card = run.files["brt0740a.tex"];
     EXPECT_NE(card.find("{{\\LARGE\\sf Karte 2/2}}}\n"), std::string::npos);
-    EXPECT_NE(card.find("\\footnotesize\\sf WEITER}}\n"), std::string::npos);
+    EXPECT_NE(card.find("\\footnotesize\\sf VON}}\n"), std::string::npos);
+    EXPECT_NE(card.find("\\footnotesize\\sf TISCH}}\n"), std::string::npos);
 
     file_run guide = run_texcards({"-r40"}, "brip0740.tue", fixed_seats_movement_file(14, 40));
     EXPECT_EQ(run.result.out, guide.result.out);
