@@ -8,6 +8,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "chart.h"
@@ -85,6 +86,31 @@ std::size_t fairest_worker(const worker_list& workers) {
     return best;
 }
 
+// A worker's bound in a phase: its share of the phase's moves from where it
+// stands, or the phase's deadline, the phase's stop, and what it does with a
+// better plan.
+annealing_limit worker_bound(const worker& w, const phase_limit& limit,
+                             const std::atomic<bool>& stop,
+                             std::function<void(const annealing_run&)> improved) {
+    annealing_limit bound;
+    bound.moves = limit.moves == 0 ? 0 : w.run.moves_made + limit.moves;
+    bound.deadline = limit.deadline;
+    bound.stop = &stop;
+    bound.improved = std::move(improved);
+    return bound;
+}
+
+// Runs a worker through a phase to its bound: by kicks and repairs once it
+// kicks, else by annealing.
+void run_worker(worker& w, const annealing_limit& bound, const figures& target,
+                int findings_floor) {
+    if (w.kicking) {
+        kick_and_repair(w.run, bound, target, findings_floor);
+    } else {
+        anneal(w.run, bound, target);
+    }
+}
+
 // The ring search beside the workers for the whole search, with a quiet
 // clock of its own that the search halts once it is over.
 struct ring_run {
@@ -156,16 +182,10 @@ void run_phase_alone(worker_list& workers, const phase_limit& limit, const figur
     };
     for (std::unique_ptr<worker>& w : workers) {
         offer(w->run, !until_ring_ends && w == workers.front());
-        annealing_limit bound;
-        bound.moves = limit.moves == 0 ? 0 : w->run.moves_made + limit.moves;
-        bound.deadline = limit.deadline;
-        bound.stop = &stop;
-        bound.improved = [&offer](const annealing_run& run) { offer(run, false); };
-        if (w->kicking) {
-            kick_and_repair(w->run, bound, target, findings_floor);
-        } else {
-            anneal(w->run, bound, target);
-        }
+        run_worker(*w,
+                   worker_bound(*w, limit, stop,
+                                [&offer](const annealing_run& run) { offer(run, false); }),
+                   target, findings_floor);
     }
     tell_if_better(shown, workers[fairest_worker(workers)]->run.best_figures);
 }
@@ -189,21 +209,13 @@ void run_phase(worker_list& workers, const phase_limit& limit, const figures& ta
     for (std::unique_ptr<worker>& w : workers) {
         worker* self = w.get();
         self->told = self->run.best_figures;
-        annealing_limit bound;
-        bound.moves = by_time ? 0 : self->run.moves_made + limit.moves;
-        bound.deadline = limit.deadline;
-        bound.stop = &stop;
-        bound.improved = [self](const annealing_run& run) {
+        annealing_limit bound = worker_bound(*self, limit, stop, [self](const annealing_run& run) {
             std::lock_guard<std::mutex> guard(self->lock);
             self->told = run.best_figures;
-        };
+        });
         try {
             self->thread = std::thread([self, bound, target, findings_floor, &finished] {
-                if (self->kicking) {
-                    kick_and_repair(self->run, bound, target, findings_floor);
-                } else {
-                    anneal(self->run, bound, target);
-                }
+                run_worker(*self, bound, target, findings_floor);
                 finished.fetch_add(1);
             });
         } catch (const std::system_error&) {

@@ -19,6 +19,7 @@
 
 #include "card_sweep.h"
 #include "chart.h"
+#include "movement_csv.h"
 #include "movement_file.h"
 #include "movement_sheet.h"
 #include "pdf_words.h"
@@ -223,24 +224,17 @@ constexpr sheet_words english = {"Movement", "Sit out", "EW"};
 // out over "Pause".
 sheet_cells cells_of_csv(const std::string& csv, const sheet_words& language) {
     sheet_cells cells;
-    std::vector<std::string> lines = lines_of(csv);
-    EXPECT_EQ(lines.at(0), "round,table,ns,ew,board_set,first_board,last_board");
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        int round = 0, table = 0, ns = 0, ew = 0, set = 0, first = 0, last = 0;
-        EXPECT_EQ(std::sscanf(lines[i].c_str(), "%d,%d,%d,%d,%d,%d,%d", &round, &table, &ns, &ew,
-                              &set, &first, &last),
-                  7)
-            << lines[i];
-        read_cell& cell = cells[{round, table}];
+    for (const csv_row& row : csv_rows(csv)) {
+        read_cell& cell = cells[{row.round, row.table}];
         cell.reads = 1;
-        if (ns == 0 || ew == 0) {
-            cell.pairs = std::to_string(ns + ew);
+        if (row.north_south == 0 || row.east_west == 0) {
+            cell.pairs = std::to_string(row.north_south + row.east_west);
             cell.boards = language.pause;
         } else {
-            cell.pairs = std::to_string(ns) + "-" + std::to_string(ew);
-            cell.boards = std::to_string(first);
-            if (last != first) {
-                cell.boards += "-" + std::to_string(last);
+            cell.pairs = std::to_string(row.north_south) + "-" + std::to_string(row.east_west);
+            cell.boards = std::to_string(row.first_board);
+            if (row.last_board != row.first_board) {
+                cell.boards += "-" + std::to_string(row.last_board);
             }
         }
     }
@@ -252,18 +246,12 @@ sheet_cells cells_of_csv(const std::string& csv, const sheet_words& language) {
 // word for a pause alone for the pair that meets the sit-out pair (0).
 sheet_cells seats_of_csv(const std::string& csv, const sheet_words& language) {
     sheet_cells seats;
-    std::vector<std::string> lines = lines_of(csv);
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        int round = 0, table = 0, ns = 0, ew = 0, set = 0, first = 0, last = 0;
-        EXPECT_EQ(std::sscanf(lines[i].c_str(), "%d,%d,%d,%d,%d,%d,%d", &round, &table, &ns, &ew,
-                              &set, &first, &last),
-                  7)
-            << lines[i];
-        if (ns == 0 || ew == 0) {
-            seats[{ns + ew, round}] = {"", language.pause, 1};
+    for (const csv_row& row : csv_rows(csv)) {
+        if (row.north_south == 0 || row.east_west == 0) {
+            seats[{row.north_south + row.east_west, row.round}] = {"", language.pause, 1};
         } else {
-            seats[{ns, round}] = {std::to_string(table), "NS", 1};
-            seats[{ew, round}] = {std::to_string(table), language.east_west, 1};
+            seats[{row.north_south, row.round}] = {std::to_string(row.table), "NS", 1};
+            seats[{row.east_west, row.round}] = {std::to_string(row.table), language.east_west, 1};
         }
     }
     return seats;

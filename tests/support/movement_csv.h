@@ -26,7 +26,7 @@ inline std::vector<csv_row> csv_rows(const std::string& csv) {
     std::vector<std::string> lines = lines_of(csv);
     EXPECT_EQ(lines.front(), "round,table,ns,ew,board_set,first_board,last_board");
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        csv_row row;
+        csv_row row{};
         EXPECT_EQ(std::sscanf(lines[i].c_str(), "%d,%d,%d,%d,%d,%d,%d", &row.round, &row.table,
                               &row.north_south, &row.east_west, &row.board_set, &row.first_board,
                               &row.last_board),
