@@ -144,19 +144,29 @@ void write_rows(pdf_card_file& file) {
     file.rows_used = 0;
 }
 
+// The two digits of 0 to 99, by twice the number.
+constexpr char digit_pairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 // The digits of number at at, as write_number writes them; the end.
-char* put_digits(char* at, int number) {
+inline char* put_digits(char* at, int number) {
     if (number < 0 || number > 999) {
         return write_number(at, number, 0, false);
     }
     if (number >= 100) {
         *at++ = static_cast<char>('0' + number / 100);
+        number %= 100;
+        std::memcpy(at, digit_pairs + 2 * number, 2);
+        return at + 2;
     }
     if (number >= 10) {
-        *at++ = static_cast<char>('0' + number / 10 % 10);
+        std::memcpy(at, digit_pairs + 2 * number, 2);
+        return at + 2;
     }
-    *at++ = static_cast<char>('0' + number % 10);
-    return at;
+    *at = static_cast<char>('0' + number);
+    return at + 1;
 }
 
 void put_number(pdf_card_file& file, int number) {
@@ -319,6 +329,16 @@ int number_units(pdf_card_file& file, int number) {
                       std::string_view(shown, static_cast<std::size_t>(put_digits(shown, number) - shown)));
 }
 
+// The places are remembered in slots of place_slot_size bytes, or of
+// several; a copy of one takes a whole slot, which the room it goes to has
+// beyond it, in a copy of fixed size.
+constexpr std::size_t place_slot_size = 32;
+
+inline char* put_place(char* at, std::string_view place) {
+    std::memcpy(at, place.data(), place.size() <= place_slot_size ? place_slot_size : place.size());
+    return at + place.size();
+}
+
 // Puts the place "1 0 0 1 x y Tm (" of a round row's text together in room:
 // starting at x (share 0), ending at x (share 1) or centred on it (share 2)
 // by its units, on the baseline of its row, or of the stand word for the
@@ -344,14 +364,17 @@ int number_units(pdf_card_file& file, int number) {
         std::fprintf(stderr, "pdf_card: a place of more than 63 characters\n");
         std::abort();
     }
-    if (place == nullptr) {
+    if (place == nullptr || units < 0 || units > INT16_MAX) {
         return {room, static_cast<std::size_t>(printed)};
     }
     place->used = true;
     place->units = static_cast<std::int16_t>(units);
     place->offset = static_cast<std::uint32_t>(file.place_texts.size());
     place->length = static_cast<std::uint8_t>(printed);
+    // Each in a slot of its own, which a copy takes whole.
     file.place_texts.insert(file.place_texts.end(), room, room + printed);
+    const std::size_t tail = static_cast<std::size_t>(printed) % place_slot_size;
+    file.place_texts.resize(file.place_texts.size() + (tail == 0 ? 0 : place_slot_size - tail));
     return {file.place_texts.data() + place->offset, place->length};
 }
 
@@ -363,12 +386,7 @@ std::string_view row_place(pdf_card_file& file, const card_drawing& drawing, con
                            char (&room)[64]) {
     pdf_row_place* place = nullptr;
     if (kind_of_text >= 0 && text.column >= 0 && text.column < drawing.columns && text.band >= 0 &&
-        text.band < drawing.rows && units >= 0 && units <= INT16_MAX) {
-        const std::size_t count = static_cast<std::size_t>(drawing.columns) * row_pieces *
-                                  row_faces * text_classes * static_cast<std::size_t>(drawing.rows);
-        if (file.places.size() != count) {
-            file.places.assign(count, pdf_row_place{});
-        }
+        text.band < drawing.rows) {
         const int face = text.scale != drawing.row_scale ? 1 : 0;
         const int index = (((text.column * row_pieces + piece) * row_faces + face) * text_classes +
                            kind_of_text) *
@@ -384,11 +402,10 @@ std::string_view row_place(pdf_card_file& file, const card_drawing& drawing, con
 
 // A text of a round row at its place: the place, the text and ") Tj".
 void show_in_row(pdf_card_file& file, std::string_view place, std::string_view shown) {
-    char* at = row_room(file, place.size() + shown.size() + 5);
-    std::memcpy(at, place.data(), place.size());
-    std::memcpy(at + place.size(), shown.data(), shown.size());
-    std::memcpy(at + place.size() + shown.size(), ") Tj\n", 5);
-    file.rows_used += place.size() + shown.size() + 5;
+    char* at = put_place(row_room(file, place.size() + place_slot_size + shown.size() + 5), place);
+    std::memcpy(at, shown.data(), shown.size());
+    std::memcpy(at + shown.size(), ") Tj\n", 5);
+    file.rows_used = static_cast<std::size_t>(at + shown.size() + 5 - file.rows.data());
 }
 
 // A number of a round row as piece `piece` of its column: starting at x, or
@@ -400,9 +417,8 @@ void show_row_number(pdf_card_file& file, const card_drawing& drawing, const car
     const std::string_view place =
         row_place(file, drawing, text, piece, x, starts ? 0 : number_units(file, number),
                   starts ? 0 : 1, text_class(number), room);
-    char* at = row_room(file, place.size() + longest_written_number + 5);
-    std::memcpy(at, place.data(), place.size());
-    char* end = put_digits(at + place.size(), number);
+    char* at = row_room(file, place.size() + place_slot_size + longest_written_number + 5);
+    char* end = put_digits(put_place(at, place), number);
     std::memcpy(end, ") Tj\n", 5);
     file.rows_used = static_cast<std::size_t>(end + 5 - file.rows.data());
 }
@@ -420,20 +436,23 @@ void show_row_word(pdf_card_file& file, const card_drawing& drawing, const card_
 // The selection of the round rows' face of scale, "/F1 4.00 Tf": remembered,
 // the rows' own in the first slot, that of three digits in the second, any
 // other in the third.
-std::string_view row_face(pdf_card_file& file, const card_drawing& drawing, double scale) {
+[[gnu::noinline]] void make_row_face(pdf_card_file::row_face& face, double scale) {
+    const int printed = std::snprintf(face.text, sizeof face.text, "/%s %.2f Tf\n",
+                                      font_resource(pdf_font::helvetica), print_row_size * scale);
+    if (printed < 0 || printed >= static_cast<int>(sizeof face.text)) {
+        std::fprintf(stderr, "pdf_card: a face of more than 23 characters\n");
+        std::abort();
+    }
+    face.scale = scale;
+    face.length = static_cast<std::uint8_t>(printed);
+}
+
+inline std::string_view row_face(pdf_card_file& file, const card_drawing& drawing, double scale) {
     pdf_card_file::row_face& face = file.row_faces[scale == drawing.row_scale               ? 0
                                                    : scale == drawing.three_digit_row_scale ? 1
                                                                                             : 2];
     if (face.scale != scale) {
-        const int printed =
-            std::snprintf(face.text, sizeof face.text, "/%s %.2f Tf\n",
-                          font_resource(pdf_font::helvetica), print_row_size * scale);
-        if (printed < 0 || printed >= static_cast<int>(sizeof face.text)) {
-            std::fprintf(stderr, "pdf_card: a face of more than 23 characters\n");
-            std::abort();
-        }
-        face.scale = scale;
-        face.length = static_cast<std::uint8_t>(printed);
+        make_row_face(face, scale);
     }
     return {face.text, face.length};
 }
@@ -565,6 +584,12 @@ void write_headings(pdf_card_file& file, const card_drawing& drawing, std::size_
 
 void write_pdf_card(pdf_card_file& file, const card_drawing& drawing) {
     pdf_document& out = file.document;
+    // Room for the places of the deck's round rows.
+    const std::size_t places = static_cast<std::size_t>(drawing.columns) * row_pieces * row_faces *
+                               text_classes * static_cast<std::size_t>(drawing.rows);
+    if (file.places.size() != places) {
+        file.places.assign(places, pdf_row_place{});
+    }
     write_pdf_formatted(out, "q\n1 0 0 1 %.2f %.2f cm\n", x_of(drawing.left), y_of(drawing.foot));
     write_rules(file, drawing);
     put_in_rows(file, "S\nBT\n");
