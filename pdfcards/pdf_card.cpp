@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "card_pieces.h"
 #include "number.h"
 #include "pdf_fonts.h"
 
@@ -142,31 +143,6 @@ inline void put_in_rows(pdf_card_file& file, std::string_view bytes) {
 void write_rows(pdf_card_file& file) {
     write_pdf_text(file.document, std::string_view(file.rows.data(), file.rows_used));
     file.rows_used = 0;
-}
-
-// The two digits of 0 to 99, by twice the number.
-constexpr char digit_pairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// The digits of number at at, as write_number writes them; the end.
-inline char* put_digits(char* at, int number) {
-    if (number < 0 || number > 999) {
-        return write_number(at, number, 0, false);
-    }
-    if (number >= 100) {
-        *at++ = static_cast<char>('0' + number / 100);
-        number %= 100;
-        std::memcpy(at, digit_pairs + 2 * number, 2);
-        return at + 2;
-    }
-    if (number >= 10) {
-        std::memcpy(at, digit_pairs + 2 * number, 2);
-        return at + 2;
-    }
-    *at = static_cast<char>('0' + number);
-    return at + 1;
 }
 
 void put_number(pdf_card_file& file, int number) {

@@ -1,0 +1,82 @@
+// The pieces that the card renderers spell a million times over: the
+// digits of a number, and a place whose two coordinates a format writes with
+// two decimals each. A deck's cards stand at a few hundred places, each
+// spelt once and remembered; a renderer puts a text's line together from
+// its pieces and appends it to its output in one.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <string_view>
+
+#include "number.h"
+#include "text_block.h"
+
+// The two digits of 0 to 99, by twice the number.
+inline constexpr char digit_pairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The digits of number at at, as "%d" (write_number) writes them, at most
+// longest_written_number; the end of what it wrote.
+inline char* put_digits(char* at, int number) {
+    if (number < 0 || number > 999) {
+        return write_number(at, number, 0, false);
+    }
+    if (number >= 100) {
+        *at++ = static_cast<char>('0' + number / 100);
+        number %= 100;
+        std::memcpy(at, digit_pairs + 2 * number, 2);
+        return at + 2;
+    }
+    if (number >= 10) {
+        std::memcpy(at, digit_pairs + 2 * number, 2);
+        return at + 2;
+    }
+    *at = static_cast<char>('0' + number);
+    return at + 1;
+}
+
+// The text of the format (two "%.2f" conversions and otherwise plain text,
+// such as "%.2f %.2f  moveto\n") with x and y, as the text block writes it:
+// printf's own conversion the first time, then remembered by the format and
+// the two values. The text stays until the next call; a format's text is at
+// most 39 characters.
+std::string_view place_text(const char* format, double x, double y);
+
+// A line of a card put together piece by piece and appended to the block
+// in one piece, or in several where it is long: each piece is copied at
+// once, as a remembered text may give its place to the next.
+struct card_line {
+    explicit card_line(text_block& block) : out(block) {}
+    card_line(const card_line&) = delete;
+    card_line& operator=(const card_line&) = delete;
+    ~card_line() { append_text(out, std::string_view(text, length)); }
+
+    text_block& out;
+    char text[240];
+    std::size_t length = 0;
+
+    card_line& operator<<(std::string_view piece) {
+        if (length + piece.size() > sizeof text) {
+            append_text(out, std::string_view(text, length));
+            length = 0;
+            if (piece.size() > sizeof text) {
+                append_text(out, piece);
+                return *this;
+            }
+        }
+        std::memcpy(text + length, piece.data(), piece.size());
+        length += piece.size();
+        return *this;
+    }
+    card_line& operator<<(int number) {
+        if (length + longest_written_number > sizeof text) {
+            append_text(out, std::string_view(text, length));
+            length = 0;
+        }
+        length = static_cast<std::size_t>(put_digits(text + length, number) - text);
+        return *this;
+    }
+};
