@@ -18,11 +18,38 @@ std::uint64_t bits_of(double value) {
 // places, and a place spelt again is put together from its values.
 struct remembered_value {
     std::uint64_t bits = 0;
+    double written = 0;       // the text read back
     std::uint8_t length = 0;  // 0: none
-    char text[15] = {};
+    std::uint8_t decimals = 0;
+    char text[22] = {};  // ends in a NUL
 };
 constexpr int value_shift = 55;  // 512 slots
 remembered_value remembered_values[std::size_t{1} << (64 - value_shift)];
+
+// The slot of value with decimals (2 or 4), converted unless there; none
+// (nullptr) for a value whose text takes more than the slot holds.
+const remembered_value* value_slot(double value, int decimals) {
+    const std::uint64_t bits = bits_of(value);
+    remembered_value& slot =
+        remembered_values[((bits + static_cast<std::uint64_t>(decimals)) * 0x9E3779B97F4A7C15u) >>
+                          value_shift];
+    if (slot.length != 0 && slot.bits == bits && slot.decimals == decimals) {
+        return &slot;
+    }
+    // Wide enough for the largest double's 309 digits.
+    char digits[512];
+    const int printed =
+        std::snprintf(digits, sizeof digits, decimals == 4 ? "%.4f" : "%.2f", value);
+    if (printed <= 0 || printed >= static_cast<int>(sizeof slot.text)) {
+        return nullptr;
+    }
+    slot.bits = bits;
+    slot.decimals = static_cast<std::uint8_t>(decimals);
+    slot.length = static_cast<std::uint8_t>(printed);
+    std::memcpy(slot.text, digits, slot.length + std::size_t{1});
+    slot.written = std::strtod(slot.text, nullptr);
+    return &slot;
+}
 
 struct remembered_place {
     const char* format = nullptr;
@@ -36,24 +63,12 @@ remembered_place remembered_places[std::size_t{1} << (64 - place_shift)];
 
 // Appends "%.2f" of value at at, within end; false when it does not fit.
 bool put_two_decimals(char*& at, const char* end, double value) {
-    const std::uint64_t bits = bits_of(value);
-    remembered_value& slot = remembered_values[(bits * 0x9E3779B97F4A7C15u) >> value_shift];
-    if (slot.length == 0 || slot.bits != bits) {
-        // Wide enough for the largest double's 309 digits.
-        char digits[512];
-        const int printed = std::snprintf(digits, sizeof digits, "%.2f", value);
-        if (printed <= 0 || printed > static_cast<int>(sizeof slot.text) || printed > end - at) {
-            return false;
-        }
-        slot.bits = bits;
-        slot.length = static_cast<std::uint8_t>(printed);
-        std::memcpy(slot.text, digits, slot.length);
-    }
-    if (slot.length > end - at) {
+    const remembered_value* slot = value_slot(value, 2);
+    if (slot == nullptr || slot->length > end - at) {
         return false;
     }
-    std::memcpy(at, slot.text, slot.length);
-    at += slot.length;
+    std::memcpy(at, slot->text, slot->length);
+    at += slot->length;
     return true;
 }
 
@@ -103,4 +118,23 @@ std::string_view place_text(const char* format, double x, double y) {
         slot.y = y_bits;
     }
     return {slot.text, slot.length};
+}
+
+std::string_view fixed_text(double value, int decimals) {
+    const remembered_value* slot = value_slot(value, decimals);
+    if (slot == nullptr) {
+        std::fprintf(stderr, "card_pieces: a value of more than 21 characters\n");
+        std::abort();
+    }
+    return {slot->text, slot->length};
+}
+
+double as_written(double value) {
+    const remembered_value* slot = value_slot(value, 2);
+    if (slot == nullptr) {
+        char digits[512];
+        std::snprintf(digits, sizeof digits, "%.2f", value);
+        return std::strtod(digits, nullptr);
+    }
+    return slot->written;
 }

@@ -45,6 +45,15 @@ inline char* put_digits(char* at, int number) {
 // most 39 characters.
 std::string_view place_text(const char* format, double x, double y);
 
+// "%.2f" (decimals 2) or "%.4f" (decimals 4) of value as printf writes it,
+// remembered by the value; it ends in a NUL. The text stays until the next
+// call. A value of more than 21 characters is a fault of the program.
+std::string_view fixed_text(double value, int decimals);
+
+// The value that its text with two decimals reads back, as a renderer
+// computes from a value as it is written.
+double as_written(double value);
+
 // A line of a card put together piece by piece and appended to the block
 // in one piece, or in several where it is long: each piece is copied at
 // once, as a remembered text may give its place to the next.

@@ -21,13 +21,6 @@ double y_of(double design) {
     return design * print_y_scale;
 }
 
-// A value as the PostScript card writes it, with two decimals.
-double as_written(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return std::strtod(text, nullptr);
-}
-
 // The places of a deck's cards, written a million times over, are a few
 // hundred: each is converted once, as the piece of a line that it starts
 // or continues, and remembered with its text by its kind and key, in the
@@ -328,11 +321,25 @@ inline char* put_place(char* at, std::string_view place) {
                           : print_row_baseline(text.y, drawing.row_scale);
     int printed = 0;
     if (share == 0) {
-        printed = std::snprintf(room, sizeof room, "1 0 0 1 %.2f %.2f Tm (", x_of(x), y);
+        const std::string_view spelt = place_text("1 0 0 1 %.2f %.2f Tm (", x_of(x), y);
+        std::memcpy(room, spelt.data(), spelt.size());
+        printed = static_cast<int>(spelt.size());
     } else {
+        // Moved back from x as written by the share of its width.
         const double size = as_written(print_row_size * text.scale);
-        printed = std::snprintf(room, sizeof room, "1 0 0 1 %.4f %.2f Tm (",
-                                as_written(x_of(x)) - units * size / (1000 * share), y);
+        // Each piece is copied before the next is looked up, which may take
+        // its place; together they take at most 56 characters.
+        std::size_t length = 0;
+        const auto add = [&](std::string_view piece) {
+            std::memcpy(room + length, piece.data(), piece.size());
+            length += piece.size();
+        };
+        add("1 0 0 1 ");
+        add(fixed_text(as_written(x_of(x)) - units * size / (1000 * share), 4));
+        add(" ");
+        add(fixed_text(y, 2));
+        add(" Tm (");
+        printed = static_cast<int>(length);
     }
     // A place on a page takes a few characters: one of 64 would be a fault
     // of the program, not of its input.
