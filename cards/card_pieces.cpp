@@ -23,7 +23,7 @@ struct remembered_value {
     std::uint8_t decimals = 0;
     char text[22] = {};  // ends in a NUL
 };
-constexpr int value_shift = 55;  // 512 slots
+constexpr int value_shift = 56;  // 256 slots
 remembered_value remembered_values[std::size_t{1} << (64 - value_shift)];
 
 // The slot of value with decimals (2 or 4), converted unless there; none
@@ -58,7 +58,7 @@ struct remembered_place {
     std::uint8_t length = 0;
     char text[39] = {};
 };
-constexpr int place_shift = 55;  // 512 slots
+constexpr int place_shift = 56;  // 256 slots
 remembered_place remembered_places[std::size_t{1} << (64 - place_shift)];
 
 // Appends "%.2f" of value at at, within end; false when it does not fit.
@@ -137,4 +137,31 @@ double as_written(double value) {
         return std::strtod(digits, nullptr);
     }
     return slot->written;
+}
+
+card_line::~card_line() {
+    append_text(out, std::string_view(text, length));
+}
+
+card_line& card_line::operator<<(std::string_view piece) {
+    if (length + piece.size() > sizeof text) {
+        append_text(out, std::string_view(text, length));
+        length = 0;
+        if (piece.size() > sizeof text) {
+            append_text(out, piece);
+            return *this;
+        }
+    }
+    std::memcpy(text + length, piece.data(), piece.size());
+    length += piece.size();
+    return *this;
+}
+
+card_line& card_line::operator<<(int number) {
+    if (length + longest_written_number > sizeof text) {
+        append_text(out, std::string_view(text, length));
+        length = 0;
+    }
+    length = static_cast<std::size_t>(put_digits(text + length, number) - text);
+    return *this;
 }

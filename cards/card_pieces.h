@@ -61,31 +61,13 @@ struct card_line {
     explicit card_line(text_block& block) : out(block) {}
     card_line(const card_line&) = delete;
     card_line& operator=(const card_line&) = delete;
-    ~card_line() { append_text(out, std::string_view(text, length)); }
+    ~card_line();
 
     text_block& out;
     char text[240];
     std::size_t length = 0;
 
-    card_line& operator<<(std::string_view piece) {
-        if (length + piece.size() > sizeof text) {
-            append_text(out, std::string_view(text, length));
-            length = 0;
-            if (piece.size() > sizeof text) {
-                append_text(out, piece);
-                return *this;
-            }
-        }
-        std::memcpy(text + length, piece.data(), piece.size());
-        length += piece.size();
-        return *this;
-    }
-    card_line& operator<<(int number) {
-        if (length + longest_written_number > sizeof text) {
-            append_text(out, std::string_view(text, length));
-            length = 0;
-        }
-        length = static_cast<std::size_t>(put_digits(text + length, number) - text);
-        return *this;
-    }
+    card_line& operator<<(std::string_view piece);
+    card_line& operator<<(const char* piece) { return *this << std::string_view(piece); }
+    card_line& operator<<(int number);
 };

@@ -1,5 +1,6 @@
 #include "pdf_card.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -21,95 +22,10 @@ double y_of(double design) {
     return design * print_y_scale;
 }
 
-// The places of a deck's cards, written a million times over, are a few
-// hundred: each is converted once, as the piece of a line that it starts
-// or continues, and remembered with its text by its kind and key, in the
-// first free slot from the one its key falls on (a full stretch of slots
-// gives up its first).
-enum class piece_kind : std::uint8_t {
-    none,          // a free slot
-    value,         // "%.2f" of a value
-    start,         // "1 0 0 1 %.2f " of x: where a text starts
-    back,          // "1 0 0 1 %.4f ": where a text starts that ends at x or is centred on it
-    baseline,      // "%.2f Tm (" of y: the rest of a text's place
-    regular_face,  // "/F1 %.2f Tf\n" of a size: the face selected
-    bold_face,     // "/F2 %.2f Tf\n"
-};
-
-struct remembered_piece {
-    piece_kind kind = piece_kind::none;
-    std::uint8_t length = 0;
-    std::int16_t share = 0;  // a back piece's: x, scale, units and share
-    int units = 0;
-    double scale = 0;
-    std::uint64_t key = 0;
-    char text[32] = {};
-};
-constexpr std::size_t piece_slots = 256;
-constexpr std::size_t piece_probes = 8;
-remembered_piece remembered_pieces[piece_slots];
-
-std::uint64_t bits_of(double value) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-// The slot of the piece of the kind and key, or one to fill, marked free; a
-// back piece is also the same in its scale, units and share.
-remembered_piece& piece_slot(piece_kind kind, std::uint64_t key, double scale = 0, int units = 0,
-                             int share = 0) {
-    const std::size_t first =
-        ((key + static_cast<std::uint64_t>(kind)) * 0x9E3779B97F4A7C15u) >> 56;
-    for (std::size_t probe = 0; probe < piece_probes; ++probe) {
-        remembered_piece& slot = remembered_pieces[(first + probe) % piece_slots];
-        if (slot.kind == piece_kind::none ||
-            (slot.kind == kind && slot.key == key && slot.scale == scale && slot.units == units &&
-             slot.share == share)) {
-            return slot;
-        }
-    }
-    remembered_piece& slot = remembered_pieces[first];
-    slot.kind = piece_kind::none;
-    return slot;
-}
-
-// The piece's text, converted into the slot by the format unless there.
-std::string_view piece_text(remembered_piece& slot, piece_kind kind, std::uint64_t key,
-                            const char* format, double value) {
-    if (slot.kind == piece_kind::none) {
-        const int printed = std::snprintf(slot.text, sizeof slot.text, format, value);
-        // A place on a page takes a few characters: a piece of 32 would be
-        // a fault of the program, not of its input.
-        if (printed < 0 || printed >= static_cast<int>(sizeof slot.text)) {
-            std::fprintf(stderr, "pdf_card: a place of more than 20 characters\n");
-            std::abort();
-        }
-        slot.kind = kind;
-        slot.key = key;
-        slot.length = static_cast<std::uint8_t>(printed);
-    }
-    return {slot.text, slot.length};
-}
-
-std::string_view remembered(piece_kind kind, const char* format, double value) {
-    const std::uint64_t key = bits_of(value);
-    return piece_text(piece_slot(kind, key), kind, key, format, value);
-}
-
-// A value with two decimals as the file writes it.
+// A value with two decimals as the file writes it, remembered
+// (card_pieces.h).
 std::string_view two_decimals(double value) {
-    return remembered(piece_kind::value, "%.2f", value);
-}
-
-// "1 0 0 1 x ", the start of the place of a text that starts at x, and
-// "y Tm (", the rest of it on baseline y.
-std::string_view start_at(double x) {
-    return remembered(piece_kind::start, "1 0 0 1 %.2f ", x);
-}
-
-std::string_view baseline_at(double y) {
-    return remembered(piece_kind::baseline, "%.2f Tm (", y);
+    return fixed_text(value, 2);
 }
 
 // A card's texts and rules are gathered in the file's rows, each part
@@ -132,9 +48,14 @@ inline void put_in_rows(pdf_card_file& file, std::string_view bytes) {
     file.rows_used += bytes.size();
 }
 
-// The card's bytes, gathered, into the document.
+// The card's bytes, gathered, into the document, in pieces that the room
+// the document's block keeps beyond its whole pieces takes without growing.
 void write_rows(pdf_card_file& file) {
-    write_pdf_text(file.document, std::string_view(file.rows.data(), file.rows_used));
+    constexpr std::size_t piece = 4096;
+    for (std::size_t at = 0; at < file.rows_used; at += piece) {
+        write_pdf_text(file.document,
+                       std::string_view(file.rows.data() + at, std::min(piece, file.rows_used - at)));
+    }
     file.rows_used = 0;
 }
 
@@ -144,24 +65,17 @@ void put_number(pdf_card_file& file, int number) {
 }
 
 void select_face(pdf_card_file& file, pdf_font font, double size) {
-    const piece_kind kind =
-        font == pdf_font::helvetica ? piece_kind::regular_face : piece_kind::bold_face;
-    const std::uint64_t key = bits_of(size);
-    remembered_piece& slot = piece_slot(kind, key);
-    if (slot.kind == piece_kind::none) {
-        char format[32];
-        std::snprintf(format, sizeof format, "/%s %%.2f Tf\n", font_resource(font));
-        piece_text(slot, kind, key, format, size);
-    }
-    put_in_rows(file, std::string_view(slot.text, slot.length));
+    put_in_rows(file, "/");
+    put_in_rows(file, font_resource(font));
+    put_in_rows(file, " ");
+    put_in_rows(file, two_decimals(size));
+    put_in_rows(file, " Tf\n");
 }
 
 // "1 0 0 1 x y Tm (" places a text: the text matrix is set, not moved, so
-// that no error adds up from one text to the next. The start of the place
-// is copied before the baseline is looked up, which may take its slot.
+// that no error adds up from one text to the next.
 void place_at(pdf_card_file& file, double x, double y) {
-    put_in_rows(file, start_at(x));
-    put_in_rows(file, baseline_at(y));
+    put_in_rows(file, place_text("1 0 0 1 %.2f %.2f Tm (", x, y));
 }
 
 void show_at(pdf_card_file& file, double x, double y, const char* shown) {
