@@ -1,8 +1,9 @@
 // The pieces that the card renderers spell a million times over: the
-// digits of a number, and a place whose two coordinates a format writes with
-// two decimals each. A deck's cards stand at a few hundred places, each
-// spelt once and remembered; a renderer puts a text's line together from
-// its pieces and appends it to its output in one.
+// digits of a number, a value with two or four decimals, and a place whose
+// two coordinates a format writes with two decimals each. A deck's cards
+// take some hundred values, each converted once and remembered; a renderer
+// puts a text's line together from its pieces and appends it to its output
+// in one.
 #pragma once
 
 #include <cstddef>
@@ -38,11 +39,13 @@ inline char* put_digits(char* at, int number) {
     return at + 1;
 }
 
-// The text of the format (two "%.2f" conversions and otherwise plain text,
-// such as "%.2f %.2f  moveto\n") with x and y, as the text block writes it:
-// printf's own conversion the first time, then remembered by the format and
-// the two values. The text stays until the next call; a format's text is at
-// most 39 characters.
+// The text of the format (two "%.2f" conversions and otherwise plain text
+// of at most 60 characters, such as "%.2f %.2f  moveto\n") with x and y, as
+// the text block writes it: the values' texts are converted by printf the
+// first time and remembered, the format's pieces read once. The text stays
+// until the next call. A renderer that keeps to a few formats (16 at most)
+// and its values to 21 characters spells every place; another is a fault
+// of the program.
 std::string_view place_text(const char* format, double x, double y);
 
 // "%.2f" (decimals 2) or "%.4f" (decimals 4) of value as printf writes it,

@@ -2,15 +2,16 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <utility>
+#include <iterator>
 
 #include "card_pieces.h"
 
 namespace {
 
 // Selects the round rows' font at scale against owfont.
-// Selects the round rows' font at scale against owfont; the selection of
-// the last two other scales remembered.
+// Selects the round rows' font at scale against owfont; the selections of
+// the other scales (the rows', three digits', the stand word's) remembered,
+// a few of them.
 void write_row_font(text_block& out, double scale) {
     if (scale == 1) {
         append_text(out, "owfont\n");
@@ -21,27 +22,27 @@ void write_row_font(text_block& out, double scale) {
         int length = 0;
         char text[64] = {};
     };
-    static selection selections[2];  // the last, and the one before
-    if (selections[0].scale != scale) {
-        if (selections[1].scale == scale) {
-            std::swap(selections[0], selections[1]);
-        } else {
-            selections[1] = selections[0];
-            selection& made = selections[0];
-            made.length = std::snprintf(made.text, sizeof made.text,
-                                        "/Helvetica findfont %.2f scalefont setfont\n",
-                                        print_row_size * scale);
-            // A font's size takes a few characters: a selection of 64
-            // would be a fault of the program, not of its input.
-            if (made.length < 0 || made.length >= static_cast<int>(sizeof made.text)) {
-                std::fprintf(stderr, "pscards: a font selection of more than 63 characters\n");
-                std::abort();
-            }
-            made.scale = scale;
+    static selection selections[4];
+    static std::size_t next = 0;  // the one to give up next
+    for (const selection& known : selections) {
+        if (known.scale == scale) {
+            append_text(out, std::string_view(known.text, static_cast<std::size_t>(known.length)));
+            return;
         }
     }
-    append_text(out, std::string_view(selections[0].text,
-                                      static_cast<std::size_t>(selections[0].length)));
+    selection& made = selections[next];
+    next = (next + 1) % std::size(selections);
+    made.length = std::snprintf(made.text, sizeof made.text,
+                                "/Helvetica findfont %.2f scalefont setfont\n",
+                                print_row_size * scale);
+    // A font's size takes a few characters: a selection of 64 would be a
+    // fault of the program, not of its input.
+    if (made.length < 0 || made.length >= static_cast<int>(sizeof made.text)) {
+        std::fprintf(stderr, "pscards: a font selection of more than 63 characters\n");
+        std::abort();
+    }
+    made.scale = scale;
+    append_text(out, std::string_view(made.text, static_cast<std::size_t>(made.length)));
 }
 
 // "x y  moveto", remembered.
