@@ -24,7 +24,7 @@ struct remembered_value {
     std::uint8_t decimals = 0;
     char text[22] = {};  // ends in a NUL
 };
-constexpr int value_shift = 55;  // 512 slots
+constexpr int value_shift = 57;  // 128 slots
 constexpr std::size_t value_slots = std::size_t{1} << (64 - value_shift);
 constexpr std::size_t value_probes = 4;
 remembered_value remembered_values[value_slots];
