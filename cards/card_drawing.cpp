@@ -2,12 +2,20 @@
 
 #include <algorithm>
 
+#include "boards.h"
+
 double row_text_scale(const card_deck& deck, double standard_digit_height, bool three_digits) {
     double scale = 1;
     if (deck.rows_per_card > most_standard_rows) {
         scale = std::min(scale, row_digit_fill * band_height(deck) / standard_digit_height);
     }
     return three_digits ? std::min(scale, three_digit_scale) : scale;
+}
+
+double board_column_scale(const card_deck& deck, double standard_digit_height) {
+    const double fill = row_digit_fill * band_height(deck) / standard_digit_height;
+    return std::max(row_text_scale(deck, standard_digit_height),
+                    std::min(fill, most_board_column_scale));
 }
 
 double print_row_baseline(double middle, double row_scale) {
@@ -143,6 +151,8 @@ const card_layout print_card_layout = {
                           board_pieces(row_content::three_boards, table_three_boards_middle),
                           column(row_content::next_table, number_at(table_next_numbers))},
               .column_count = 6},
+    .board_column_heading = print_heading(110, nullptr, 0, false),
+    .board_column = column(row_content::one_board_column, {centre, one_board_column_middle, 0}),
 };
 
 namespace {
@@ -224,6 +234,8 @@ const card_layout latex_card_layout = {
                           column(row_content::three_boards, {centre, three_boards_middle, 0}),
                           column(row_content::next_table, {centre, next_table_middle, 0})},
               .column_count = 6},
+    .board_column_heading = latex_heading(one_board_column_middle, nullptr, 0, false),
+    .board_column = column(row_content::one_board_column, {centre, one_board_column_middle, 0}),
 };
 
 namespace {
@@ -338,6 +350,8 @@ constexpr card_layout with_pdf_headings(card_layout layout, const card_words& wo
         layout.table.headings[i] = pdf_heading(table_middles[i], words.table_headings[i][0],
                                                words.table_headings[i][1], layout.table.headings[i]);
     }
+    layout.board_column_heading =
+        pdf_heading(one_board_column_middle, nullptr, nullptr, layout.board_column_heading);
     return layout;
 }
 
@@ -398,6 +412,35 @@ bool is_last_heading(const card_drawing& drawing, std::size_t i) {
     return is_heading(drawing, i) && !is_heading(drawing, i + 1);
 }
 
+namespace {
+
+// The columns of the drawing's cards: a guide card's of "-aN" have one
+// board column.
+const card_kind_layout& kind_layout(const card_drawing& drawing) {
+    if (drawing.kind == card_kind::table) {
+        return drawing.layout->table;
+    }
+    return drawing.boards_a_round != 0 ? drawing.one_board_guide : drawing.layout->guide;
+}
+
+// The headings of a guide card up to the opponent's, and its columns up to
+// the opponent's, which the one board column follows.
+constexpr int headings_before_boards = 3;
+constexpr int columns_before_boards = 4;
+
+// The guide card of "-aN": the guide's headings and columns up to the
+// opponent's, then the one board column's heading and its range.
+card_kind_layout with_one_board_column(const card_layout& layout) {
+    card_kind_layout kind = layout.guide;
+    kind.headings[headings_before_boards] = layout.board_column_heading;
+    kind.heading_count = headings_before_boards + 1;
+    kind.columns[columns_before_boards] = layout.board_column;
+    kind.column_count = columns_before_boards + 1;
+    return kind;
+}
+
+}  // namespace
+
 card_drawing start_card_drawing(const card_deck& deck, const card_layout& layout, card_kind kind) {
     card_drawing drawing;
     drawing.layout = &layout;
@@ -409,16 +452,17 @@ card_drawing start_card_drawing(const card_deck& deck, const card_layout& layout
     drawing.three_boards = shows_three_boards(deck);
     drawing.tables_in_play = tables_in_play(deck);
     drawing.rows = deck.rows_per_card;
-    drawing.columns =
-        kind == card_kind::table ? layout.table.column_count : layout.guide.column_count;
+    if (deck.boards_a_round != 0) {
+        drawing.boards_a_round = deck.boards_a_round;
+        drawing.board_heading = board_column_heading(deck);
+        drawing.board_column_scale = board_column_scale(deck, layout.row_digit_height);
+        drawing.one_board_guide = with_one_board_column(layout);
+    }
+    drawing.columns = kind_layout(drawing).column_count;
     return drawing;
 }
 
 namespace {
-
-const card_kind_layout& kind_layout(const card_drawing& drawing) {
-    return drawing.kind == card_kind::table ? drawing.layout->table : drawing.layout->guide;
-}
 
 // A new text of the drawing at spot, its other fields at their defaults.
 card_text& add_text(card_drawing& drawing, card_role role, const text_spot& spot) {
@@ -512,7 +556,9 @@ void add_headings(card_drawing& drawing, const std::vector<rule_span>& broken) {
     const card_kind_layout& kind = kind_layout(drawing);
     for (int i = 0; i < kind.heading_count; ++i) {
         const column_heading& heading = kind.headings[i];
-        add_word(drawing, card_role::heading, heading.top_spot, heading.top).column = i;
+        add_word(drawing, card_role::heading, heading.top_spot,
+                 heading.top != nullptr ? heading.top : drawing.board_heading)
+            .column = i;
         if (heading.bottom != nullptr) {
             add_word(drawing, card_role::heading, heading.bottom_spot, heading.bottom).column = i;
         }
@@ -633,6 +679,15 @@ void add_round_row(card_drawing& drawing, const card_deck& deck, int r, const ro
                     add_board_range(drawing, column, row, 3 * b - 2, 3 * b);
                 }
                 break;
+            case row_content::one_board_column: {
+                const board_range boards = boards_of_set(b, drawing.boards_a_round);
+                card_text& text = add_text(drawing, card_role::board_column, column.spot);
+                in_row(text, row);
+                text.number = boards.first;
+                text.last = boards.last;
+                text.scale = drawing.board_column_scale;
+                break;
+            }
             case row_content::north_south:
                 add_row_number(drawing, card_role::north_south, column, row, game.north_south);
                 break;

@@ -62,6 +62,12 @@ constexpr double three_digit_scale = 2488.0 / 3583.0;
 double row_text_scale(const card_deck& deck, double standard_digit_height,
                       bool three_digits = false);
 
+// The size of the one board column's range ("-aN") against the format's
+// standard row size: the size whose digits fill row_digit_fill of a band,
+// at most most_board_column_scale, never smaller than the rows' own
+// (row_text_scale); larger than the rows' up to 17 bands.
+double board_column_scale(const card_deck& deck, double standard_digit_height);
+
 // What a text of a card is: a renderer spells each role in its own way.
 enum class card_role : std::int8_t {
     // The header.
@@ -83,6 +89,10 @@ enum class card_role : std::int8_t {
     boards,      // the boards number to last
     next_table,  // where the table card's boards go next
     stand,       // the word of the stand, where the boards go next to none
+    // The one board column's boards number to last ("-aN"), number alone
+    // where last is number, centred in a face of its own whose digits stand
+    // in the middle of the band.
+    board_column,
 };
 
 // How a text stands at its x: starting there, centred on it, or ending
@@ -164,6 +174,7 @@ enum class row_content : std::int8_t {
     north_south,
     east_west,
     next_table,
+    one_board_column,  // the boards of "-aN" boards a round
 };
 
 // A column of the round rows: what it shows, where (its y is unused: the
@@ -229,6 +240,11 @@ struct card_layout {
     double stand_x;             // the middle of the stand word
     card_kind_layout guide;
     card_kind_layout table;
+    // The guide card's one board column of "-aN", which follows its columns
+    // up to the opponent's and runs to the card's edge: its heading (a null
+    // word, board_column_heading's) and its range.
+    column_heading board_column_heading = {};
+    row_column board_column = {};
 };
 
 // The layout that the PostScript and the PDF cards share, and the LaTeX
@@ -261,6 +277,12 @@ struct card_drawing {
     bool standard_layout = true;       // keeps_standard_layout
     bool three_boards = true;          // shows_three_boards
     std::int16_t tables_in_play = 0;
+    // With "-aN": the boards a round, the one board column's heading and the
+    // face of its ranges (0 without).
+    int boards_a_round = 0;
+    const char* board_heading = nullptr;
+    double board_column_scale = 0;
+    card_kind_layout one_board_guide = {};  // the guide card's columns with it
     int rows = 0;     // the round bands of every card
     int columns = 0;  // the columns of the round rows
     // The card at hand.

@@ -68,6 +68,12 @@ constexpr number_column table_next_numbers = {next_table_middle - 3, next_table_
 constexpr double table_two_boards_middle = east_west_column_right + 22;
 constexpr double table_three_boards_middle = table_two_boards_column_right + 22;
 
+// With "-aN" the guide card shows one board column for that number of boards
+// a round, from the opponent's column to the card's edge, its range centred
+// in it, at most most_board_column_scale times the standard row face.
+constexpr double one_board_column_middle = (opponent_column_right + card_width) / 2;
+constexpr double most_board_column_scale = 1.5;
+
 // The word for the stand in that column takes three quarters of the size of
 // the round rows' numbers, to keep clear of the column's rule.
 constexpr double stand_word_scale = 0.75;

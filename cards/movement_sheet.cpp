@@ -302,6 +302,9 @@ movement_sheet make_movement_sheet(const card_deck& deck, const settings& option
     sheet.rounds = movement.rounds;
     sheet.columns = static_cast<std::int16_t>(movement.tables + (deck.extra_pair != 0 ? 1 : 0));
     sheet.tables_in_play = tables_in_play(deck);
+    if (deck.boards_a_round != 0) {
+        sheet.boards_a_round = deck.boards_a_round;
+    }
     sheet.english = options.english;
     sheet.letter = options.letter;
     sheet.cells.resize(static_cast<std::size_t>(sheet.rounds) * sheet.columns);
@@ -365,8 +368,11 @@ std::string sheet_pairs_text(const sheet_cell& cell) {
 
 std::string sheet_boards_text(const movement_sheet& sheet, const sheet_cell& cell) {
     switch (cell.kind) {
-        case sheet_cell_kind::game:
-            return range_text(2 * cell.board_set - 1, 2 * cell.board_set);
+        case sheet_cell_kind::game: {
+            const board_range boards = boards_of_set(cell.board_set, sheet.boards_a_round);
+            return boards.first == boards.last ? std::to_string(boards.first)
+                                               : range_text(boards.first, boards.last);
+        }
         case sheet_cell_kind::pause:
             return pause_word(sheet);
         case sheet_cell_kind::empty:

@@ -2,7 +2,9 @@
 // whole movement for the wall, in two grids. The grid by table has a row a
 // round and a column a table; each cell holds the two pairs that play there,
 // "NS-EW", over the boards of the table's board set as the guide cards number
-// them for two boards a round (set k is boards 2k - 1 to 2k, "1-2"). In an
+// them for two boards a round (set k is boards 2k - 1 to 2k, "1-2"), or for
+// N with "-aN" (set k is boards (k - 1) x N + 1 to k x N, "7-9", "7" for
+// one board a round). In an
 // odd field the table at which a pair meets the sit-out pair shows that pair
 // over "Pause". With an extra-table pair its games stand in one more column,
 // the extra table, and the table they came from stays blank in those rounds.
@@ -35,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "boards.h"
 #include "card_deck.h"
 
 // The A4 page and US Letter, and the margin kept free on every side.
@@ -149,6 +152,7 @@ struct movement_sheet {
     std::int16_t rounds = 0;
     std::int16_t columns = 0;         // by table: the movement's tables, and the extra table
     std::int16_t tables_in_play = 0;  // as the cards' header counts them
+    std::int16_t boards_a_round = standard_boards_a_round;  // the boards of a board set
     bool english = false;
     std::vector<sheet_cell> cells;  // round r, table t at (r - 1) x columns + (t - 1)
     std::vector<sheet_seat> seats;  // pair p, round r at (p - 1) x rounds + (r - 1)
@@ -249,7 +253,7 @@ std::vector<sheet_text> sheet_page_texts(const movement_sheet& sheet, int page);
 std::vector<sheet_rule> sheet_page_rules(const movement_sheet& sheet, int page);
 
 // The texts of a cell of the grid by table: the pairs over the boards,
-// "14-13" over "1-2", the pair that sits out over "Pause", nothing in an
+// "14-13" over "1-2" ("7-9" or "7" with "-aN"), the pair that sits out over "Pause", nothing in an
 // empty cell.
 std::string sheet_pairs_text(const sheet_cell& cell);
 std::string sheet_boards_text(const movement_sheet& sheet, const sheet_cell& cell);

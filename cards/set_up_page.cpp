@@ -1,6 +1,7 @@
 #include "set_up_page.h"
 
 #include <string>
+#include <utility>
 
 #include "boards.h"
 #include "file_names.h"
@@ -14,11 +15,13 @@ struct block_columns {
     double widths[3];
     const char* words[3];
 };
-constexpr block_columns table_columns = {3, {16, 16, 28}, {"Tisch", "Satz", "Boards"}};
-constexpr block_columns stand_columns = {2, {20, 40, 0}, {"Satz", "Boards", ""}};
 
-double block_left(int b) {
-    return print_margin + b * (set_up_block_width + set_up_block_gap);
+block_columns table_columns(const print_words& words) {
+    return {3, {16, 16, 28}, {words.table, words.board_set, words.boards}};
+}
+
+block_columns stand_columns(const print_words& words) {
+    return {2, {20, 40, 0}, {words.board_set, words.boards, ""}};
 }
 
 std::string range_text(int board_set, int boards_a_round) {
@@ -29,24 +32,32 @@ std::string range_text(int board_set, int boards_a_round) {
     return std::to_string(boards.first) + "-" + std::to_string(boards.last);
 }
 
-// The pages as they fill, a line at a time.
+// The pages as they fill, a line at a time, on their paper in their words.
 struct page_flow {
+    print_paper paper;
+    const print_words* words;
+    double left;  // the left edge of the first block
     std::vector<print_page> pages;
     double next_line = 0;  // the top of the next line on the last page
 
     print_page& page() { return pages.back(); }
+    double bottom() const { return paper.height - print_margin; }
 };
+
+double block_left(const page_flow& flow, int b) {
+    return flow.left + b * (set_up_block_width + set_up_block_gap);
+}
 
 void start_page(page_flow& flow) {
     flow.pages.emplace_back();
-    flow.page().texts.push_back({print_style::title, print_align::left, print_margin,
-                                 set_up_title_middle, "Aufbau vor der ersten Runde"});
+    flow.page().texts.push_back({print_style::title, print_align::left, flow.left,
+                                 set_up_title_middle, flow.words->set_up});
     flow.next_line = set_up_lines_top;
 }
 
 // Room for the lines on the page, else a new page.
 void make_room(page_flow& flow, int lines) {
-    if (flow.next_line + lines * set_up_row_height > print_page_height - print_margin) {
+    if (flow.next_line + lines * set_up_row_height > flow.bottom()) {
         start_page(flow);
     }
 }
@@ -60,7 +71,7 @@ void add_line(page_flow& flow, const block_columns& columns,
     const double foot = top + set_up_row_height;
     const double middle = top + set_up_row_height / 2;
     for (std::size_t b = 0; b < blocks.size(); ++b) {
-        double x = block_left(static_cast<int>(b));
+        double x = block_left(flow, static_cast<int>(b));
         page.rules.push_back({x, top, x + set_up_block_width, top});
         page.rules.push_back({x, foot, x + set_up_block_width, foot});
         page.rules.push_back({x, top, x, foot});
@@ -86,12 +97,12 @@ void add_section(page_flow& flow, const char* title, const block_columns& column
         std::vector<std::string>(columns.words, columns.words + columns.count));
     make_room(flow, 4);
     flow.next_line += set_up_row_height / 2;
-    flow.page().texts.push_back({print_style::section, print_align::left, print_margin,
+    flow.page().texts.push_back({print_style::section, print_align::left, flow.left,
                                  flow.next_line + set_up_row_height / 2, title});
     flow.next_line += set_up_row_height;
     add_line(flow, columns, headings, print_style::heading);
     for (std::size_t i = 0; i < rows.size(); i += set_up_blocks) {
-        if (flow.next_line + set_up_row_height > print_page_height - print_margin) {
+        if (flow.next_line + set_up_row_height > flow.bottom()) {
             start_page(flow);
             add_line(flow, columns, headings, print_style::heading);
         }
@@ -104,11 +115,12 @@ void add_section(page_flow& flow, const char* title, const block_columns& column
 
 }  // namespace
 
-std::vector<print_page> lay_out_set_up(const set_up& first, int boards_a_round) {
+std::vector<print_page> lay_out_set_up(const set_up& first, int boards_a_round,
+                                       const print_paper& paper, const print_words& words) {
     std::vector<std::vector<std::string>> tables;
     for (const set_up_table& table : first.tables) {
         if (table.board_set == 0) {
-            tables.push_back({std::to_string(table.table), "frei", ""});
+            tables.push_back({std::to_string(table.table), words.free, ""});
         } else {
             tables.push_back({std::to_string(table.table), std::to_string(table.board_set),
                               range_text(table.board_set, boards_a_round)});
@@ -118,27 +130,29 @@ std::vector<print_page> lay_out_set_up(const set_up& first, int boards_a_round) 
     for (std::int16_t board_set : first.stand) {
         stand.push_back({std::to_string(board_set), range_text(board_set, boards_a_round)});
     }
-    page_flow flow;
+    page_flow flow{paper, &words, print_left(paper), {}};
     start_page(flow);
-    add_section(flow, "An die Tische", table_columns, tables);
+    add_section(flow, words.to_the_tables, table_columns(words), tables);
     if (!stand.empty()) {
-        add_section(flow, "Auf die Ablage", stand_columns, stand);
+        add_section(flow, words.to_the_stand, stand_columns(words), stand);
     }
     const int pages = static_cast<int>(flow.pages.size());
-    for (int k = 1; k <= pages; ++k) {
-        std::string label = print_page_label(k, pages);
-        if (!label.empty()) {
-            flow.pages[static_cast<std::size_t>(k - 1)].texts.push_back(
-                {print_style::label, print_align::right, print_page_width - print_margin,
-                 set_up_title_middle, label});
-        }
+    for (int k = 1; pages > 1 && k <= pages; ++k) {
+        flow.pages[static_cast<std::size_t>(k - 1)].texts.push_back(
+            {print_style::label, print_align::right, flow.left + print_width, set_up_title_middle,
+             std::string(words.page) + " " + std::to_string(k) + "/" + std::to_string(pages)});
     }
     return flow.pages;
 }
 
-void write_set_up_file(const card_deck& deck, const char* extension,
-                       print_document_writer write_document) {
+void write_set_up_file(const settings& options, const card_deck& deck, const char* extension,
+                       print_document_writer write_document, const std::string& title) {
     const set_up first = make_set_up(make_table_cards(deck), deck.highest_board_set);
+    print_document document;
+    document.paper = print_paper_of(options.letter);
+    document.title = title;
+    document.pages = lay_out_set_up(first, traveller_boards_a_round(deck), document.paper,
+                                    print_words_of(options.english));
     write_print_file(set_up_file_name(deck.tables, deck.movement->rounds, extension),
-                     lay_out_set_up(first, traveller_boards_a_round(deck)), write_document);
+                     std::move(document), write_document);
 }

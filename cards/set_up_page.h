@@ -5,13 +5,18 @@
 // and "Auf die Ablage", a row a set with the set and its boards. The rows of
 // a section stand three across, in reading order, under the column headings
 // of each of the three blocks; a section that does not fit on a page goes on
-// on the next, which repeats the title and the headings.
+// on the next, which repeats the title and the headings. In English "Set-up
+// before the first round", "To the tables", "To the stand", "Table", "Set",
+// "Boards", "free" and "Page 1/2". The blocks stand centred across A4 or
+// Letter, their lines from 10 mm below its top down to 10 mm above its foot.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "guide_cards.h"
 #include "print_page.h"
+#include "print_words.h"
 #include "set_up.h"
 
 // The blocks across a page, their width and the gap between two, the row
@@ -23,13 +28,15 @@ constexpr double set_up_row_height = 7;
 constexpr double set_up_title_middle = print_margin + 5;
 constexpr double set_up_lines_top = print_margin + 14;
 
-// The pages of the set-up, the boards numbered with boards_a_round boards to
-// a set.
-std::vector<print_page> lay_out_set_up(const set_up& first, int boards_a_round);
+// The pages of the set-up on the paper in the words, the boards numbered
+// with boards_a_round boards to a set.
+std::vector<print_page> lay_out_set_up(const set_up& first, int boards_a_round,
+                                       const print_paper& paper, const print_words& words);
 
 // Writes the set-up of the deck's movement, made from its table cards, with
-// the boards of the deck's boards a round (two without "-aN"), into
-// set_up_file_name's file with the extension, through write_document
-// (write_print_file).
-void write_set_up_file(const card_deck& deck, const char* extension,
-                       print_document_writer write_document);
+// the boards of the deck's boards a round (two without "-aN"), on the
+// options' paper in their language, into set_up_file_name's file with the
+// extension, through write_document (write_print_file), titled title (none:
+// the file's name).
+void write_set_up_file(const settings& options, const card_deck& deck, const char* extension,
+                       print_document_writer write_document, const std::string& title = "");

@@ -112,11 +112,12 @@ std::string numbered(const char* word, const std::string& number) {
 }
 
 void draw_frame(print_page& page, const card_deck& deck, const frame_words& words,
-                const table_card_frame& frame, double top) {
+                const table_card_frame& frame, const frame_places& places, double top) {
     const std::vector<frame_column> columns = columns_of(deck, words);
-    const double left = print_margin;
-    const double right = print_margin + frame_width;
-    const double foot = top + frame_height;
+    const double left = places.left;
+    const double right = left + frame_width;
+    const double foot = top + places.height;
+    const double row_height = table_frame_row_height_in(places);
     page.rules.push_back({left, top, right, top});
     page.rules.push_back({left, foot, right, foot});
     page.rules.push_back({left, top, left, foot});
@@ -135,10 +136,10 @@ void draw_frame(print_page& page, const card_deck& deck, const frame_words& word
     }
     const double grid_top = top + table_frame_grid_top;
     const double rows_top = grid_top + table_frame_heading_height;
-    const double grid_foot = rows_top + table_frame_rows * table_frame_row_height;
+    const double grid_foot = rows_top + table_frame_rows * row_height;
     page.rules.push_back({left, grid_top, right, grid_top});
     for (int i = 0; i <= table_frame_rows; ++i) {
-        const double y = rows_top + i * table_frame_row_height;
+        const double y = rows_top + i * row_height;
         page.rules.push_back({left, y, right, y});
     }
     // The column rules, broken off at a free round's row, whose "frei"
@@ -154,12 +155,12 @@ void draw_frame(print_page& page, const card_deck& deck, const frame_words& word
     for (std::size_t c = 1; c < column_lefts.size(); ++c) {
         double from = grid_top;
         for (int r = frame.first_round; r <= frame.last_round; ++r) {
-            const double row_top = rows_top + (r - frame.first_round) * table_frame_row_height;
+            const double row_top = rows_top + (r - frame.first_round) * row_height;
             if (c >= 2 && frame.card->rounds[static_cast<std::size_t>(r - 1)].empty) {
                 if (row_top > from) {
                     page.rules.push_back({column_lefts[c], from, column_lefts[c], row_top});
                 }
-                from = row_top + table_frame_row_height;
+                from = row_top + row_height;
             }
         }
         if (grid_foot > from) {
@@ -168,8 +169,7 @@ void draw_frame(print_page& page, const card_deck& deck, const frame_words& word
     }
     for (int r = frame.first_round; r <= frame.last_round; ++r) {
         const table_round& game = frame.card->rounds[static_cast<std::size_t>(r - 1)];
-        const double middle =
-            rows_top + (r - frame.first_round + 0.5) * table_frame_row_height;
+        const double middle = rows_top + (r - frame.first_round + 0.5) * row_height;
         page.texts.push_back({print_style::large, print_align::centre,
                               column_lefts[0] + columns[0].width / 2, middle, std::to_string(r)});
         if (game.empty) {
@@ -210,20 +210,47 @@ std::vector<table_card_frame> table_card_frames(const std::vector<table_card>& c
     return frames;
 }
 
-std::vector<print_page> lay_out_table_card_frames(const card_deck& deck, bool english) {
+double table_frame_row_height_in(const frame_places& places) {
+    return std::min(table_frame_row_height,
+                    (places.height - table_frame_grid_top - table_frame_heading_height -
+                     table_frame_foot_room) /
+                        table_frame_rows);
+}
+
+frame_places table_frame_places(const print_paper& paper, int notes) {
+    return frame_places_on(paper, table_frame_margin, print_notes_depth(notes));
+}
+
+std::vector<print_page> lay_out_table_card_frames(const card_deck& deck, bool english,
+                                                  const print_paper& paper,
+                                                  const std::vector<std::string>& notes) {
     const frame_words& words = english ? english_frame_words : german_frame_words;
+    const frame_places places = table_frame_places(paper, static_cast<int>(notes.size()));
     const std::vector<table_card_frame> frames = table_card_frames(*deck.table_cards);
     std::vector<print_page> pages((frames.size() + frames_per_page - 1) / frames_per_page);
     for (std::size_t i = 0; i < frames.size(); ++i) {
-        draw_frame(pages[i / frames_per_page], deck, words, frames[i], frame_top(static_cast<int>(i)));
+        draw_frame(pages[i / frames_per_page], deck, words, frames[i], places,
+                   places.tops[i % frames_per_page]);
+    }
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        const int on_page =
+            static_cast<int>(std::min<std::size_t>(frames_per_page, frames.size() - k * frames_per_page));
+        add_cut_marks(pages[k], places, on_page);
+        add_notes(pages[k], places, notes);
     }
     return pages;
 }
 
-void write_table_card_frame_file(const card_deck& deck, bool english, const std::string& name,
-                                 const std::string& title, print_document_writer write_document) {
+void write_table_card_frame_file(const settings& options, const card_deck& deck,
+                                 const std::string& name, const std::string& title,
+                                 const std::vector<std::string>& notes,
+                                 print_document_writer write_document) {
     const std::vector<table_card> cards = make_table_cards(deck);
     card_deck tables = deck;
     tables.table_cards = &cards;
-    write_print_file(name, lay_out_table_card_frames(tables, english), write_document, title);
+    print_document document;
+    document.paper = print_paper_of(options.letter);
+    document.title = title;
+    document.pages = lay_out_table_card_frames(tables, options.english, document.paper, notes);
+    write_print_file(name, std::move(document), write_document);
 }

@@ -145,9 +145,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             write_card_files(options, deck, postscript_table_format);
             write_card_files(options, deck, latex_table_format);
             write_table_card_frame_file(
-                deck, options.english, pdf_table_file_name(deck.tables, deck.movement->rounds),
+                options, deck, pdf_table_file_name(deck.tables, deck.movement->rounds),
                 document_title(options, deck, options.english ? "Table cards" : "Tischkarten"),
-                write_pdf_print);
+                card_page_notes(options, deck, card_kind::table), write_pdf_print);
         }
         written = true;
     } catch (const fatal_error&) {

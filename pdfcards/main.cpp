@@ -33,16 +33,19 @@ int main(int argc, char** argv) {
     }
     if (options.table_cards) {
         write_table_card_frame_file(
-            deck, options.english, pdf_table_file_name(deck.tables, deck.movement->rounds),
+            options, deck, pdf_table_file_name(deck.tables, deck.movement->rounds),
             document_title(options, deck, options.english ? "Table cards" : "Tischkarten"),
-            write_pdf_print);
+            card_page_notes(options, deck, card_kind::table), write_pdf_print);
     }
     if (options.movement_sheet) {
         write_sheet_file(options, deck, ".pdf", write_pdf_sheet);
     }
     if (options.travellers) {
-        write_traveller_file(deck, ".pdf", write_pdf_print);
-        write_set_up_file(deck, ".pdf", write_pdf_print);
+        write_traveller_file(options, deck, ".pdf", write_pdf_print,
+                             document_title(options, deck,
+                                            options.english ? "Travellers" : "Laufzettel"));
+        write_set_up_file(options, deck, ".pdf", write_pdf_print,
+                          document_title(options, deck, options.english ? "Set-up" : "Aufbau"));
     }
     close_standard_output();
     return 0;

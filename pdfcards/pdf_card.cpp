@@ -231,8 +231,12 @@ inline char* put_place(char* at, std::string_view place) {
                                                   int share, pdf_row_place* place,
                                                   char (&room)[64]) {
     const bool word = text.role == card_role::stand;
+    // The one board column's digits stand in the middle of the band in its
+    // own face.
+    const double digits_scale =
+        text.role == card_role::board_column ? text.scale : drawing.row_scale;
     const double y = word ? print_word_baseline(text.y, text.scale)
-                          : print_row_baseline(text.y, drawing.row_scale);
+                          : print_row_baseline(text.y, digits_scale);
     int printed = 0;
     if (share == 0) {
         const std::string_view spelt = place_text("1 0 0 1 %.2f %.2f Tm (", x_of(x), y);
@@ -379,9 +383,22 @@ void write_row_text(pdf_card_file& file, const card_drawing& drawing, const card
     }
     const bool own_face = text.scale != drawing.row_scale;
     if (own_face) {
-        select_row_face(file, drawing, drawing.three_digit_row_scale);
+        select_row_face(file, drawing, text.scale);
     }
-    if (text.role == card_role::boards) {
+    if (text.role == card_role::board_column) {
+        char range[32];
+        const int length =
+            text.last == text.number
+                ? std::snprintf(range, sizeof range, "%d", text.number)
+                : std::snprintf(range, sizeof range, "%d-%d", text.number, text.last);
+        const std::string_view shown(range, static_cast<std::size_t>(length));
+        char room[64];
+        show_in_row(file,
+                    row_place(file, drawing, text, 0, text.x,
+                              text_width(pdf_font::helvetica, shown), 2, text_class(text.last),
+                              room),
+                    shown);
+    } else if (text.role == card_role::boards) {
         char room[64];
         show_in_row(file, row_place(file, drawing, text, 1, text.dash_x, 0, 0, 0, room), "-");
         show_row_number(file, drawing, text, 0, text.x, text.number);

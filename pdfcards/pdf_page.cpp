@@ -70,8 +70,8 @@ double whole_pixels(double mm) {
     return std::round(mm / pixel_mm) * pixel_mm;
 }
 
-// A text of a note as a PDF string: "(", ")" and the backslash escaped,
-// every byte outside printable ASCII as an octal escape.
+}  // namespace
+
 std::string pdf_string(const std::string& text) {
     std::string escaped;
     for (unsigned char c : text) {
@@ -88,6 +88,8 @@ std::string pdf_string(const std::string& text) {
     }
     return escaped;
 }
+
+namespace {
 
 // Appends the printf-style format with its arguments to text, as the
 // document would write them: what every page of a file writes alike is
@@ -118,7 +120,7 @@ void add_stroke(std::string& text, double x0, double y0, double x1, double y1) {
 
 // The cut marks: at the top and the foot of the places a short stroke down
 // every column's edges, at their left and right one across every row's.
-void add_cut_marks(std::string& text, const pdf_page_frame& frame) {
+void spell_cut_marks(std::string& text, const pdf_page_frame& frame) {
     const place_edges edges = place_edges_of_page();
     auto across = [&](double x) { return frame.shift_x + x; };
     auto up = [&](double y) { return frame.shift_y + y; };
@@ -140,7 +142,7 @@ void add_cut_marks(std::string& text, const pdf_page_frame& frame) {
 }
 
 // The notes below the places, starting at their left edge.
-void add_notes(std::string& text, const pdf_page_frame& frame,
+void spell_notes(std::string& text, const pdf_page_frame& frame,
                const std::vector<std::string>& notes) {
     const double size = note_height / digit_height;
     add_formatted(text, "BT\n/%s %.2f Tf\n", font_resource(pdf_font::helvetica), size);
@@ -220,8 +222,8 @@ void write_guide_head(pdf_page_file& file, const settings& options, const card_d
     add_formatted(file.page_move, "q\n1 0 0 1 %.4f %.4f cm\n", file.frame.shift_x,
                   file.frame.shift_y);
     file.page_marks = "Q\n";
-    add_cut_marks(file.page_marks, file.frame);
-    add_notes(file.page_marks, file.frame, file.notes);
+    spell_cut_marks(file.page_marks, file.frame);
+    spell_notes(file.page_marks, file.frame, file.notes);
     write_pdf_document_head(file.cards.document,
                             document_title(options, deck,
                                            options.english ? "Guide cards" : "Laufkarten"));

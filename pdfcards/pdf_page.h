@@ -82,6 +82,10 @@ pdf_page_frame card_page_frame(const pdf_paper& paper);
 std::vector<std::string> card_page_notes(const settings& options, const card_deck& deck,
                                          card_kind kind);
 
+// A text as a PDF string's contents: "(", ")" and the backslash escaped,
+// every byte outside printable ASCII as an octal escape.
+std::string pdf_string(const std::string& text);
+
 // The title of the document of the kind: "Laufkarten" ("Guide cards"),
 // "Tischkarten" ("Table cards") or "Bewegungsplan" ("Movement sheet"), a
 // colon and the movement's line without its first word.

@@ -18,12 +18,10 @@ int points(double mm) {
     return static_cast<int>(mm * points_per_mm + 0.5);
 }
 
-// The page's y upwards from its foot, in millimetres.
-double up(double down) {
-    return print_page_height - down;
-}
-
-void write_page(pdf_document& document, const print_page& page, int number) {
+void write_page(pdf_document& document, const print_paper& paper, const print_page& page,
+                int number) {
+    // The page's y upwards from its foot, in millimetres.
+    auto up = [&paper](double down) { return paper.height - down; };
     begin_pdf_page(document, number);
     for (const print_rule& rule : page.rules) {
         write_pdf_formatted(document, "%.2f %.2f m %.2f %.2f l S\n", rule.x1, up(rule.y1),
@@ -39,7 +37,7 @@ void write_page(pdf_document& document, const print_page& page, int number) {
         write_pdf_formatted(document, "/%s %.2f Tf 1 0 0 1 %.2f %.2f Tm (%s) Tj\n",
                             font_resource(font), size,
                             text.x - width_before[static_cast<int>(text.align)] * width,
-                            up(text.middle + digits / 2), text.text.c_str());
+                            up(text.middle + digits / 2), pdf_string(text.text).c_str());
     }
     write_pdf_text(document, "ET\n");
     end_pdf_page(document, number);
@@ -47,14 +45,13 @@ void write_page(pdf_document& document, const print_page& page, int number) {
 
 }  // namespace
 
-void write_pdf_print(std::FILE* out, const std::vector<print_page>& pages,
-                     const std::string& title) {
+void write_pdf_print(std::FILE* out, const print_document& print) {
     pdf_document document = start_pdf(out);
-    write_pdf_document_head(document, title);
-    const int count = static_cast<int>(pages.size());
+    write_pdf_document_head(document, print.title);
+    const int count = static_cast<int>(print.pages.size());
     for (int k = 1; k <= count; ++k) {
-        write_page(document, pages[static_cast<std::size_t>(k - 1)], k);
+        write_page(document, print.paper, print.pages[static_cast<std::size_t>(k - 1)], k);
     }
-    write_pdf_page_tree(document, count, points(print_page_width), points(print_page_height));
+    write_pdf_page_tree(document, count, points(print.paper.width), points(print.paper.height));
     finish_pdf_pages(document);
 }

@@ -1,7 +1,8 @@
 // The director's prints beside the cards as PDF, the travellers and the
-// set-up: one document of the print's pages, each A4 portrait, with the
-// objects and the two fonts of the guide cards' document (pdf_page.h); each
-// text placed by its width in its font, as the movement sheet's.
+// set-up and the table cards: one document of the print's pages, each A4
+// or Letter portrait, with the objects and the two fonts of the guide cards'
+// document (pdf_page.h); each text placed by its width in its font, as the
+// movement sheet's, and written as a PDF string (pdf_string).
 #pragma once
 
 #include <cstdio>
@@ -10,6 +11,6 @@
 
 #include "print_page.h"
 
-// Writes the whole document of the pages to out, titled title.
-void write_pdf_print(std::FILE* out, const std::vector<print_page>& pages,
-                     const std::string& title);
+// Writes the whole document to out; its title must be a PDF string's text
+// already.
+void write_pdf_print(std::FILE* out, const print_document& document);

@@ -160,7 +160,17 @@ void write_row_text(text_block& out, const card_drawing& drawing, const card_tex
     if (own_face) {
         write_row_font(out, text.scale);
     }
-    if (text.role == card_role::boards) {
+    if (text.role == card_role::board_column) {
+        // The one board column's range, its digits centred on the band in
+        // its own face.
+        char range[32];
+        if (text.last == text.number) {
+            std::snprintf(range, sizeof range, "%d", text.number);
+        } else {
+            std::snprintf(range, sizeof range, "%d-%d", text.number, text.last);
+        }
+        show_centred_word(out, text.x, print_row_baseline(text.y, text.scale), range);
+    } else if (text.role == card_role::boards) {
         card_line(out) << moving_to(x_of(text.dash_x), y) << "(-) show\n";
         show_row_number(out, text, text.x, y, text.number);
         card_line(out) << moving_to(x_of(text.last_x), y) << "(" << text.last << ") show\n";

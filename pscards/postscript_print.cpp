@@ -12,7 +12,7 @@ constexpr double points_per_mm = 2.8346;
 // The font procedure of every style, and the procedure that shows a text at
 // its start, middle or end, by the values of style and alignment.
 const char* const font_procedures[] = {"titlefont",   "boardfont",  "sectionfont", "labelfont",
-                                       "headingfont", "numberfont", "largefont"};
+                                       "headingfont", "numberfont", "largefont",   "notefont"};
 const char* const align_procedures[] = {"starting", "centred", "ending"};
 
 int points(double mm) {
@@ -36,12 +36,13 @@ std::string spelled(const std::string& text) {
     return out;
 }
 
-void write_prolog(text_block& out, int pages, const std::string& title) {
+void write_prolog(text_block& out, int pages, const print_paper& paper,
+                  const std::string& title) {
     append_formatted(out, "%%!PS-Adobe-3.0\n");
     append_formatted(out, "%%%%Title: %s\n", title.c_str());
     append_formatted(out, "%%%%Pages: %d\n", pages);
-    append_formatted(out, "%%%%BoundingBox: 0 0 %d %d\n", points(print_page_width),
-                     points(print_page_height));
+    append_formatted(out, "%%%%BoundingBox: 0 0 %d %d\n", points(paper.width),
+                     points(paper.height));
     append_formatted(out, "%%%%EndComments\n");
     append_formatted(out, "%%%%BeginProlog\n");
     for (const char* font : {"Helvetica", "Helvetica-Bold"}) {
@@ -63,16 +64,13 @@ void write_prolog(text_block& out, int pages, const std::string& title) {
     append_formatted(out, "%%%%EndProlog\n");
     append_formatted(out, "%%%%BeginSetup\n");
     append_formatted(out, "/setpagedevice where{pop<</PageSize[%d %d]>>setpagedevice}if\n",
-                     points(print_page_width), points(print_page_height));
+                     points(paper.width), points(paper.height));
     append_formatted(out, "%%%%EndSetup\n");
 }
 
-// The page's y upwards from its foot, in millimetres.
-double up(double down) {
-    return print_page_height - down;
-}
-
-void write_page(text_block& out, const print_page& page, int number) {
+void write_page(text_block& out, const print_paper& paper, const print_page& page, int number) {
+    // The page's y upwards from its foot, in millimetres.
+    auto up = [&paper](double down) { return paper.height - down; };
     append_formatted(out, "%%%%Page: %d %d\n", number, number);
     append_formatted(out, "2.8346 2.8346 scale\n");
     append_formatted(out, "0.2 setlinewidth\n");
@@ -97,12 +95,11 @@ void write_page(text_block& out, const print_page& page, int number) {
 
 }  // namespace
 
-void write_postscript_print(std::FILE* out, const std::vector<print_page>& pages,
-                            const std::string& title) {
+void write_postscript_print(std::FILE* out, const print_document& document) {
     text_block block = open_text_block(out, false);
-    write_prolog(block, static_cast<int>(pages.size()), title);
-    for (std::size_t k = 0; k < pages.size(); ++k) {
-        write_page(block, pages[k], static_cast<int>(k + 1));
+    write_prolog(block, static_cast<int>(document.pages.size()), document.paper, document.title);
+    for (std::size_t k = 0; k < document.pages.size(); ++k) {
+        write_page(block, document.paper, document.pages[k], static_cast<int>(k + 1));
     }
     append_formatted(block, "%%%%Trailer\n%%%%EOF\n");
     write_text_block(block);

@@ -20,7 +20,10 @@ const char* row_font(const card_drawing& drawing, double scale) {
     if (scale == 1) {
         return "\\Large\\sf";
     }
-    return scale == drawing.row_scale ? "\\zeile" : "\\klein";
+    if (scale == drawing.row_scale) {
+        return "\\zeile";
+    }
+    return scale == drawing.board_column_scale ? "\\bretter" : "\\klein";
 }
 
 void write_outline(text_block& out, const card_drawing& drawing, rule_cursor& rules) {
@@ -151,6 +154,15 @@ void write_text(text_block& out, const card_drawing& drawing, const card_text& t
                            << " " << filler(text.number) << text.number << "--" << text.last
                            << filler(text.last) << "}}\n";
             return;
+        case card_role::board_column:
+            if (text.number == text.last) {
+                append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s %d}}\n", x, y,
+                                 row_font(drawing, text.scale), text.number);
+            } else {
+                append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s %d--%d}}\n", x, y,
+                                 row_font(drawing, text.scale), text.number, text.last);
+            }
+            return;
         case card_role::round:
         case card_role::table:
         case card_role::opponent:
@@ -202,6 +214,13 @@ void write_latex_card_fonts(text_block& out, const card_deck& deck) {
     if (three_digits != row && shows_three_digits(deck)) {
         append_formatted(out, "\\newfont{\\klein}{cmss10 at %.2fpt}\n",
                          row_font_points * three_digits);
+    }
+    if (deck.boards_a_round != 0) {
+        const double boards = board_column_scale(deck, digits);
+        if (boards != 1 && boards != row) {
+            append_formatted(out, "\\newfont{\\bretter}{cmss10 at %.2fpt}\n",
+                             row_font_points * boards);
+        }
     }
     if (has_three_digits(real_pair_count(*deck.movement))) {
         append_formatted(out, "\\newfont{\\gross}{cmssbx10 scaled 2488}\n");

@@ -13,7 +13,7 @@ constexpr double line_width = 0.2;
 
 const char* const font_commands[] = {"\\printtitle",   "\\printboard",  "\\printsection",
                                      "\\printlabel",   "\\printheading", "\\printnumber",
-                                     "\\printlarge"};
+                                     "\\printlarge",   "\\printnote"};
 const char* const box_positions[] = {"[l]", "", "[r]"};
 
 // A text in LaTeX: the byte 0xFC, the u with diaeresis, as \"u.
@@ -29,19 +29,18 @@ std::string spelled(const std::string& text) {
     return out;
 }
 
-void write_preamble(text_block& out, const std::string& title) {
+void write_preamble(text_block& out, const print_paper& paper, const std::string& title) {
     append_formatted(out, "%% %s\n", title.c_str());
     append_formatted(out, "\\documentclass{article}\n");
     append_formatted(out, "\\pagestyle{empty}\n");
     // The text area is the whole page, its corner at the page's corner.
-    append_formatted(out, "\\setlength{\\paperwidth}{%.2fmm}\n", print_page_width);
-    append_formatted(out, "\\setlength{\\paperheight}{%.2fmm}\n", print_page_height);
+    append_formatted(out, "\\setlength{\\paperwidth}{%.2fmm}\n", paper.width);
+    append_formatted(out, "\\setlength{\\paperheight}{%.2fmm}\n", paper.height);
     append_formatted(out, "\\ifdefined\\pdfpagewidth\n");
     append_formatted(out, "\\pdfpagewidth=\\paperwidth \\pdfpageheight=\\paperheight\n");
     append_formatted(out, "\\fi\n");
     append_formatted(out, "\\ifdefined\\pdfoutput\\ifnum\\pdfoutput=0\n");
-    append_formatted(out, "\\special{papersize=%.2fmm,%.2fmm}\n", print_page_width,
-                     print_page_height);
+    append_formatted(out, "\\special{papersize=%.2fmm,%.2fmm}\n", paper.width, paper.height);
     append_formatted(out, "\\fi\\fi\n");
     append_formatted(out, "\\hoffset=-1in \\voffset=-1in\n");
     for (const char* length : {"oddsidemargin", "evensidemargin", "topmargin", "headheight",
@@ -61,13 +60,10 @@ void write_preamble(text_block& out, const std::string& title) {
     append_formatted(out, "\\begin{document}\n");
 }
 
-// The page's y upwards from its foot, in millimetres.
-double up(double down) {
-    return print_page_height - down;
-}
-
-void write_page(text_block& out, const print_page& page) {
-    append_formatted(out, "\\begin{picture}(%.2f,%.2f)\n", print_page_width, print_page_height);
+void write_page(text_block& out, const print_paper& paper, const print_page& page) {
+    // The page's y upwards from its foot, in millimetres.
+    auto up = [&paper](double down) { return paper.height - down; };
+    append_formatted(out, "\\begin{picture}(%.2f,%.2f)\n", paper.width, paper.height);
     append_formatted(out, "\\linethickness{%.2fmm}\n", line_width);
     for (const print_rule& rule : page.rules) {
         if (rule.y1 == rule.y2) {
@@ -88,15 +84,14 @@ void write_page(text_block& out, const print_page& page) {
 
 }  // namespace
 
-void write_latex_print(std::FILE* out, const std::vector<print_page>& pages,
-                       const std::string& title) {
+void write_latex_print(std::FILE* out, const print_document& document) {
     text_block block = open_text_block(out, false);
-    write_preamble(block, title);
-    for (std::size_t k = 0; k < pages.size(); ++k) {
+    write_preamble(block, document.paper, document.title);
+    for (std::size_t k = 0; k < document.pages.size(); ++k) {
         if (k > 0) {
             append_formatted(block, "\\newpage\n");
         }
-        write_page(block, pages[k]);
+        write_page(block, document.paper, document.pages[k]);
     }
     append_formatted(block, "\\end{document}\n");
     write_text_block(block);

@@ -35,8 +35,8 @@ int main(int argc, char** argv) {
         write_sheet_file(options, deck, ".tex", write_latex_sheet);
     }
     if (options.travellers) {
-        write_traveller_file(deck, ".tex", write_latex_print);
-        write_set_up_file(deck, ".tex", write_latex_print);
+        write_traveller_file(options, deck, ".tex", write_latex_print);
+        write_set_up_file(options, deck, ".tex", write_latex_print);
     }
     close_standard_output();
     return 0;

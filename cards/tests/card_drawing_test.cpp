@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,8 @@ shown shown_of(const card_text& text) {
     // Built by appending, which g++ 12 at -O3 does not take for an
     // overlapping copy.
     std::string what = text.word != nullptr ? text.word : std::to_string(text.number);
-    if (text.role == card_role::boards) {
+    if (text.role == card_role::boards ||
+        (text.role == card_role::board_column && text.last != text.number)) {
         what += '-';
         what += std::to_string(text.last);
     }
@@ -159,6 +161,65 @@ TEST_F(card_drawing_of_three_pairs, draws_the_guide_card_in_either_layout) {
         headings += text.role == card_role::heading ? 1 : 0;
     }
     EXPECT_EQ(headings, 10);
+}
+
+// With "-aN" the guide card has four columns before one board column from
+// the opponent's rule at 104 to the card's edge, its range centred on 144:
+// pair 1 plays round 2 on set 3, boards 7-9 at 3 boards a round, board 3
+// alone at 1; the heading is the column's. Its face fills 7/10 of a band of
+// 215 / 13 design units: 0.7 x 16.538 / 9.0837 = 1.2745 times the rows' in
+// the print layout (4 mm Helvetica digits, 0.72 of the size, 0.31705 mm a
+// unit), 0.7 x 16.538 / 10.752 = 1.0767 in LaTeX's (14.4 pt cmss digits,
+// 0.6944 of the size, 0.32686 mm a unit). The blank word stays centred on
+// the columns after the round's.
+TEST_F(card_drawing_of_three_pairs, draws_one_board_column_of_n_boards_a_round) {
+    const struct {
+        const card_layout* layout;
+        int boards_a_round;
+        const char* range;
+        double scale;
+        double heading_x;
+        const char* opponent_heading;
+    } cases[] = {
+        {&print_card_layout, 3, "7-9", 1.2745, 110, "GEGNER"},
+        {&print_english_card_layout, 1, "3", 1.2745, 110, "VERSUS"},
+        {&pdf_card_layout, 9, "19-27", 1.2745, 144, "GEG-"},
+        {&latex_card_layout, 3, "7-9", 1.0767, 144, "GEG-"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.range);
+        deck.boards_a_round = static_cast<std::int16_t>(c.boards_a_round);
+        card_drawing drawing = start_card_drawing(deck, *c.layout, card_kind::guide);
+        EXPECT_EQ(drawing.columns, 5);
+        EXPECT_NEAR(drawing.board_column_scale, c.scale, 0.0001);
+        draw_guide_card(drawing, deck, {1, 1}, 0, 0);
+        const std::vector<shown> row = row_texts(drawing, deck, 2);
+        ASSERT_EQ(row.size(), 5u);
+        EXPECT_EQ(row[3].role, opponent);
+        EXPECT_EQ(row[4], (shown{board_column, centre, 144, c.range}));
+        EXPECT_EQ(row_texts(drawing, deck, 1)[1].x, 106);
+        std::vector<std::string> headings;
+        double last_x = 0;
+        int column_rules_at_the_right = 0;
+        for (const card_text& text : drawing.texts) {
+            if (text.role == card_role::heading) {
+                headings.push_back(text.word);
+                last_x = text.x;
+                EXPECT_LE(text.column, 3);
+            }
+        }
+        for (const card_rule& rule : drawing.rules) {
+            column_rules_at_the_right += rule.role == card_rule_role::column_rule && rule.x0 > 104;
+        }
+        const std::string heading = c.boards_a_round == 1
+                                        ? "1 BOARD"
+                                        : std::to_string(c.boards_a_round) + " BOARDS";
+        EXPECT_EQ(headings.back(), heading);
+        EXPECT_EQ(last_x, c.heading_x);
+        EXPECT_NE(std::find(headings.begin(), headings.end(), c.opponent_heading),
+                  headings.end());
+        EXPECT_EQ(column_rules_at_the_right, 0);
+    }
 }
 
 }  // namespace

@@ -257,6 +257,33 @@ TEST_F(movement_sheet_test, holds_every_game_with_its_pairs_and_boards) {
     EXPECT_EQ(sheet_counts_text(sheet), "4 Paare, 2 Tische, 3 Runden");
 }
 
+// With "-aN" a cell shows the boards of its set at N boards a round: set k
+// is boards (k - 1) x N + 1 to k x N, one board alone as its number. The
+// cells are sized for them: at 9, "19-27" is 4 x 0.8 x 2.3 + 0.55 x 2.3 =
+// 8.625 mm, the cell 11.625 mm; at 1 the pairs "1-2" stay the widest, 9.02.
+TEST_F(movement_sheet_test, numbers_the_boards_of_n_boards_a_round) {
+    make(4, 3);
+    seat_round_robin(movement);
+    const struct {
+        int boards_a_round;
+        std::vector<std::string> cells;
+        double least_cell_width;
+    } cases[] = {
+        {3, {"1-2 1-3", "3-4 4-6", "1-3 4-6", "4-2 7-9", "1-4 7-9", "2-3 1-3"}, 9.02},
+        {1, {"1-2 1", "3-4 2", "1-3 2", "4-2 3", "1-4 3", "2-3 1"}, 9.02},
+        {9,
+         {"1-2 1-9", "3-4 10-18", "1-3 10-18", "4-2 19-27", "1-4 19-27", "2-3 1-9"},
+         2 * 1.5 + 4 * 0.8 * 2.3 + 0.55 * 2.3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.boards_a_round);
+        deck.boards_a_round = static_cast<std::int16_t>(c.boards_a_round);
+        movement_sheet sheet = sheet_of();
+        EXPECT_EQ(cell_texts(sheet), c.cells);
+        EXPECT_DOUBLE_EQ(sheet.by_table.least_cell_width, c.least_cell_width);
+    }
+}
+
 // Three pairs and their sit-out pair 4 at table 1: there each round the pair
 // that sits out stands over "Pause", as wide as 4 x 2.3 = 9.2 mm, and by
 // pair "Pause" stands alone in the middle of its row. Only table 2 seats two

@@ -160,7 +160,7 @@ TEST(traveller_pages, share_a_long_travellers_games_evenly_over_its_frames) {
     }
     // Six frames, two to a page; the last page's second frame stands from
     // 153.5 mm down to 287 mm, 10 mm above the page's foot.
-    const std::vector<print_page> pages = lay_out_travellers(slips);
+    const std::vector<print_page> pages = lay_out_travellers(slips, a4_paper, german_print_words);
     ASSERT_EQ(pages.size(), 3u);
     double lowest = 0;
     for (const print_rule& rule : pages[2].rules) {

@@ -322,7 +322,11 @@ std::map<int, std::map<int, std::string>> rows_from_csv(const std::string& two_b
                               &unused[2], &unused[3], &set, &first_3, &last_3),
                   7)
             << three[i];
-        std::string boards = std::to_string(first) + "-" + std::to_string(last);
+        // A set of one board ("-a1") shows its board alone.
+        std::string boards = std::to_string(first);
+        if (last != first) {
+            boards += "-" + std::to_string(last);
+        }
         if (three_board_column) {
             boards += " " + std::to_string(first_3) + "-" + std::to_string(last_3);
         }
@@ -340,6 +344,59 @@ std::map<int, std::map<int, std::string>> rows_from_csv(const std::string& two_b
     return cards;
 }
 
+// Reads every card row of the case's cards back, in English with "-e", with
+// one board column of boards_a_round boards with it (0: none), and compares
+// it with movetext's CSV of the same movement file, of as many boards a
+// round.
+void expect_card_rows_as_movetext_gives_them(const reader_case& c, bool english,
+                                             int boards_a_round) {
+    scratch_directory work;
+    make_movement(work, c);
+    std::vector<std::string> switches;
+    if (english) {
+        switches.push_back("-e");
+    }
+    if (boards_a_round != 0) {
+        switches.push_back("-a" + std::to_string(boards_a_round));
+    }
+    std::string name = write_cards(work, c, pdfcards_path(), switches);
+    expect_qpdf_accepts(work, name);
+    program_result words = run_shell("pdftotext -bbox " + name + " words.html", work.path());
+    ASSERT_EQ(words.status, 0) << words.err;
+
+    std::vector<std::string> csv_arguments = counts_of(c.movement);
+    csv_arguments.push_back(movement_name(c.movement));
+    csv_arguments.push_back(boards_a_round != 0 ? "-c" + std::to_string(boards_a_round) : "-c");
+    program_result two = run_program(movetext_path(), csv_arguments, work.path());
+    ASSERT_EQ(two.status, 0) << two.err;
+    csv_arguments.back() = "-c3";
+    program_result three = run_program(movetext_path(), csv_arguments, work.path());
+    ASSERT_EQ(three.status, 0) << three.err;
+
+    std::map<int, std::map<int, std::string>> expected = rows_from_csv(
+        two.out, three.out, boards_a_round == 0 && c.movement.highest_board_set <= 11,
+        english ? "EW" : "OW", english ? "Sit out" : "Pause");
+    // The sit-out pair has no card.
+    expected.erase(c.movement.pairs + 1);
+    int rows = std::max(13, (c.movement.rounds + ((c.movement.rounds + 29) / 30) - 1) /
+                                ((c.movement.rounds + 29) / 30));
+    std::map<int, std::map<int, std::string>> read =
+        card_rows(pdf_words_of_pages(read_file(work.file("words.html"))), rows);
+    ASSERT_EQ(read.size(), static_cast<std::size_t>(c.movement.pairs));
+    int pauses = 0;
+    for (const auto& [pair, rounds] : expected) {
+        SCOPED_TRACE("pair " + std::to_string(pair));
+        EXPECT_EQ(read[pair], rounds);
+        for (const auto& [round, text] : rounds) {
+            pauses += text.ends_with(english ? " Sit out" : " Pause");
+        }
+    }
+    // Every real pair of an odd count sits out once a round robin.
+    if (c.movement.pairs % 2 == 1) {
+        EXPECT_GE(pauses, c.movement.pairs);
+    }
+}
+
 // In German and in English ("-e").
 TEST(pdfcards_readers, give_back_every_card_row_as_movetext_gives_the_movement) {
     REQUIRE_PDF_TOOLS();
@@ -349,48 +406,29 @@ TEST(pdfcards_readers, give_back_every_card_row_as_movetext_gives_the_movement) 
         }
         for (bool english : {false, true}) {
             SCOPED_TRACE(std::string(c.movement.row) + (english ? " in English" : ""));
-            scratch_directory work;
-            make_movement(work, c);
-            std::string name =
-                write_cards(work, c, pdfcards_path(),
-                            english ? std::vector<std::string>{"-e"} : std::vector<std::string>{});
-            expect_qpdf_accepts(work, name);
-            program_result words =
-                run_shell("pdftotext -bbox " + name + " words.html", work.path());
-            ASSERT_EQ(words.status, 0) << words.err;
-
-            std::vector<std::string> csv_arguments = counts_of(c.movement);
-            csv_arguments.push_back(movement_name(c.movement));
-            csv_arguments.push_back("-c");
-            program_result two = run_program(movetext_path(), csv_arguments, work.path());
-            ASSERT_EQ(two.status, 0) << two.err;
-            csv_arguments.back() = "-c3";
-            program_result three = run_program(movetext_path(), csv_arguments, work.path());
-            ASSERT_EQ(three.status, 0) << three.err;
-
-            std::map<int, std::map<int, std::string>> expected =
-                rows_from_csv(two.out, three.out, c.movement.highest_board_set <= 11,
-                              english ? "EW" : "OW", english ? "Sit out" : "Pause");
-            // The sit-out pair has no card.
-            expected.erase(c.movement.pairs + 1);
-            int rows = std::max(13, (c.movement.rounds + ((c.movement.rounds + 29) / 30) - 1) /
-                                        ((c.movement.rounds + 29) / 30));
-            std::map<int, std::map<int, std::string>> read =
-                card_rows(pdf_words_of_pages(read_file(work.file("words.html"))), rows);
-            ASSERT_EQ(read.size(), static_cast<std::size_t>(c.movement.pairs));
-            int pauses = 0;
-            for (const auto& [pair, rounds] : expected) {
-                SCOPED_TRACE("pair " + std::to_string(pair));
-                EXPECT_EQ(read[pair], rounds);
-                for (const auto& [round, text] : rounds) {
-                    pauses += text.ends_with(english ? " Sit out" : " Pause");
-                }
-            }
-            // Every real pair of an odd count sits out once a round robin.
-            if (c.movement.pairs % 2 == 1) {
-                EXPECT_GE(pauses, c.movement.pairs);
-            }
+            expect_card_rows_as_movetext_gives_them(c, english, 0);
         }
+    }
+}
+
+// With one board column ("-aN"): 3 boards a round of 13 sets, beyond the
+// three-board column's 11; 1 over cards of two parts in English; 9 of 255
+// sets, whose boards reach four digits on 254 cards.
+TEST(pdfcards_readers, give_back_every_card_row_of_n_boards_a_round_as_movetext_gives_it) {
+    REQUIRE_PDF_TOOLS();
+    const struct {
+        reader_case movement;
+        bool english;
+        int boards_a_round;
+    } cases[] = {
+        {{{"14 pairs", 14, 13, {}, 13}, source::fair07}, false, 3},
+        {{{"5 pairs in 40 rounds", 5, 40, {}, 11}, source::sweep}, true, 1},
+        {{{"254 pairs", 254, 13, {}, 255}, source::sweep}, false, 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.movement.movement.row) + ", -a" +
+                     std::to_string(c.boards_a_round));
+        expect_card_rows_as_movetext_gives_them(c.movement, c.english, c.boards_a_round);
     }
 }
 
@@ -547,17 +585,8 @@ TEST(pdfcards_readers, render_the_pages_as_ghostscript_renders_pscards_pages) {
     }
 }
 
-// The words of a card besides numbers, as pdftotext splits them.
-// The headings of the board columns: "2 BOARDS" and "3 BOARDS", and with
-// "-aN" "1 BOARD" to "9 BOARDS".
-std::vector<std::string> board_headings() {
-    std::vector<std::string> headings = {"1 BOARD"};
-    for (int n = 2; n <= 9; ++n) {
-        headings.push_back(std::to_string(n) + " BOARDS");
-    }
-    return headings;
-}
-
+// The words of a card besides numbers, as pdftotext splits them, and the
+// headings of the one board column.
 std::vector<std::string> pdf_card_words() {
     std::vector<std::string> words = {"Laufkarte", "Karte", "f\xc3\xbcr", "Paar", "Tische",
                                       "RUNDE",     "AM",    "TISCH",      "ALS",  "GEGNER",
@@ -568,7 +597,7 @@ std::vector<std::string> pdf_card_words() {
                                       "Sit",       "out",   "RUN-",       "DE",   "GEG-",
                                       "NER",       "BEI",   "BOARDS",     "ROU-", "ND",
                                       "VER-",      "SUS"};
-    for (const std::string& heading : board_headings()) {
+    for (const std::string& heading : board_column_headings()) {
         words.push_back(heading);
     }
     return words;
@@ -648,15 +677,17 @@ std::vector<std::string> pdf_table_card_words() {
                                       "von",        "an",     "frei",  "Ablage", "Teil",
                                       "Table",      "card",   "Round", "EW",     "from",
                                       "to",         "table",  "free",  "Stand",  "Part"};
-    for (const std::string& heading : board_headings()) {
+    for (const std::string& heading : board_column_headings()) {
         words.push_back(heading);
     }
     return words;
 }
 
 // The table cards of the same runs, one a table played at, in their own
-// file: two frames to a page, each of at most 14 rounds, every text on the
-// page and clear of the others and the rules, every digit at least 4 mm.
+// file: two frames to a page, each of at most 14 rounds, every text inside
+// its frame or in the note line below the frames, clear of the others, the
+// rules and the cut marks, 8 mm from the paper's edges (A4 and Letter),
+// every digit at least 4 mm.
 // Runs of more than 70 pages (100 tables and more of more than 14 rounds)
 // are left to the others: their frames are those of smaller runs, three-
 // and four-digit numbers and long cards are in p254_r13_b255 (64 pages),
@@ -679,12 +710,18 @@ TEST_P(pdfcards_rendered, keeps_every_text_of_the_table_cards_clear_and_4_mm_tal
     std::string name = "brt" + two_digits((c.pairs + 1) / 2) + two_digits(c.rounds) + ".pdf";
     expect_qpdf_accepts(work, name);
     page_expectation expected;
-    expected.within_cards = false;
+    expected.notes_below_cards = true;
     expected.least_page_margin_mm = 8;
     expected.least_digit_height_mm = 4.0;
-    expected.known_texts = pdf_table_card_words();
+    expected.known_texts = with_note_words(pdf_table_card_words(), c);
     expect_pdf_pages_measured(
-        work, name, (frames + 1) / 2, [&](int) { return expected; }, with_headings_whole);
+        work, name, (frames + 1) / 2,
+        [&](int k) {
+            page_expectation page = expected;
+            page.cards = std::min(2, frames - 2 * (k - 1));
+            return page;
+        },
+        with_headings_whole);
 }
 
 INSTANTIATE_TEST_SUITE_P(sweep, pdfcards_rendered, testing::ValuesIn(card_sweep()),

@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "card_sweep.h"
@@ -171,9 +172,16 @@ TEST(pdfcards_program, writes_the_travellers_and_the_set_up_instead_of_guide_car
         EXPECT_EQ(run.result.status, 0);
         EXPECT_EQ(run.result.err, "");
         ASSERT_EQ(names_of(run.files), (std::vector<std::string>{"brs0713.pdf", "brz0713.pdf"}));
-        for (const char* name : {"brs0713.pdf", "brz0713.pdf"}) {
-            EXPECT_NE(run.files[name].find("/Title (" + std::string(name) + ")"),
-                      std::string::npos);
+        // Titled with the movement as the guide cards are: 14 pairs at 7
+        // tables in 13 rounds of the 7 sets of the run's movement file, the
+        // a with diaeresis escaped.
+        const std::string movement =
+            ": 14 Paare, 7 Tische, 13 Runden, 7 Boards\\344tze, aus brip0713.tue)";
+        for (const auto& [name, title] : {std::pair<const char*, const char*>{"brs0713.pdf", "Aufbau"},
+                                          {"brz0713.pdf", "Laufzettel"}}) {
+            EXPECT_NE(run.files[name].find("/Title (" + std::string(title) + movement),
+                      std::string::npos)
+                << name;
             expect_qpdf_accepts(run.work, name);
         }
         EXPECT_EQ(page_contents(run.files["brz0713.pdf"]).size(),

@@ -386,6 +386,9 @@ std::vector<std::string> postscript_words() {
                                       "VERSUS",
                                       "EW",
                                       "Sit out"};
+    for (const std::string& heading : board_column_headings()) {
+        words.push_back(heading);
+    }
     for (int n = 2; n <= 12; ++n) {
         for (int k = 1; k <= n; ++k) {
             words.push_back("Karte " + std::to_string(k) + "/" + std::to_string(n));

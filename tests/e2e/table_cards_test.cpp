@@ -5,8 +5,10 @@
 // worked out from the CSV's next round: the lowest table that plays the same
 // board set then, or "Ablage" when none does; "frei" where no two real pairs
 // play ("Stand" and "free" in English). pdfcards' cards also say where the
-// boards come from, worked out from the CSV's round before. The PostScript
-// and the LaTeX are read from their source, the PDF with pdftotext -bbox.
+// boards come from, worked out from the CSV's round before, on A4 and on US
+// Letter, and every page of them names the movement under its frames. The
+// PostScript and the LaTeX are read from their source, the PDF with
+// pdftotext -bbox.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "card_file_texts.h"
 #include "card_geometry.h"
 #include "card_sweep.h"
 #include "guide_cards.h"
@@ -28,126 +31,56 @@
 
 namespace {
 
-// The cards' scales: across for all three, up for PostScript and PDF, and
-// up for LaTeX.
-constexpr double across = 0.3444306074443061;
-constexpr double postscript_up = 0.3170518887505189;
-constexpr double latex_up = 0.3268576172685762;
+using table_rows = card_rows;  // by table, then round
 
-// A text of a card file: the card place it stands in (from 0, in the order
-// of the file), where it stands in design units of its card, and what it
-// says.
-struct card_text {
-    int place;
-    double x;
-    double y;
-    std::string text;
+// Where pdfcards' frames stand on a paper: two a page, 8 mm from its top and
+// 10 mm apart, the lower one's foot 8 mm above the paper's foot less the one
+// note line, whose baseline stands 5.5 mm below the foot and whose
+// descenders 0.22 of its 2.2 / 0.72 mm size below that, 6.17 mm in all; the
+// grid's rows 33 mm below a frame's top, 6.8 mm each, or 14 rows in the
+// frame less 2.5 mm where that is less.
+struct frame_paper {
+    const char* name;
+    const char* switch_name;  // empty for A4
+    double frame_height;
+    double row_height;
+    double top(int i) const { return 8 + i * (frame_height + 10); }
 };
 
-// The texts of a PostScript file, each shown at the last "moveto" before
-// it, in the card that the last "gsave" began.
-std::vector<card_text> postscript_texts(const std::string& file) {
-    std::vector<card_text> texts;
-    int place = -1;
-    double x = 0;
-    double y = 0;
-    for (const std::string& line : lines_of(file)) {
-        if (line == "gsave") {
-            ++place;
-        } else if (line.ends_with("moveto")) {
-            std::sscanf(line.c_str(), "%lf %lf", &x, &y);
-        } else if (line.starts_with("(") && line.find(") ") != std::string::npos) {
-            texts.push_back(
-                {place, x / across, y / postscript_up, line.substr(1, line.find(") ") - 1)});
-        }
-    }
-    return texts;
-}
+constexpr double notes_depth = 5.5 + 0.22 * 2.2 / 0.72;
+// A4: (297 - 16 - 10 - 6.17) / 2 = 132.41 mm frames from 8 and 150.41 mm.
+const frame_paper a4_frames = {"A4", "", (297 - 16 - 10 - notes_depth) / 2, 6.8};
+// Letter: (279.4 - 16 - 10 - 6.17) / 2 = 123.61 mm frames from 8 and 141.61
+// mm, rows of (123.61 - 33 - 2.5) / 14 = 6.29 mm.
+const frame_paper letter_frames = {"Letter", "-l", (279.4 - 16 - 10 - notes_depth) / 2,
+                                   ((279.4 - 16 - 10 - notes_depth) / 2 - 35.5) / 14};
 
-// A LaTeX text without its fonts, braces and digit fillers, its en dash as
-// a hyphen.
-std::string latex_text(std::string box) {
-    if (box.starts_with("[")) {
-        box.erase(0, box.find(']') + 1);
-    }
-    for (std::size_t at = box.find("{\\0}"); at != std::string::npos; at = box.find("{\\0}")) {
-        box.erase(at, 4);
-    }
-    std::string text;
-    for (std::size_t i = 0; i < box.size(); ++i) {
-        if (box[i] == '\\') {
-            while (i + 1 < box.size() && std::isalpha(static_cast<unsigned char>(box[i + 1]))) {
-                ++i;
-            }
-        } else if (box[i] != '{' && box[i] != '}' && !(box[i] == ' ' && text.empty())) {
-            text += box[i];
-        }
-    }
-    for (std::size_t at = text.find("--"); at != std::string::npos; at = text.find("--")) {
-        text.erase(at, 1);
-    }
-    return text;
-}
-
-// The texts of a LaTeX file, "\put(x,y){\makebox(0,0)...{...}}" each, in the
-// card picture that the last card placement began.
-std::vector<card_text> latex_texts(const std::string& file) {
-    const std::string card_head = "\\makebox(0,0)[bl]{\\begin{picture}";
-    const std::string box = "\\makebox(0,0)";
-    std::vector<card_text> texts;
-    int place = -1;
-    for (const std::string& line : lines_of(file)) {
-        double x = 0;
-        double y = 0;
-        if (line.starts_with(card_head)) {
-            ++place;
-        } else if (line.starts_with("\\put(") && line.find(box) != std::string::npos &&
-                   std::sscanf(line.c_str(), "\\put(%lf,%lf)", &x, &y) == 2) {
-            texts.push_back({place, x / across, y / latex_up,
-                             latex_text(line.substr(line.find(box) + box.size()))});
-        }
-    }
-    return texts;
-}
-
-// A row as the test writes it: its texts from left to right, one blank
-// between, none around the dash of a range.
-std::string row_text(std::vector<card_text> texts) {
-    std::sort(texts.begin(), texts.end(),
-              [](const card_text& a, const card_text& b) { return a.x < b.x; });
-    std::string row;
-    for (const card_text& text : texts) {
-        bool joins = text.text == "-" || row.ends_with("-");
-        row += (row.empty() || joins ? "" : " ") + text.text;
-    }
-    return row;
-}
-
-using table_rows = std::map<int, std::map<int, std::string>>;  // by table, then round
-
-// The rows of pdfcards' table cards, two frames to a page from 10 and
-// 153.5 mm down: a frame's table is the number after "Tisch" in its title
-// band, its rounds' rows 6.8 mm each from 33 mm below its top, a row's round
-// the number it starts with; a card over several frames goes on in the next.
-table_rows rows_of_frames(const std::vector<std::vector<pdf_word>>& pages) {
+// The rows of pdfcards' table cards, two frames to a page where the paper
+// has them: a frame's table is the number after "Tisch" in its title band,
+// its rounds' rows a row's height each from 33 mm below its top, a row's
+// round the number it starts with; a card over several frames goes on in
+// the next.
+table_rows rows_of_frames(const std::vector<std::vector<pdf_word>>& pages,
+                          const frame_paper& paper = a4_frames) {
     const double mm = 25.4 / 72;
     table_rows cards;
     for (const std::vector<pdf_word>& page : pages) {
-        for (double top : {10.0, 153.5}) {
+        for (double top : {paper.top(0), paper.top(1)}) {
             int table = 0;
-            std::map<int, std::vector<card_text>> rows;
+            std::map<int, std::vector<file_text>> rows;
             for (std::size_t i = 0; i < page.size(); ++i) {
                 const pdf_word& word = page[i];
                 const double x = (word.x_min + word.x_max) / 2 * mm;
                 const double down = (word.y_min + word.y_max) / 2 * mm - top;
-                if (down < 0 || down > 133.5) {
+                if (down < 0 || down > paper.frame_height) {
                     continue;
                 }
                 if (down < 14 && (word.text == "Tisch" || word.text == "Table") &&
                     i + 1 < page.size() && std::isdigit(static_cast<unsigned char>(page[i + 1].text[0]))) {
                     table = std::stoi(page[i + 1].text);
                 } else if (down > 33) {
-                    rows[static_cast<int>((down - 33) / 6.8)].push_back({0, x, 0, word.text});
+                    rows[static_cast<int>((down - 33) / paper.row_height)].push_back(
+                        {0, x, 0, word.text});
                 }
             }
             if (table == 0) {
@@ -163,37 +96,28 @@ table_rows rows_of_frames(const std::vector<std::vector<pdf_word>>& pages) {
     return cards;
 }
 
-
-// The rows of every table card of a file's texts: a card's table is the
-// number in its header left of the rule at title_rule_x, a row's round the
-// number it starts with; rows is the number of bands of a card.
-table_rows rows_of_cards(const std::vector<card_text>& texts, int rows) {
-    std::map<int, int> tables;                                        // by place
-    std::map<int, std::map<int, std::vector<card_text>>> band_texts;  // by place, then band
-    const double band = body_top / rows;
-    for (const card_text& text : texts) {
-        if (text.y > heading_top && text.x > 60 && text.x < title_rule_x && !text.text.empty() &&
-            text.text.find_first_not_of("0123456789") == std::string::npos) {
-            tables[text.place] = std::stoi(text.text);
-        } else if (text.y < body_top) {
-            band_texts[text.place][static_cast<int>((body_top - text.y) / band)].push_back(text);
+// The note line of every page: its words below the lower frame, left to
+// right.
+std::vector<std::string> notes_of_frames(const std::vector<std::vector<pdf_word>>& pages,
+                                         const frame_paper& paper) {
+    const double mm = 25.4 / 72;
+    std::vector<std::string> notes;
+    for (const std::vector<pdf_word>& page : pages) {
+        std::vector<pdf_word> below;
+        for (const pdf_word& word : page) {
+            if (word.y_min * mm > paper.top(1) + paper.frame_height) {
+                below.push_back(word);
+            }
         }
+        std::sort(below.begin(), below.end(),
+                  [](const pdf_word& a, const pdf_word& b) { return a.x_min < b.x_min; });
+        std::string note;
+        for (const pdf_word& word : below) {
+            note += (note.empty() ? "" : " ") + word.text;
+        }
+        notes.push_back(note);
     }
-    table_rows cards;
-    for (const auto& [place, bands] : band_texts) {
-        if (tables.count(place) == 0) {
-            ADD_FAILURE() << "card place " << place << ": rows, but no table";
-            continue;
-        }
-        for (const auto& [index, in_band] : bands) {
-            std::string row = row_text(in_band);
-            int round = std::stoi(row);
-            EXPECT_EQ(cards[tables[place]].count(round), 0u)
-                << "table " << tables[place] << " shows round " << round << " twice";
-            cards[tables[place]][round] = row;
-        }
-    }
-    return cards;
+    return notes;
 }
 
 // A game of the CSV at the table the cards show it at: one above the last
@@ -304,7 +228,8 @@ std::vector<movement_case> movement_cases() {
 void expect_rows_in_every_format(const scratch_directory& work, const movement_case& c,
                                  const std::vector<std::string>& arguments,
                                  const table_rows& expected, const table_rows& expected_pdf,
-                                 bool have_pdftotext) {
+                                 bool have_pdftotext, const frame_paper& paper,
+                                 const std::string& note) {
     for (const std::string& program : {pscards_path(), texcards_path(), pdfcards_path()}) {
         program_result cards = run_program(program, arguments, work.path());
         ASSERT_EQ(cards.status, 0) << program << ": " << cards.err;
@@ -327,9 +252,44 @@ void expect_rows_in_every_format(const scratch_directory& work, const movement_c
         program_result words = run_program(
             "/bin/sh", {"-c", "exec pdftotext -bbox brt" + stem + ".pdf words.html"}, work.path());
         ASSERT_EQ(words.status, 0) << words.err;
-        EXPECT_EQ(rows_of_frames(pdf_words_of_pages(read_file(work.file("words.html")))),
-                  expected_pdf);
+        const std::vector<std::vector<pdf_word>> pages =
+            pdf_words_of_pages(read_file(work.file("words.html")));
+        EXPECT_EQ(rows_of_frames(pages, paper), expected_pdf);
+        std::size_t frames = 0;
+        for (const auto& [table, rows] : expected_pdf) {
+            frames += (rows.size() + 13) / 14;
+        }
+        ASSERT_EQ(pages.size(), (frames + 1) / 2);
+        if (!note.empty()) {
+            EXPECT_EQ(notes_of_frames(pages, paper), std::vector<std::string>(pages.size(), note));
+        }
     }
+}
+
+// The note under pdfcards' table cards of the movement file of a case,
+// worked out from its counts: the real pairs, the tables at which two of
+// them play (13 pairs at 6), the rounds and the board sets; empty for the
+// cases not listed.
+std::string movement_note(const movement_case& c, const std::string& file, bool english) {
+    const struct {
+        const char* row;
+        const char* german;
+        const char* english;
+    } counts[] = {
+        {"14 pairs", "14 Paare, 7 Tische, 13 Runden, 13 Boards\xc3\xa4tze",
+         "14 pairs, 7 tables, 13 rounds, 13 board sets"},
+        {"13 pairs", "13 Paare, 6 Tische, 13 Runden, 13 Boards\xc3\xa4tze",
+         "13 pairs, 6 tables, 13 rounds, 13 board sets"},
+        {"12 pairs in 40 rounds, 11 board sets", "12 Paare, 6 Tische, 40 Runden, 11 Boards\xc3\xa4tze",
+         "12 pairs, 6 tables, 40 rounds, 11 board sets"},
+    };
+    for (const auto& line : counts) {
+        if (std::string(line.row) == c.row) {
+            return english ? std::string("Movement: ") + line.english + ", from " + file
+                           : std::string("Bewegung: ") + line.german + ", aus " + file;
+        }
+    }
+    return "";
 }
 
 // pdfcards' table cards with one board column ("-aN") show its boards as the
@@ -394,9 +354,14 @@ TEST(table_cards, show_every_row_as_movetext_gives_the_movement_in_every_format)
         program_result three = run_program(movetext_path(), csv, work.path());
         ASSERT_EQ(three.status, 0) << three.err;
         int extra_pair = c.switches.empty() ? 0 : std::stoi(c.switches.front().substr(1));
-        // In German, and in English with -E, which all three programs read.
-        for (bool english : {false, true}) {
-            SCOPED_TRACE(english ? "English" : "German");
+        // In German, and in English with -E, which all three programs read,
+        // on A4 and on Letter, which only pdfcards' table cards take.
+        const struct {
+            bool english;
+            const frame_paper* paper;
+        } variants[] = {{false, &a4_frames}, {true, &a4_frames}, {false, &letter_frames}};
+        for (const auto& [english, paper] : variants) {
+            SCOPED_TRACE(std::string(english ? "English" : "German") + " on " + paper->name);
             const char* free_word = english ? "free" : "frei";
             const char* stand_word = english ? "Stand" : "Ablage";
             const table_rows expected = rows_from_csv(two.out, three.out, (c.pairs + 1) / 2,
@@ -412,7 +377,11 @@ TEST(table_cards, show_every_row_as_movetext_gives_the_movement_in_every_format)
             if (english) {
                 arguments.push_back("-E");
             }
-            expect_rows_in_every_format(work, c, arguments, expected, expected_pdf, have_pdftotext);
+            if (*paper->switch_name != '\0') {
+                arguments.push_back(paper->switch_name);
+            }
+            expect_rows_in_every_format(work, c, arguments, expected, expected_pdf, have_pdftotext,
+                                        *paper, movement_note(c, movement, english));
         }
     }
 }

@@ -8,7 +8,8 @@
 // round. The dealer and the vulnerability of every board are checked against
 // the standard cycle of 16 boards, written out here. The rendered pages are
 // measured too: no text on another or on a rule, every text on the page,
-// every digit at least 2 mm tall. Needs Ghostscript, pdflatex and pdftotext.
+// every digit at least 2 mm tall. All of it in German on A4, in English
+// ("-E") and on US Letter ("-l"). Needs Ghostscript, pdflatex and pdftotext.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -130,24 +131,105 @@ std::string joined(std::vector<placed_word> words) {
     return text;
 }
 
+// The words of the prints in a language, as pdftotext gives them (UTF-8):
+// the traveller's title, the labels of the dealer and the vulnerability, the
+// dealers North, East, South and West and the vulnerabilities none,
+// North-South, East-West and all; the set-up's title, sections and
+// headings, and its word for a table empty in round 1.
+struct print_language {
+    const char* traveller;
+    const char* dealer;
+    const char* vulnerable;
+    const char* dealers[4];
+    const char* none;
+    const char* north_south;
+    const char* east_west;
+    const char* all;
+    const char* set_up;
+    const char* to_the_tables;
+    const char* to_the_stand;
+    const char* table;
+    const char* board_set;
+    const char* free;
+};
+
+const print_language german = {"Laufzettel",
+                               "Teiler:",
+                               "Gefahr:",
+                               {"Nord", "Ost", "S\xc3\xbc" "d", "West"},
+                               "keine",
+                               "NS",
+                               "OW",
+                               "alle",
+                               "Aufbau vor der ersten Runde",
+                               "An die Tische",
+                               "Auf die Ablage",
+                               "Tisch",
+                               "Satz",
+                               "frei"};
+const print_language english = {"Traveller",
+                                "Dealer:",
+                                "Vulnerable:",
+                                {"North", "East", "South", "West"},
+                                "None",
+                                "N-S",
+                                "E-W",
+                                "All",
+                                "Set-up before the first round",
+                                "To the tables",
+                                "To the stand",
+                                "Table",
+                                "Set",
+                                "free"};
+
+// Where the prints stand on a paper: the left edge of the frames, the grid
+// and the set-up's blocks, 190 mm wide and centred; the travellers' frames,
+// two a page 10 mm from the paper's top and foot with 10 mm between them,
+// and the height of a traveller's row, 14 of them between the 40 mm of the
+// frame's title, labels and two heading rows and the 2.5 mm at its foot.
+struct print_paper_case {
+    double left;
+    double frame_tops[2];
+    double frame_height;
+    double row_height;
+};
+
+// A4: (297 - 30) / 2 = 133.5 mm frames, (133.5 - 42.5) / 14 = 6.5 mm rows.
+const print_paper_case a4 = {10, {10, 153.5}, 133.5, 6.5};
+// Letter, 215.9 by 279.4 mm: (215.9 - 190) / 2 = 12.95 mm from the sides,
+// (279.4 - 30) / 2 = 124.7 mm frames, (124.7 - 42.5) / 14 mm rows.
+const print_paper_case letter = {12.95, {10, 144.7}, 124.7, (124.7 - 42.5) / 14};
+
+// A language and a paper, and the switches that ask for them.
+struct print_variant {
+    const char* name;
+    std::vector<std::string> switches;
+    const print_language* words;
+    const print_paper_case* paper;
+};
+
+const print_variant german_a4 = {"German on A4", {}, &german, &a4};
+
 // A traveller as the test writes it: "board dealer vulnerability:" and a
 // game after another, "round/table NS-EW".
 using traveller_texts = std::map<int, std::string>;  // by board
 
 // The dealer and the vulnerability of board b as the cycle of 16 boards
 // gives them, in the travellers' words.
-std::string dealt(int board) {
-    const char* const dealers[] = {"Nord", "Ost", "S\xc3\xbc" "d", "West"};
-    const char* const cycle[16] = {"keine", "NS", "OW",    "alle", "NS",    "OW", "alle", "keine",
-                                   "OW",    "alle", "keine", "NS", "alle", "keine", "NS", "OW"};
-    return std::string(dealers[(board - 1) % 4]) + " " + cycle[(board - 1) % 16] + ":";
+std::string dealt(const print_language& words, int board) {
+    const char* const n = words.none;
+    const char* const ns = words.north_south;
+    const char* const ew = words.east_west;
+    const char* const all = words.all;
+    const char* const cycle[16] = {n, ns, ew, all, ns, ew, all, n, ew, all, n, ns, all, n, ns, ew};
+    return std::string(words.dealers[(board - 1) % 4]) + " " + cycle[(board - 1) % 16] + ":";
 }
 
 // The travellers the CSV gives: every board of a set that a game of two real
 // pairs plays, its games in the CSV's order, which is the playing order; the
 // extra pair's games at the table one above the last.
 traveller_texts travellers_from_csv(const std::string& csv, int tables, int pairs,
-                                    int extra_pair) {
+                                    int extra_pair, const print_language& words) {
     traveller_texts travellers;
     for (const csv_row& row : csv_rows(csv)) {
         if (row.north_south < 1 || row.north_south > pairs || row.east_west < 1 ||
@@ -160,7 +242,7 @@ traveller_texts travellers_from_csv(const std::string& csv, int tables, int pair
         for (int b = row.first_board; b <= row.last_board; ++b) {
             std::string& text = travellers[b];
             if (text.empty()) {
-                text = std::to_string(b) + " " + dealt(b);
+                text = std::to_string(b) + " " + dealt(words, b);
             }
             text += ' ';
             text += std::to_string(row.round) + "/" + std::to_string(table) + " " +
@@ -170,29 +252,35 @@ traveller_texts travellers_from_csv(const std::string& csv, int tables, int pair
     return travellers;
 }
 
-// The travellers of the file's pages: two frames a page, each from 10 and
-// 153.5 mm down for 133.5 mm; in a frame the board after "Board", the words
-// after "Teiler:" and "Gefahr:", and a row of games every 6.5 mm from 40 mm
-// below the frame's top, round, table and the two pairs in the first 58 mm
-// of the grid. A traveller in several frames goes on in the next one.
-traveller_texts travellers_read(const std::vector<std::vector<placed_word>>& pages) {
+// The travellers of the file's pages: two frames a page, where the paper
+// has them; in a frame the board after "Board", the words after the labels
+// of the dealer and the vulnerability, and a row of games a row's height
+// apart from 40 mm below the frame's top, round, table and the two pairs in
+// the first 58 mm of the grid. A traveller in several frames goes on in the
+// next one.
+traveller_texts travellers_read(const std::vector<std::vector<placed_word>>& pages,
+                                const print_variant& variant) {
+    const print_language& words = *variant.words;
+    const print_paper_case& paper = *variant.paper;
+    const std::string dealer = std::string(words.dealer) + " ";
+    const std::string vulnerable = std::string(" ") + words.vulnerable + " ";
     traveller_texts travellers;
     for (const std::vector<placed_word>& page : pages) {
-        for (double top : {10.0, 153.5}) {
+        for (double top : paper.frame_tops) {
             std::map<int, std::vector<placed_word>> rows;
             std::vector<placed_word> title;
             std::vector<placed_word> label;
             for (const placed_word& word : page) {
                 const double down = word.y - top;
-                if (down < 0 || down > 133.5) {
+                if (down < 0 || down > paper.frame_height) {
                     continue;
                 }
                 if (down < 14) {
                     title.push_back(word);
                 } else if (down < 25) {
                     label.push_back(word);
-                } else if (down > 40 && word.x < 68) {
-                    rows[static_cast<int>((down - 40) / 6.5)].push_back(word);
+                } else if (down > 40 && word.x < paper.left + 58) {
+                    rows[static_cast<int>((down - 40) / paper.row_height)].push_back(word);
                 }
             }
             if (title.empty()) {
@@ -200,7 +288,7 @@ traveller_texts travellers_read(const std::vector<std::vector<placed_word>>& pag
             }
             const std::string head = joined(title);  // "Laufzettel Board 7"
             const std::size_t at = head.find("Board ");
-            if (!head.starts_with("Laufzettel") || at == std::string::npos) {
+            if (!head.starts_with(words.traveller) || at == std::string::npos) {
                 ADD_FAILURE() << "no board in the title: " << head;
                 continue;
             }
@@ -208,11 +296,16 @@ traveller_texts travellers_read(const std::vector<std::vector<placed_word>>& pag
             std::string& text = travellers[board];
             if (text.empty()) {
                 // "Teiler: Nord Gefahr: keine", and "Teil 1/2" of a long one.
-                std::string words = joined(label);
-                std::string dealer = words.substr(8, words.find(" Gefahr: ") - 8);
-                std::string rest = words.substr(words.find(" Gefahr: ") + 9);
-                text = std::to_string(board) + " " + dealer + " " + rest.substr(0, rest.find(' ')) +
-                       ":";
+                const std::string line = joined(label);
+                const std::size_t after = line.find(vulnerable);
+                if (!line.starts_with(dealer) || after == std::string::npos) {
+                    ADD_FAILURE() << "board " << board << ": labels " << line;
+                    continue;
+                }
+                const std::string rest = line.substr(after + vulnerable.size());
+                text = std::to_string(board) + " " +
+                       line.substr(dealer.size(), after - dealer.size()) + " " +
+                       rest.substr(0, rest.find(' ')) + ":";
             }
             for (const auto& [index, in_row] : rows) {
                 std::vector<placed_word> sorted = in_row;
@@ -233,7 +326,7 @@ traveller_texts travellers_read(const std::vector<std::vector<placed_word>>& pag
 // The set-up as the test writes it: "t:k a-b" for a table with its set and
 // boards, "t:frei", then "stand" and "k a-b" for every set there.
 std::vector<std::string> set_up_from_csv(const std::string& csv, int tables, int pairs,
-                                         int extra_pair) {
+                                         int extra_pair, const print_language& words) {
     const std::vector<csv_row> rows = csv_rows(csv);
     std::map<int, std::string> first;  // by shown table: round 1's game
     std::map<int, bool> played;        // by shown table
@@ -262,7 +355,7 @@ std::vector<std::string> set_up_from_csv(const std::string& csv, int tables, int
     for (const auto& [table, yes] : played) {
         auto at = first.find(table);
         if (at == first.end()) {
-            lines.push_back(std::to_string(table) + ":frei");
+            lines.push_back(std::to_string(table) + ":" + words.free);
         } else {
             lines.push_back(std::to_string(table) + ":" + at->second + " " +
                             sets[std::stoi(at->second)]);
@@ -285,17 +378,20 @@ std::vector<std::string> set_up_from_csv(const std::string& csv, int tables, int
 }
 
 // The set-up's pages read back: the lines under "An die Tische" and under
-// "Auf die Ablage", three blocks 65 mm apart from the left margin, each
+// "Auf die Ablage", three blocks 65 mm apart from the left edge, each
 // block's words in order; the heading lines left out. Every line's middle
 // stands a whole number of 3.5 mm steps below 24 mm, the top of the first.
-std::vector<std::string> set_up_read(const std::vector<std::vector<placed_word>>& pages) {
+std::vector<std::string> set_up_read(const std::vector<std::vector<placed_word>>& pages,
+                                     const print_variant& variant) {
+    const print_language& language = *variant.words;
     std::vector<std::string> lines;
     bool stand = false;
     for (const std::vector<placed_word>& page : pages) {
         std::map<long, std::map<int, std::vector<placed_word>>> by_line;  // by step, block
         for (const placed_word& word : page) {
-            by_line[std::lround((word.y - 24) / 3.5)][static_cast<int>((word.x - 10) / 65)]
-                .push_back(word);
+            by_line[std::lround((word.y - 24) / 3.5)]
+                   [static_cast<int>((word.x - variant.paper->left) / 65)]
+                       .push_back(word);
         }
         for (const auto& [y, blocks] : by_line) {
             std::vector<placed_word> all;
@@ -303,11 +399,11 @@ std::vector<std::string> set_up_read(const std::vector<std::vector<placed_word>>
                 all.insert(all.end(), words.begin(), words.end());
             }
             const std::string line = joined(all);
-            if (line.starts_with("Aufbau") || line.starts_with("An die Tische") ||
-                line.starts_with("Tisch") || line.starts_with("Satz")) {
+            if (line.starts_with(language.set_up) || line.starts_with(language.to_the_tables) ||
+                line.starts_with(language.table) || line.starts_with(language.board_set)) {
                 continue;
             }
-            if (line.starts_with("Auf die Ablage")) {
+            if (line.starts_with(language.to_the_stand)) {
                 stand = true;
                 lines.push_back("stand");
                 continue;
@@ -320,8 +416,8 @@ std::vector<std::string> set_up_read(const std::vector<std::vector<placed_word>>
                     lines.push_back(sorted[0].text + " " + sorted[1].text);
                 } else if (!stand && sorted.size() == 3) {
                     lines.push_back(sorted[0].text + ":" + sorted[1].text + " " + sorted[2].text);
-                } else if (!stand && sorted.size() == 2 && sorted[1].text == "frei") {
-                    lines.push_back(sorted[0].text + ":frei");
+                } else if (!stand && sorted.size() == 2 && sorted[1].text == language.free) {
+                    lines.push_back(sorted[0].text + ":" + language.free);
                 } else {
                     ADD_FAILURE() << "a line of the set-up: " << joined(words);
                 }
@@ -352,23 +448,46 @@ int boards_a_round_of(const movement_case& c) {
     return 2;
 }
 
-std::vector<movement_case> movement_cases() {
+// A movement in a language on a paper.
+struct read_case {
+    movement_case movement;
+    print_variant variant;
+};
+
+std::vector<read_case> read_cases() {
+    const print_variant english_a4 = {"English on A4", {"-E"}, &english, &a4};
+    const print_variant german_letter = {"German on Letter", {"-l"}, &german, &letter};
+    const print_variant english_letter = {"English on Letter", {"-E", "-l"}, &english, &letter};
     return {
-        {"14 pairs", 14, 13, source::example, "fair07.txt", 13, {}},
-        {"14 pairs, three boards a round", 14, 13, source::example, "fair07.txt", 13, {"-a3"}},
-        {"14 pairs, pair 5 at an extra table", 14, 13, source::example, "fair07.txt", 13, {"+5"}},
-        {"13 pairs", 13, 13, source::example, "fair07-13-pairs.txt", 13, {"-a1"}},
+        {{"14 pairs", 14, 13, source::example, "fair07.txt", 13, {}}, german_a4},
+        {{"14 pairs, three boards a round", 14, 13, source::example, "fair07.txt", 13, {"-a3"}},
+         german_a4},
+        {{"14 pairs, pair 5 at an extra table", 14, 13, source::example, "fair07.txt", 13, {"+5"}},
+         german_a4},
+        {{"13 pairs", 13, 13, source::example, "fair07-13-pairs.txt", 13, {"-a1"}}, german_a4},
         // The sit-out pair moves: each North-South table is free once.
-        {"13 pairs of a Mitchell", 13, 7, source::hand_written, "mitchell-13-pairs.asc", 0, {}},
+        {{"13 pairs of a Mitchell", 13, 7, source::hand_written, "mitchell-13-pairs.asc", 0, {}},
+         german_a4},
         // Every set played at 21 or 22 tables: two frames a traveller.
-        {"12 pairs in 40 rounds, 11 board sets", 12, 40, source::sweep, "", 11, {"-a9"}},
+        {{"12 pairs in 40 rounds, 11 board sets", 12, 40, source::sweep, "", 11, {"-a9"}},
+         german_a4},
+        // The same in English and on Letter, whose rows are lower: the
+        // extra table, the free tables of the set-up, and two frames a
+        // traveller.
+        {{"14 pairs, pair 5 at an extra table", 14, 13, source::example, "fair07.txt", 13, {"+5"}},
+         english_a4},
+        {{"13 pairs of a Mitchell", 13, 7, source::hand_written, "mitchell-13-pairs.asc", 0, {}},
+         english_letter},
+        {{"12 pairs in 40 rounds, 11 board sets", 12, 40, source::sweep, "", 11, {"-a9"}},
+         german_letter},
     };
 }
 
 TEST(prints, show_every_game_of_every_traveller_and_the_set_up_as_movetext_gives_them) {
     REQUIRE_TOOLS();
-    for (const movement_case& c : movement_cases()) {
-        SCOPED_TRACE(c.row);
+    for (const read_case& read : read_cases()) {
+        const movement_case& c = read.movement;
+        SCOPED_TRACE(std::string(c.row) + ", " + read.variant.name);
         scratch_directory work;
         const std::string movement = make_movement(work, c);
         const std::vector<std::string> counts = {"-p" + std::to_string(c.pairs),
@@ -379,21 +498,24 @@ TEST(prints, show_every_game_of_every_traveller_and_the_set_up_as_movetext_gives
         ASSERT_EQ(text.status, 0) << text.err;
         std::vector<std::string> arguments = counts;
         arguments.insert(arguments.end(), c.switches.begin(), c.switches.end());
+        arguments.insert(arguments.end(), read.variant.switches.begin(),
+                         read.variant.switches.end());
         arguments.insert(arguments.end(), {"-z", movement});
         const int tables = (c.pairs + 1) / 2;
         const std::string stem = two_digits(tables) + two_digits(c.rounds);
+        const print_language& words = *read.variant.words;
         const traveller_texts expected =
-            travellers_from_csv(text.out, tables, c.pairs, extra_pair_of(c));
+            travellers_from_csv(text.out, tables, c.pairs, extra_pair_of(c), words);
         ASSERT_FALSE(expected.empty());
         for (const print_format& format : print_formats()) {
             SCOPED_TRACE(format.name);
             program_result prints = run_program(format.program, arguments, work.path());
             ASSERT_EQ(prints.status, 0) << prints.err;
             make_print_pdf(work, format, "brz" + stem);
-            EXPECT_EQ(travellers_read(words_of(work, "print.pdf")), expected);
+            EXPECT_EQ(travellers_read(words_of(work, "print.pdf"), read.variant), expected);
             make_print_pdf(work, format, "brs" + stem);
-            EXPECT_EQ(set_up_read(words_of(work, "print.pdf")),
-                      set_up_from_csv(text.out, tables, c.pairs, extra_pair_of(c)));
+            EXPECT_EQ(set_up_read(words_of(work, "print.pdf"), read.variant),
+                      set_up_from_csv(text.out, tables, c.pairs, extra_pair_of(c), words));
         }
     }
 }
@@ -435,17 +557,24 @@ TEST_P(prints_rendered, keep_every_text_clear_on_the_page_and_tall_enough) {
     make_print_pdf(work, GetParam().format,
                    std::string("br") + c.print +
                        two_digits((c.movement.pairs + 1) / 2) + two_digits(c.movement.rounds));
+    // A traveller's texts stand inside its frame, two frames to each page of
+    // these cases; the set-up's on the page.
     page_expectation expected;
-    expected.within_cards = false;
+    expected.within_cards = c.print[0] == 'z';
+    expected.cards = 2;
     expected.least_page_margin_mm = 8;
     expected.least_digit_height_mm = 2.0;
-    expected.known_texts = {"Laufzettel", "Board",  "Teiler:",  "Gefahr:",     "Nord",
-                            "Ost",        "S\xc3\xbc" "d", "West", "keine",    "NS",
-                            "OW",         "alle",   "Runde",    "Tisch",       "Paare",
-                            "Ergebnis",   "Punkte", "Matchpunkte", "Kontrakt", "von",
-                            "Stiche",     "Teil",   "Aufbau",   "vor",         "der",
-                            "ersten",     "An",     "die",      "Tische",      "Auf",
-                            "Ablage",     "Satz",   "Boards",   "frei",        "Seite"};
+    expected.known_texts = {
+        "Laufzettel", "Board",    "Teiler:", "Gefahr:", "Nord",        "Ost",      "S\xc3\xbc" "d",
+        "West",       "keine",    "NS",      "OW",      "alle",        "Runde",    "Tisch",
+        "Paare",      "Ergebnis", "Punkte",  "Matchpunkte", "Kontrakt", "von",     "Stiche",
+        "Teil",       "Aufbau",   "vor",     "der",     "ersten",      "An",       "die",
+        "Tische",     "Auf",      "Ablage",  "Satz",    "Boards",      "frei",     "Seite",
+        "Traveller",  "Dealer:",  "Vulnerable:", "North", "East",      "South",    "None",
+        "N-S",        "E-W",      "All",     "EW",      "Round",       "Table",    "Pairs",
+        "Result",     "Score",    "Match",   "points",  "Contract",    "By",       "Tricks",
+        "Part",       "Set-up",   "before",  "the",     "first",       "round",    "To",
+        "tables",     "stand",    "Set",     "free",    "Page"};
     expect_pdf_pages_measured(
         work, "print.pdf", c.pages, [&](int) { return expected; },
         [](const std::vector<pdf_word>& words) {
@@ -478,6 +607,17 @@ std::vector<measured_case> measured_cases() {
         // 13 pairs, the sit-out pair at table 1 throughout, pair 3 at the
         // extra table 8: tables 2 to 8, one of them free in round 1.
         {{"p13_r13_b13_extra_table", 13, 13, 13, {"+3"}}, "s", 1},
+        // In English and on Letter, whose traveller rows are (124.7 - 42.5)
+        // / 14 = 5.87 mm: full frames, and two frames a traveller.
+        {{"p4_r13_b2_nine_boards_english_letter", 4, 13, 2, {"-a9", "-E", "-l"}}, "z", 9},
+        {{"p12_r40_b11_one_board_english", 12, 40, 11, {"-a1", "-E"}}, "z", 11},
+        // The set-up's lines of 7 mm from 24 mm down to 10 mm above Letter's
+        // foot, 269.4 mm: under the title, heading and section 32 lines on
+        // page 1 (41.5 + 32 x 7 = 265.5), 11 on page 2 from 31 mm, then the
+        // stand's title and heading and 20 of its lines from 125.5 mm, and
+        // its other 23 lines on page 3.
+        {{"p254_r13_b255_english_letter", 254, 13, 255, {"-E", "-l"}}, "s", 3},
+        {{"p13_r13_b13_extra_table_english", 13, 13, 13, {"+3", "-E"}}, "s", 1},
     };
 }
 

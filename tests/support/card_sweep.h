@@ -37,8 +37,8 @@ inline void PrintTo(const sweep_case& c, std::ostream* out) {
 // of pairs; and cards of twelve parts and ten, whose titles "Karte 10/12"
 // stand beside pair numbers of two and three digits. Last "-aN" of 9 boards
 // a round, whose numbers reach four digits, of 1 over cards of two parts,
-// and of 3 beside two marks: the guide cards do not show it yet, pdfcards'
-// table cards show it in one board column.
+// and of 3 beside two marks, which the guide cards show in one board column
+// (and pdfcards' table cards).
 inline std::vector<sweep_case> card_sweep() {
     return {
         {"p99_r13_b49", 99, 13, 49, {}},
@@ -80,6 +80,16 @@ inline std::vector<sweep_case> card_sweep() {
         {"p12_r40_b11_one_board", 12, 40, 11, {"-a1"}},
         {"p16_r15_b15_three_boards_director_extra_table", 16, 15, 15, {"-a3", "+16"}},
     };
+}
+
+// The headings of the one board column of "-aN": "1 BOARD", "2 BOARDS" to
+// "9 BOARDS".
+inline std::vector<std::string> board_column_headings() {
+    std::vector<std::string> headings = {"1 BOARD"};
+    for (int n = 2; n <= 9; ++n) {
+        headings.push_back(std::to_string(n) + " BOARDS");
+    }
+    return headings;
 }
 
 // The English prints of a few sizes ("-E", which every card program reads):

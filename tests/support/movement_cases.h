@@ -53,3 +53,19 @@ inline std::string make_movement(const scratch_directory& work, const movement_c
     EXPECT_EQ(made.status, 0) << made.err;
     return "brip" + stem + ".fr";
 }
+
+// The case's counts, "-pN" and "-rN", as every program takes them.
+inline std::vector<std::string> counts_of(const movement_case& c) {
+    return {"-p" + std::to_string(c.pairs), "-r" + std::to_string(c.rounds)};
+}
+
+// movetext's CSV ("-cN") of the movement file in the directory at
+// boards_a_round boards a round.
+inline std::string movement_csv(const scratch_directory& work, const movement_case& c,
+                                const std::string& movement, int boards_a_round) {
+    std::vector<std::string> arguments = counts_of(c);
+    arguments.insert(arguments.end(), {movement, "-c" + std::to_string(boards_a_round)});
+    program_result csv = run_program(movetext_path(), arguments, work.path());
+    EXPECT_EQ(csv.status, 0) << csv.err;
+    return csv.out;
+}

@@ -205,21 +205,25 @@ std::vector<std::string> layout_faults(const page_bitmap& text_ink, const page_b
         const int margin = static_cast<int>(expected.least_page_margin_mm * expected.pixels_per_mm);
         const pixel_box page_room = {margin, margin, text_ink.width - 1 - margin,
                                      text_ink.height - 1 - margin};
+        const bool note =
+            expected.within_cards && expected.notes_below_cards &&
+            std::all_of(cards.begin(), cards.end(),
+                        [&](const pixel_box& card) { return card.bottom < box.top; });
         if (!expected.within_cards && !contains(page_room, box)) {
             faults.push_back(text_at(i) + " leaves the page at " + where(box));
         } else if (expected.within_cards &&
                    std::none_of(cards.begin(), cards.end(),
                                 [&](const pixel_box& card) { return contains(card, box); }) &&
-                   !(expected.notes_below_cards && contains(page_room, box) &&
-                     std::all_of(cards.begin(), cards.end(),
-                                 [&](const pixel_box& card) { return card.bottom < box.top; }))) {
+                   !(note && contains(page_room, box))) {
             faults.push_back(text_at(i) + " leaves its card at " + where(box));
         }
         if (dark_pixels_in(rule_ink, box) > 0) {
             faults.push_back(text_at(i) + " touches a rule at " + where(box));
         }
         double height = (box.bottom - box.top + 1) * mm;
-        if (is_number_text(text) && height < expected.least_digit_height_mm) {
+        if (is_number_text(text) &&
+            height < (note ? expected.least_note_digit_height_mm
+                           : expected.least_digit_height_mm)) {
             char line[64];
             std::snprintf(line, sizeof line, " is %.2f mm tall at ", height);
             faults.push_back(text_at(i) + line + where(box));

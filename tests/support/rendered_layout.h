@@ -54,8 +54,9 @@ struct page_expectation {
     double least_page_margin_mm = 0;
     // True for a page of cards with notes under them, as pdfcards frames
     // its pages: a text may also stand below every card, least_page_margin_mm
-    // clear of the page's edges.
+    // clear of the page's edges, its digits least_note_digit_height_mm tall.
     bool notes_below_cards = false;
+    double least_note_digit_height_mm = 2.0;
 };
 
 // The faults of one page, each a line that names the text and says what is

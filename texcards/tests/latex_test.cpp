@@ -251,13 +251,20 @@ TEST(texcards_latex, compiles_the_cards_of_hand_written_movements) {
 }
 
 // The words of a page with LaTeX's headings "BEI 2" and "BEI 3" (in English
-// "AT 2" and "AT 3") each one word again, as "2 BOARDS" is one text in PostScript: pdftotext splits them at
-// the blank, and their digit alone is a heading's, no number of the card.
+// "AT 2" and "AT 3"), and the one board column's "3 BOARDS" of "-aN", each
+// one word again, as "2 BOARDS" is one text in PostScript: pdftotext splits
+// them at the blank, and their digit alone is a heading's, no number of the
+// card.
 std::vector<pdf_word> with_headings_whole(const std::vector<pdf_word>& words) {
     std::vector<pdf_word> joined;
     for (const pdf_word& word : words) {
-        if ((word.text == "2" || word.text == "3") && !joined.empty() &&
-            (joined.back().text == "BEI" || joined.back().text == "AT")) {
+        const bool board_column = (word.text == "BOARDS" || word.text == "BOARD") &&
+                                  !joined.empty() && joined.back().text.size() == 1 &&
+                                  joined.back().text[0] >= '1' && joined.back().text[0] <= '9' &&
+                                  joined.back().y_max == word.y_max;
+        if (((word.text == "2" || word.text == "3") && !joined.empty() &&
+             (joined.back().text == "BEI" || joined.back().text == "AT")) ||
+            board_column) {
             pdf_word& heading = joined.back();
             heading.text += " " + word.text;
             heading.x_max = std::max(heading.x_max, word.x_max);
@@ -272,13 +279,17 @@ std::vector<pdf_word> with_headings_whole(const std::vector<pdf_word>& words) {
 
 // The words of a LaTeX card besides numbers.
 std::vector<std::string> latex_words() {
-    return {"Laufkarte", "Karte", "f\xc3\xbcr", "fu\xcc\x88r", "Paar",         "Tische",
+    std::vector<std::string> words = {"Laufkarte", "Karte", "f\xc3\xbcr", "fu\xcc\x88r", "Paar",         "Tische",
             "RUN-",      "DE",    "AM",         "TISCH",       "ALS",          "GEG-",
             "NER",       "BEI",   "BEI 2",      "BEI 3",       "BOARDS",       "NS",
             "OW",        "Pause", "\xc2\xa7",   "S",           "\xe2\x8b\x86", "+",
             "Guide",     "card",  "Card",       "for",         "Pair",         "tables",
             "ROU-",      "ND",    "AT",    "TABLE",      "AS",          "VER-",         "SUS",
             "AT 2",      "AT 3",  "EW",         "Sit",         "out"};
+    for (const std::string& heading : board_column_headings()) {
+        words.push_back(heading);
+    }
+    return words;
 }
 
 // The words of a LaTeX table card besides numbers; the "+" of the table
