@@ -616,8 +616,9 @@ card_drawing start_card_drawing(const card_deck& deck, const card_layout& layout
 
 namespace {
 
-card_text text_at(card_role role, const text_spot& spot) {
-    card_text text = {};
+// A new text of the drawing at spot, its other fields at their defaults.
+card_text& add_text(card_drawing& drawing, card_role role, const text_spot& spot) {
+    card_text& text = drawing.texts.emplace_back();
     text.role = role;
     text.align = spot.align;
     text.x = spot.x;
@@ -627,8 +628,9 @@ card_text text_at(card_role role, const text_spot& spot) {
 
 // A number at spot in the face of scale: in the standard face at the spot's
 // one_digit or more_digits where it has them.
-card_text number_text(card_role role, const text_spot& spot, int number, double scale) {
-    card_text text = text_at(role, spot);
+card_text& add_number(card_drawing& drawing, card_role role, const text_spot& spot, int number,
+                      double scale) {
+    card_text& text = add_text(drawing, role, spot);
     text.number = number;
     text.scale = scale;
     if (scale == 1 && spot.one_digit != 0) {
@@ -638,8 +640,9 @@ card_text number_text(card_role role, const text_spot& spot, int number, double 
     return text;
 }
 
-card_text word_text(card_role role, const text_spot& spot, const char* word, double scale = 1) {
-    card_text text = text_at(role, spot);
+card_text& add_word(card_drawing& drawing, card_role role, const text_spot& spot, const char* word,
+                    double scale = 1) {
+    card_text& text = add_text(drawing, role, spot);
     text.word = word;
     text.scale = scale;
     return text;
@@ -674,17 +677,16 @@ void begin_card(card_drawing& drawing, const card_deck& deck, card_place place, 
     }
     const card_kind_layout& kind = kind_layout(drawing);
     if (deck.card_parts == 1) {
-        drawing.texts.push_back(word_text(card_role::title, layout.title, kind.title));
+        add_word(drawing, card_role::title, layout.title, kind.title);
     } else {
-        card_text title =
-            number_text(card_role::title, layout.part_title, place.part, part_title_scale(deck));
+        card_text& title = add_number(drawing, card_role::title, layout.part_title, place.part,
+                                      part_title_scale(deck));
         title.last = deck.card_parts;
         title.word = layout.part;
-        drawing.texts.push_back(title);
     }
-    drawing.texts.push_back(word_text(card_role::subject, layout.subject, kind.subject));
-    drawing.texts.push_back(number_text(card_role::card_number, layout.card_number, number,
-                                        header_number_scale(number)));
+    add_word(drawing, card_role::subject, layout.subject, kind.subject);
+    add_number(drawing, card_role::card_number, layout.card_number, number,
+               header_number_scale(number));
 }
 
 // The table count and the word below it.
@@ -695,11 +697,9 @@ void add_table_count(card_drawing& drawing, const card_deck& deck) {
                             : drawing.standard_layout ? layout.table_count_with_extra
                                                       : layout.adapted_table_count_with_extra;
     const int tables = drawing.tables_in_play;
-    card_text count =
-        number_text(card_role::table_count, spot, tables, header_number_scale(tables));
-    count.plus = extra;
-    drawing.texts.push_back(count);
-    drawing.texts.push_back(word_text(card_role::tables_word, layout.tables_word, layout.tables));
+    add_number(drawing, card_role::table_count, spot, tables, header_number_scale(tables)).plus =
+        extra;
+    add_word(drawing, card_role::tables_word, layout.tables_word, layout.tables);
 }
 
 // The headings, each line a text, and the rules at the right of their
@@ -708,14 +708,11 @@ void add_headings(card_drawing& drawing, const std::vector<rule_span>& broken) {
     const card_kind_layout& kind = kind_layout(drawing);
     for (int i = 0; i < kind.heading_count; ++i) {
         const column_heading& heading = kind.headings[i];
-        card_text top = word_text(card_role::heading, heading.top_spot,
-                                  heading.top != nullptr ? heading.top : drawing.board_heading);
-        top.column = i;
-        drawing.texts.push_back(top);
+        add_word(drawing, card_role::heading, heading.top_spot,
+                 heading.top != nullptr ? heading.top : drawing.board_heading)
+            .column = i;
         if (heading.bottom != nullptr) {
-            card_text bottom = word_text(card_role::heading, heading.bottom_spot, heading.bottom);
-            bottom.column = i;
-            drawing.texts.push_back(bottom);
+            add_word(drawing, card_role::heading, heading.bottom_spot, heading.bottom).column = i;
         }
         if (heading.rule_x == 0) {
             continue;
@@ -769,9 +766,7 @@ void in_row(card_text& text, const row_place& row) {
 
 void add_row_number(card_drawing& drawing, card_role role, const row_column& column,
                     const row_place& row, int number) {
-    card_text text = number_text(role, column.spot, number, number_scale(drawing, number));
-    in_row(text, row);
-    drawing.texts.push_back(text);
+    in_row(add_number(drawing, role, column.spot, number, number_scale(drawing, number)), row);
 }
 
 // A board range, or a board alone where first is last; on a table card in
@@ -782,7 +777,7 @@ void add_board_range(card_drawing& drawing, const row_column& column, const row_
                          : has_three_digits(first) || has_three_digits(last)
                              ? drawing.three_digit_row_scale
                              : drawing.row_scale;
-    card_text text = text_at(card_role::boards, column.spot);
+    card_text& text = add_text(drawing, card_role::boards, column.spot);
     in_row(text, row);
     text.number = first;
     text.last = last;
@@ -800,15 +795,13 @@ void add_board_range(card_drawing& drawing, const row_column& column, const row_
             text.x = x - column.first_end * scale;
         }
     }
-    drawing.texts.push_back(text);
 }
 
 // The word for the stand in the middle of column.
 void add_stand_word(card_drawing& drawing, const row_column& column, const row_place& row) {
-    card_text stand = word_text(card_role::stand, {card_align::centre, column.word_x, 0},
-                                drawing.layout->stand, drawing.stand_scale);
-    in_row(stand, row);
-    drawing.texts.push_back(stand);
+    in_row(add_word(drawing, card_role::stand, {card_align::centre, column.word_x, 0},
+                    drawing.layout->stand, drawing.stand_scale),
+           row);
 }
 
 void add_round_row(card_drawing& drawing, const card_deck& deck, int r, const row_game& game) {
@@ -823,25 +816,22 @@ void add_round_row(card_drawing& drawing, const card_deck& deck, int r, const ro
             case row_content::round:
                 add_row_number(drawing, card_role::round, column, row, r);
                 if (game.blank) {
-                    card_text blank =
-                        word_text(card_role::blank, {card_align::centre, layout.blank_x, 0},
-                                  game.blank_word, drawing.row_scale);
-                    in_row(blank, row);
-                    drawing.texts.push_back(blank);
+                    in_row(
+                        add_word(drawing, card_role::blank, {card_align::centre, layout.blank_x, 0},
+                                 game.blank_word, drawing.row_scale),
+                        row);
                     return;
                 }
                 break;
             case row_content::table:
                 add_row_number(drawing, card_role::table, column, row, game.table);
                 break;
-            case row_content::direction: {
-                card_text word =
-                    word_text(card_role::direction, column.spot,
-                              layout.directions[game.north_south_seat ? 0 : 1], drawing.row_scale);
-                in_row(word, row);
-                drawing.texts.push_back(word);
+            case row_content::direction:
+                in_row(
+                    add_word(drawing, card_role::direction, column.spot,
+                             layout.directions[game.north_south_seat ? 0 : 1], drawing.row_scale),
+                    row);
                 break;
-            }
             case row_content::opponent:
                 add_row_number(drawing, card_role::opponent, column, row, game.opponent);
                 break;
@@ -859,12 +849,11 @@ void add_round_row(card_drawing& drawing, const card_deck& deck, int r, const ro
                     add_board_range(drawing, column, row, boards.first, boards.last);
                     break;
                 }
-                card_text text = text_at(card_role::board_column, column.spot);
+                card_text& text = add_text(drawing, card_role::board_column, column.spot);
                 in_row(text, row);
                 text.number = boards.first;
                 text.last = boards.last;
                 text.scale = drawing.board_column_scale;
-                drawing.texts.push_back(text);
                 break;
             }
             case row_content::north_south:
@@ -911,11 +900,10 @@ void add_marks(card_drawing& drawing, const card_deck& deck, int p) {
                     placed.small_face ? &layout.small_extra_table_mark : &layout.extra_table_mark;
                 break;
         }
-        card_text mark = text_at(card_role::mark, *spot);
+        card_text& mark = add_text(drawing, card_role::mark, *spot);
         mark.y = spot->y - placed.drop;
         mark.mark = placed.mark;
         mark.small_face = placed.small_face;
-        drawing.texts.push_back(mark);
     }
 }
 

@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-bool has_three_digits(int number) {
-    return number >= 100 || number <= -10;
-}
-
 std::int16_t shown_table(const card_deck& deck, int p, int r) {
     const chart_entry& cell = deck.movement->at(p, r);
     if (deck.extra_pair != 0 && (p == deck.extra_pair || cell.versus == deck.extra_pair)) {

@@ -16,7 +16,9 @@
 #include "card_deck.h"
 
 // True when number is written with three characters or more.
-bool has_three_digits(int number);
+inline bool has_three_digits(int number) {
+    return number >= 100 || number <= -10;
+}
 
 // The table that pair p's row of round r shows: tables + 1 when there is an
 // extra-table pair and p is that pair or plays against it in round r, and the

@@ -1,6 +1,10 @@
 #include "table_cards.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -36,37 +40,67 @@ std::vector<table_card> every_table(const card_deck& deck) {
     return all;
 }
 
-// The lowest table that plays board_set in round r, or 0 when none does.
-std::int16_t table_playing(const std::vector<table_card>& all, int r, std::int16_t board_set) {
+// The games of round r as (board set, table), in order of board set and
+// table.
+using round_sets = std::vector<std::pair<std::int16_t, std::int16_t>>;
+void sets_of_round(const std::vector<table_card>& all, int r, round_sets& sets) {
+    sets.clear();
+    if (r < 1) {
+        return;
+    }
     for (const table_card& card : all) {
-        const table_round& game = card.rounds[r - 1];
-        if (!game.empty && game.board_set == board_set) {
-            return card.table;
+        if (r <= static_cast<int>(card.rounds.size())) {
+            const table_round& game = card.rounds[static_cast<std::size_t>(r - 1)];
+            if (!game.empty) {
+                sets.emplace_back(game.board_set, card.table);
+            }
         }
     }
-    return 0;
+    std::sort(sets.begin(), sets.end());
+}
+
+// The lowest table that plays board_set among a round's sets, or 0 when
+// none does.
+std::int16_t table_playing(const round_sets& sets, std::int16_t board_set) {
+    const auto at = std::lower_bound(sets.begin(), sets.end(),
+                                     std::make_pair(board_set, std::numeric_limits<std::int16_t>::min()));
+    return at != sets.end() && at->first == board_set ? at->second : 0;
 }
 
 // Where each game's board set goes after its round, and where it comes from
-// before it.
+// before it: round by round, from the sets of the rounds before and after.
 void follow_the_boards(std::vector<table_card>& all) {
-    for (table_card& card : all) {
-        const int rounds = static_cast<int>(card.rounds.size());
-        for (int r = 1; r <= rounds; ++r) {
-            table_round& game = card.rounds[r - 1];
+    int rounds = 0;
+    for (const table_card& card : all) {
+        rounds = std::max(rounds, static_cast<int>(card.rounds.size()));
+    }
+    round_sets before;
+    round_sets now;
+    round_sets after;
+    sets_of_round(all, 1, now);
+    for (int r = 1; r <= rounds; ++r) {
+        sets_of_round(all, r + 1, after);
+        for (table_card& card : all) {
+            const int card_rounds = static_cast<int>(card.rounds.size());
+            if (r > card_rounds) {
+                continue;
+            }
+            table_round& game = card.rounds[static_cast<std::size_t>(r - 1)];
             if (game.empty) {
                 continue;
             }
-            if (r < rounds) {
-                game.next_table = table_playing(all, r + 1, game.board_set);
+            if (r < card_rounds) {
+                game.next_table = table_playing(after, game.board_set);
                 game.after = game.next_table != 0 ? boards_after::next_table : boards_after::stand;
             }
             if (r > 1) {
-                game.previous_table = table_playing(all, r - 1, game.board_set);
+                game.previous_table = table_playing(before, game.board_set);
                 game.before = game.previous_table != 0 ? boards_before::previous_table
                                                        : boards_before::stand;
             }
         }
+        std::swap(before, now);
+        std::swap(now, after);
     }
 }
 

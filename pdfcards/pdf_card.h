@@ -47,6 +47,21 @@ struct pdf_card_file {
         std::uint8_t length = 0;
         char text[24] = {};
     } row_faces[3];
+    // The width of a digit in thousandths of the size, where every digit of
+    // the rows' font has the same (0: each number measured).
+    int digit_units = -1;
+    // A card's round rows as they are spelt, which go into the document in
+    // one piece after its last row.
+    std::vector<char> rows;
+    std::size_t rows_used = 0;
+    // What every card of the deck draws alike, spelt once and remembered
+    // with what it was spelt from: the rules before the column rules, and
+    // the headings in their face.
+    std::vector<card_rule> common_rules;
+    std::vector<char> common_rules_text;
+    std::vector<card_text> headings;
+    double headings_size = 0;
+    std::vector<char> headings_text;
 };
 
 // Appends the card as drawn.

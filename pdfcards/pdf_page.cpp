@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 
 #include "card_drawing.h"
+#include "card_pieces.h"
 #include "file_names.h"
 #include "guide_cards.h"
 #include "pdf_card.h"
@@ -89,9 +91,36 @@ std::string pdf_string(const std::string& text) {
 
 namespace {
 
+// Appends the printf-style format with its arguments to text, as the
+// document would write them: what every page of a file writes alike is
+// spelt once.
+__attribute__((format(printf, 2, 3))) void add_formatted(std::string& text, const char* format,
+                                                         ...) {
+    char line[512];
+    std::va_list arguments;
+    va_start(arguments, format);
+    const int printed = std::vsnprintf(line, sizeof line, format, arguments);
+    va_end(arguments);
+    if (printed >= static_cast<int>(sizeof line)) {
+        std::string longer(static_cast<std::size_t>(printed) + 1, '\0');
+        va_start(arguments, format);
+        std::vsnprintf(longer.data(), longer.size(), format, arguments);
+        va_end(arguments);
+        text.append(longer.data(), static_cast<std::size_t>(printed));
+    } else if (printed > 0) {
+        text.append(line, static_cast<std::size_t>(printed));
+    }
+}
+
+// A stroke from (x0, y0) to (x1, y1), "x0 y0 m x1 y1 l".
+void add_stroke(std::string& text, double x0, double y0, double x1, double y1) {
+    text += place_text("%.2f %.2f m ", x0, y0);
+    text += place_text("%.2f %.2f l\n", x1, y1);
+}
+
 // The cut marks: at the top and the foot of the places a short stroke down
 // every column's edges, at their left and right one across every row's.
-void write_cut_marks(pdf_document& document, const pdf_page_frame& frame) {
+void spell_cut_marks(std::string& text, const pdf_page_frame& frame) {
     const place_edges edges = place_edges_of_page();
     auto across = [&](double x) { return frame.shift_x + x; };
     auto up = [&](double y) { return frame.shift_y + y; };
@@ -99,35 +128,31 @@ void write_cut_marks(pdf_document& document, const pdf_page_frame& frame) {
     const double far = cut_mark_gap + cut_mark_length;
     for (int c = 0; c < places_across; ++c) {
         for (double x : {across(edges.left[c]), across(edges.right[c])}) {
-            write_pdf_formatted(document, "%.2f %.2f m %.2f %.2f l\n", x, frame.top + near, x,
-                                frame.top + far);
-            write_pdf_formatted(document, "%.2f %.2f m %.2f %.2f l\n", x, frame.foot - near, x,
-                                frame.foot - far);
+            add_stroke(text, x, frame.top + near, x, frame.top + far);
+            add_stroke(text, x, frame.foot - near, x, frame.foot - far);
         }
     }
     for (int w = 0; w < places_down; ++w) {
         for (double y : {up(edges.foot[w]), up(edges.top[w])}) {
-            write_pdf_formatted(document, "%.2f %.2f m %.2f %.2f l\n", frame.left - far, y,
-                                frame.left - near, y);
-            write_pdf_formatted(document, "%.2f %.2f m %.2f %.2f l\n", frame.right + near, y,
-                                frame.right + far, y);
+            add_stroke(text, frame.left - far, y, frame.left - near, y);
+            add_stroke(text, frame.right + near, y, frame.right + far, y);
         }
     }
-    write_pdf_text(document, "S\n");
+    text += "S\n";
 }
 
 // The notes below the places, starting at their left edge.
-void write_notes(pdf_document& document, const pdf_page_frame& frame,
-                 const std::vector<std::string>& notes) {
+void spell_notes(std::string& text, const pdf_page_frame& frame,
+               const std::vector<std::string>& notes) {
     const double size = note_height / digit_height;
-    write_pdf_formatted(document, "BT\n/%s %.2f Tf\n", font_resource(pdf_font::helvetica), size);
+    add_formatted(text, "BT\n/%s %.2f Tf\n", font_resource(pdf_font::helvetica), size);
     double baseline = frame.foot - first_note_drop;
     for (const std::string& note : notes) {
-        write_pdf_formatted(document, "1 0 0 1 %.2f %.2f Tm (%s) Tj\n", frame.left, baseline,
-                            pdf_string(note).c_str());
+        add_formatted(text, "1 0 0 1 %.2f %.2f Tm (%s) Tj\n", frame.left, baseline,
+                      pdf_string(note).c_str());
         baseline -= note_pitch;
     }
-    write_pdf_text(document, "ET\n");
+    text += "ET\n";
 }
 
 // The words of the notes and the title in a language.
@@ -192,6 +217,13 @@ void write_guide_head(pdf_page_file& file, const settings& options, const card_d
     file.paper = paper_of(options);
     file.frame = card_page_frame(file.paper);
     file.notes = card_page_notes(options, deck, card_kind::guide);
+    // Four decimals, finer than text_block's two, keep the shift on the pixel.
+    file.page_move.clear();
+    add_formatted(file.page_move, "q\n1 0 0 1 %.4f %.4f cm\n", file.frame.shift_x,
+                  file.frame.shift_y);
+    file.page_marks = "Q\n";
+    spell_cut_marks(file.page_marks, file.frame);
+    spell_notes(file.page_marks, file.frame, file.notes);
     write_pdf_document_head(file.cards.document,
                             document_title(options, deck,
                                            options.english ? "Guide cards" : "Laufkarten"));
@@ -203,17 +235,11 @@ void write_no_break(pdf_page_file&) {}
 // the notes.
 void write_page_head(pdf_page_file& file, int page) {
     begin_pdf_page(file.cards.document, page);
-    // Four decimals, finer than text_block's two, keep the shift on the pixel.
-    char move[64];
-    std::snprintf(move, sizeof move, "q\n1 0 0 1 %.4f %.4f cm\n", file.frame.shift_x,
-                  file.frame.shift_y);
-    write_pdf_text(file.cards.document, move);
+    write_pdf_text(file.cards.document, file.page_move);
 }
 
 void write_page_foot(pdf_page_file& file, int page) {
-    write_pdf_text(file.cards.document, "Q\n");
-    write_cut_marks(file.cards.document, file.frame);
-    write_notes(file.cards.document, file.frame, file.notes);
+    write_pdf_text(file.cards.document, file.page_marks);
     end_pdf_page(file.cards.document, page);
 }
 

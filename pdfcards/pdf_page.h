@@ -118,6 +118,11 @@ struct pdf_page_file {
     pdf_paper paper = {};
     pdf_page_frame frame = {};
     std::vector<std::string> notes;
+    // What every page writes alike, spelt once by the head: the move of the
+    // places into the frame, and from the end of the places to the notes'
+    // end the cut marks and the notes.
+    std::string page_move;
+    std::string page_marks;
 };
 
 // The PDF card file for write_card_files (card_files.h): one file of every

@@ -1,21 +1,57 @@
 #include "postscript_card.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <iterator>
+
+#include "card_pieces.h"
 
 namespace {
 
 // Selects the round rows' font at scale against owfont.
+// Selects the round rows' font at scale against owfont; the selections of
+// the other scales (the rows', three digits', the stand word's) remembered,
+// a few of them.
 void write_row_font(text_block& out, double scale) {
     if (scale == 1) {
-        append_formatted(out, "owfont\n");
-    } else {
-        append_formatted(out, "/Helvetica findfont %.2f scalefont setfont\n",
-                         print_row_size * scale);
+        append_text(out, "owfont\n");
+        return;
     }
+    struct selection {
+        double scale = 0;
+        int length = 0;
+        char text[64] = {};
+    };
+    static selection selections[4];
+    static std::size_t next = 0;  // the one to give up next
+    for (const selection& known : selections) {
+        if (known.scale == scale) {
+            append_text(out, std::string_view(known.text, static_cast<std::size_t>(known.length)));
+            return;
+        }
+    }
+    selection& made = selections[next];
+    next = (next + 1) % std::size(selections);
+    made.length = std::snprintf(made.text, sizeof made.text,
+                                "/Helvetica findfont %.2f scalefont setfont\n",
+                                print_row_size * scale);
+    // A font's size takes a few characters: a selection of 64 would be a
+    // fault of the program, not of its input.
+    if (made.length < 0 || made.length >= static_cast<int>(sizeof made.text)) {
+        std::fprintf(stderr, "pscards: a font selection of more than 63 characters\n");
+        std::abort();
+    }
+    made.scale = scale;
+    append_text(out, std::string_view(made.text, static_cast<std::size_t>(made.length)));
+}
+
+// "x y  moveto", remembered.
+std::string_view moving_to(double x, double y) {
+    return place_text("%.2f %.2f  moveto\n", x, y);
 }
 
 void move_to(text_block& out, double x, double y) {
-    append_formatted(out, "%.2f %.2f  moveto\n", x, y);
+    append_text(out, moving_to(x, y));
 }
 
 // The rules of the role across the card: the feet of the bands and the rules
@@ -90,17 +126,15 @@ void write_mark(text_block& out, const card_text& text) {
 // A number of a round row at baseline y: starting at its x, or ending
 // there, moved back by its width.
 void show_row_number(text_block& out, const card_text& text, double x, double y, int number) {
-    move_to(out, x_of(x), y);
-    if (text.align == card_align::left) {
-        append_formatted(out, "(%d) show\n", number);
-    } else {
-        append_formatted(out, "(%d) dup stringwidth pop neg 0 rmoveto show\n", number);
-    }
+    card_line(out) << moving_to(x_of(x), y) << "(" << number
+                   << (text.align == card_align::left
+                           ? ") show\n"
+                           : ") dup stringwidth pop neg 0 rmoveto show\n");
 }
 
 void show_centred_word(text_block& out, double x, double y, const char* word) {
-    move_to(out, x_of(x), y);
-    append_formatted(out, "(%s) dup stringwidth pop 2 div neg 0 rmoveto show\n", word);
+    card_line(out) << moving_to(x_of(x), y) << "(" << word
+                   << ") dup stringwidth pop 2 div neg 0 rmoveto show\n";
 }
 
 // A text of a round row in the face it takes; a number in a smaller face
@@ -113,8 +147,7 @@ void write_row_text(text_block& out, const card_drawing& drawing, const card_tex
     const bool own_face = text.scale != drawing.row_scale;
     switch (text.role) {
         case card_role::direction:
-            move_to(out, x_of(text.x), y);
-            append_formatted(out, "(%s) show\n", text.word);
+            card_line(out) << moving_to(x_of(text.x), y) << "(" << text.word << ") show\n";
             return;
         case card_role::blank:
             show_centred_word(out, text.x, y, text.word);
@@ -144,11 +177,9 @@ void write_row_text(text_block& out, const card_drawing& drawing, const card_tex
         move_to(out, x_of(text.x), y);
         append_formatted(out, "(%d) dup stringwidth pop 2 div neg 0 rmoveto show\n", text.number);
     } else if (text.role == card_role::boards) {
-        move_to(out, x_of(text.dash_x), y);
-        append_formatted(out, "(-) show\n");
+        card_line(out) << moving_to(x_of(text.dash_x), y) << "(-) show\n";
         show_row_number(out, text, text.x, y, text.number);
-        move_to(out, x_of(text.last_x), y);
-        append_formatted(out, "(%d) show\n", text.last);
+        card_line(out) << moving_to(x_of(text.last_x), y) << "(" << text.last << ") show\n";
     } else {
         show_row_number(out, text, text.x, y, text.number);
     }

@@ -1,5 +1,7 @@
 #include "latex_card.h"
 
+#include "card_pieces.h"
+
 namespace {
 
 // The rows' standard font, \Large\sf, is cmss at 14.4 pt.
@@ -106,61 +108,65 @@ void write_table_count(text_block& out, const card_text& text) {
     append_formatted(out, "\\raisebox{0.20ex}{\\large\\sf 1}}}\n");
 }
 
+// "\put(x,y)", remembered.
+std::string_view put_at(double x, double y) {
+    return place_text("\\put(%.2f,%.2f)", x, y);
+}
+
 void write_text(text_block& out, const card_drawing& drawing, const card_text& text) {
     const double x = across(text.x);
     const double y = up(text.y);
     switch (text.role) {
         case card_role::title:
             if (text.last == 0) {
-                append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[l]{{\\LARGE\\sf %s}}}\n", x,
-                                 y, text.word);
+                card_line(out) << put_at(x, y) << "{\\makebox(0,0)[l]{{\\LARGE\\sf " << text.word
+                               << "}}}\n";
             } else {
-                append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[l]{{%s\\sf %s %d/%d}}}\n",
-                                 x, y, text.scale == 1 ? "\\LARGE" : "\\Large", text.word,
-                                 text.number, text.last);
+                card_line(out) << put_at(x, y) << "{\\makebox(0,0)[l]{{"
+                               << (text.scale == 1 ? "\\LARGE" : "\\Large") << "\\sf " << text.word
+                               << " " << text.number << "/" << text.last << "}}}\n";
             }
             return;
         case card_role::subject:
-            append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[l]{{\\LARGE\\sf %s}}}\n", x, y,
-                             text.word);
+            card_line(out) << put_at(x, y) << "{\\makebox(0,0)[l]{{\\LARGE\\sf " << text.word
+                           << "}}}\n";
             return;
         case card_role::card_number:
-            append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[r]{{%s %d}}}\n", x, y,
-                             text.scale == 1 ? "\\riesig" : "\\gross", text.number);
+            card_line(out) << put_at(x, y) << "{\\makebox(0,0)[r]{{"
+                           << (text.scale == 1 ? "\\riesig" : "\\gross") << " " << text.number
+                           << "}}}\n";
             return;
         case card_role::mark:
-            append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[tr]{{%s}}}\n", x, y,
-                             mark_text(text));
+            card_line(out) << put_at(x, y) << "{\\makebox(0,0)[tr]{{" << mark_text(text) << "}}}\n";
             return;
         case card_role::table_count:
             write_table_count(out, text);
             return;
         case card_role::tables_word:
-            append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0){{\\LARGE\\sf %s}}}\n", x, y,
-                             text.word);
+            card_line(out) << put_at(x, y) << "{\\makebox(0,0){{\\LARGE\\sf " << text.word
+                           << "}}}\n";
             return;
         case card_role::heading:
-            append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0){\\footnotesize\\sf %s}}\n", x, y,
-                             text.word);
+            card_line(out) << put_at(x, y) << "{\\makebox(0,0){\\footnotesize\\sf " << text.word
+                           << "}}\n";
             return;
         case card_role::direction:
         case card_role::blank:
-            append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s %s}}\n", x, y,
-                             row_font(drawing, text.scale), text.word);
+            card_line(out) << put_at(x, y) << "{\\makebox(0,0){" << row_font(drawing, text.scale)
+                           << " " << text.word << "}}\n";
             return;
         case card_role::stand:
-            append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s %s}}\n", x, y, "\\wort",
-                             text.word);
+            card_line(out) << put_at(x, y) << "{\\makebox(0,0){\\wort " << text.word << "}}\n";
             return;
         case card_role::boards:
             if (text.number == text.last) {
-                append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s %d}}\n", x, y,
-                                 board_font(drawing, text.scale), text.number);
+                card_line(out) << put_at(x, y) << "{\\makebox(0,0){"
+                               << board_font(drawing, text.scale) << " " << text.number << "}}\n";
                 return;
             }
-            append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0){%s %s%d--%d%s}}\n", x, y,
-                             board_font(drawing, text.scale), filler(text.number), text.number,
-                             text.last, filler(text.last));
+            card_line(out) << put_at(x, y) << "{\\makebox(0,0){" << board_font(drawing, text.scale)
+                           << " " << filler(text.number) << text.number << "--" << text.last
+                           << filler(text.last) << "}}\n";
             return;
         case card_role::board_column:
             if (text.number == text.last) {
@@ -184,11 +190,11 @@ void write_text(text_block& out, const card_drawing& drawing, const card_text& t
     // in front below 10, so that its digit stands where the last of two
     // would.
     if (text.align == card_align::right) {
-        append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0)[r]{%s %d}}\n", x, y,
-                         row_font(drawing, text.scale), text.number);
+        card_line(out) << put_at(x, y) << "{\\makebox(0,0)[r]{" << row_font(drawing, text.scale)
+                       << " " << text.number << "}}\n";
     } else {
-        append_formatted(out, "\\put(%.2f,%.2f){\\makebox(0,0) {%s %s%d}}\n", x, y,
-                         row_font(drawing, text.scale), filler(text.number), text.number);
+        card_line(out) << put_at(x, y) << "{\\makebox(0,0) {" << row_font(drawing, text.scale)
+                       << " " << filler(text.number) << text.number << "}}\n";
     }
 }
 

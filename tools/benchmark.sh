@@ -16,9 +16,10 @@
 #
 # Every row says which target it is held to and whether it met it: a ratio
 # to write-only (with the streams to files for the four million findings),
-# a time, a peak memory under 4 MB, and with COMPARE_BUILD at 14 pairs no
-# slower than the other build (5 % for the noise of the machine), and
-# pdfcards at most so many times pscards on the same input. The last
+# a time, a peak memory under 4 MB (or the row's own, for the large table
+# cards and sheets), and with COMPARE_BUILD at 14 pairs no slower than the
+# other build (5 % for the noise of the machine), and pdfcards at most so
+# many times pscards on the same input. The last
 # line says whether every target was met; when one was missed the script
 # ends with status 1.
 set -euo pipefail
@@ -72,7 +73,8 @@ peak_memory() {
 # case NAME INPUT PROGRAM ARGUMENTS...: a fresh folder holding the input.
 # With output=files the streams go to two files rather than to /dev/null.
 # The targets: ratio=N (at most N times write-only), ms=N (a median of at
-# most N ms), as_fast=1 (with COMPARE_BUILD, no slower than the other build),
+# most N ms), peak_mb=N (a peak memory under N MB rather than 4), as_fast=1
+# (with COMPARE_BUILD, no slower than the other build),
 # beside=PROGRAM:N (at most N times PROGRAM with the same arguments, timed in
 # the same run).
 rows=()
@@ -138,14 +140,14 @@ run_case() {
         -v k="$peak" -v ck="$compare_peak" -v f="$findings" -v name="$shown" \
         -v compared="$compare" -v columns="${COMPARE_BUILD:-}" -v ratio="${ratio:-}" -v ms="${ms:-}" \
         -v as_fast="${as_fast:-}" -v beside="${beside:-}" -v bp="$beside_program" \
-        -v bf="$beside_factor" -v bm="$beside_median" 'BEGIN {
+        -v bf="$beside_factor" -v bm="$beside_median" -v peak_mb="${peak_mb:-4}" 'BEGIN {
         line = sprintf("| %s | %.2f ms | %.2f ms | %.1f× | %.2f MiB | %d |", name,
                        1000 * p, 1000 * b, p / b, k / 1024, f)
         if (compared != "") line = line sprintf(" %.2f ms | %.2f MiB |", 1000 * c, ck / 1024)
         else if (columns != "") line = line " – | – |"
         # The peak memory in decimal megabytes, as the target gives it.
-        target = "peak < 4 MB"
-        met = k * 1024 < 4000000
+        target = sprintf("peak < %s MB", peak_mb)
+        met = k * 1024 < peak_mb * 1000000
         if (ratio != "") {
             target = target sprintf(", ≤ %s×", ratio)
             met = met && p <= ratio * b
@@ -181,6 +183,28 @@ pdf_compare=$([ -n "$compare" ] && [ -x "$compare/pdfcards/pdfcards" ] && echo "
 compare=$pdf_compare ratio=2 beside=pscards:1.5 run_case default-pdfcards "$default_stem.tue" \
     pdfcards "${default_card_switches[@]}"
 compare=$pdf_compare ratio=3 beside=pscards:1.5 run_case large-pdfcards brip127253.tue pdfcards -p254
+# The table cards and the movement sheet of the same inputs: the table
+# cards at 14 pairs no slower than the other build (an older build's sheet
+# may be another print); at 254 pairs each within a peak memory of its own,
+# as the table cards hold every table's rounds, the sheet its grids and
+# pdfcards' large table cards all their pages before they are written.
+for program in pscards texcards pdfcards; do
+    row_compare=$compare
+    [ "$program" = pdfcards ] && row_compare=$pdf_compare
+    compare=$row_compare ratio=2 as_fast=1 run_case "default-$program-t" "$default_stem.tue" \
+        "$program" "${default_card_switches[@]}" -t
+    compare=$row_compare ratio=2 run_case "default-$program-m" "$default_stem.tue" \
+        "$program" "${default_card_switches[@]}" -m
+done
+ratio=3.5 peak_mb=5 run_case large-pscards-t brip127253.tue pscards -p254 -t
+ratio=3.5 peak_mb=5 run_case large-texcards-t brip127253.tue texcards -p254 -t
+compare=$pdf_compare ratio=6 peak_mb=30 run_case large-pdfcards-t brip127253.tue pdfcards -p254 -t
+for program in pscards texcards pdfcards; do
+    row_compare=$compare
+    [ "$program" = pdfcards ] && row_compare=$pdf_compare
+    compare=$row_compare ratio=6 peak_mb=6 run_case "large-$program-m" brip127253.tue "$program" \
+        -p254 -m
+done
 # Written to /dev/null the findings cost nothing to write: the row below,
 # where they go to a file, is the one held to a ratio.
 run_case broken-movegen broken127.txt movegen -p254 -b253 broken127.txt
