@@ -85,7 +85,11 @@ TEST(card_pieces, appends_a_line_longer_than_its_room_whole_and_in_order) {
         card_line line(block);
         for (int i = 0; i < 40; ++i) {
             line << "(" << i * 37 << ") show\n";
-            expected += "(" + std::to_string(i * 37) + ") show\n";
+            // A piece at a time: g++ 12 at -O3 warns falsely of an overlapping
+            // copy in "(" + std::to_string(...).
+            expected += '(';
+            expected += std::to_string(i * 37);
+            expected += ") show\n";
         }
         line << std::string_view(long_piece) << -12345;
         expected += long_piece + "-12345";

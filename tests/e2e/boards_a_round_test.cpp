@@ -31,7 +31,8 @@ card_rows guide_rows_from_csv(const std::string& csv, const char* east_west,
     for (const csv_row& row : csv_rows(csv)) {
         std::string boards = std::to_string(row.first_board);
         if (row.last_board != row.first_board) {
-            boards += "-" + std::to_string(row.last_board);
+            boards += '-';  // a piece at a time: see table_cards_test.cpp
+            boards += std::to_string(row.last_board);
         }
         const std::string r = std::to_string(row.round) + " ";
         const struct {

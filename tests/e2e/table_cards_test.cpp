@@ -412,8 +412,12 @@ table_rows guide_rows_from_csv(const std::string& two_boards, const std::string&
         const csv_row& g = two[i];
         std::string boards = std::to_string(g.first_board) + "-" + std::to_string(g.last_board);
         if (board_sets <= 11) {
-            boards += " " + std::to_string(three[i].first_board) + "-" +
-                      std::to_string(three[i].last_board);
+            // Appended a piece at a time: g++ 12 at -O3 warns falsely of an
+            // overlapping copy in " " + std::to_string(...).
+            boards += ' ';
+            boards += std::to_string(three[i].first_board);
+            boards += '-';
+            boards += std::to_string(three[i].last_board);
         }
         const std::string round = std::to_string(g.round) + " ";
         for (auto [pair, opponent, direction] :
