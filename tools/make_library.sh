@@ -24,6 +24,11 @@
 #   tools/make_library.sh --index
 # only writes the index anew from the files there are, keeping the command
 # and date its first lines give.
+#   tools/make_library.sh --recheck [seconds] [seed]
+# searches every file of the library that keeps check findings again, for
+# 600 seconds unless told otherwise, with the switches its name gives; a
+# result that is fairer replaces the file. It prints a line a file, then
+# writes the index anew.
 # The programs come from build/release, built there with the preset
 # "release" where they are missing; MOVEMENTS_BIN names another build.
 set -euo pipefail
@@ -423,6 +428,44 @@ write_index() { # seconds seed date run
     mv "$index.new" "$index"
 }
 
+# One file with check findings searched again for seconds with the switches
+# its name gives (the board sets of "-BB-sets", "-f" for an odd field but
+# where the empty table moves, "-k1" where pair 1 stays); the result replaces
+# the file where it is fairer.
+recheck_file() { # file seconds seed work
+    local file=$1 seconds=$2 seed=$3 work=$4 name pairs switches
+    name=$(basename "$file" .asc)
+    if [[ $name =~ ^club-([0-9]+)-pairs-([0-9]+)-rounds(-([0-9]+)-sets)?(-moving-empty-table)?(-stationary)?$ ]]; then
+        pairs=$((10#${BASH_REMATCH[1]}))
+        switches=(-p"$pairs" -r$((10#${BASH_REMATCH[2]})))
+        [ -z "${BASH_REMATCH[4]}" ] || switches+=(-b$((10#${BASH_REMATCH[4]})))
+        [ $((pairs % 2)) -eq 0 ] || [ -n "${BASH_REMATCH[5]}" ] || switches+=(-f)
+        [ -z "${BASH_REMATCH[6]}" ] || switches+=(-k1)
+    elif [[ $name =~ ^round-robin-([0-9]+)-pairs$ ]]; then
+        pairs=$((10#${BASH_REMATCH[1]}))
+        switches=(-p"$pairs")
+        [ $((pairs % 2)) -eq 0 ] || switches+=(-f)
+    else
+        die "$file is no file of the library"
+    fi
+    local before after
+    before=$(report_of "$file" | cut -d' ' -f4-)
+    "$movesearch" "${switches[@]}" -t"$seconds" -n"$seed" -j2 > "$work/$name.asc" \
+        2> "$work/$name.log" || die "movesearch ${switches[*]} failed"
+    after=$(report_of "$work/$name.asc" | cut -d' ' -f4-)
+    # shellcheck disable=SC2086
+    if fairer $after $before; then
+        mv "$work/$name.asc" "$file"
+        echo "$name (${switches[*]} -t$seconds): $before; searched again $after, kept"
+    else
+        echo "$name (${switches[*]} -t$seconds): $before; searched again $after, not fairer"
+    fi
+}
+
+if [ "${1:-}" = --one-recheck ]; then
+    recheck_file "$2" "$3" "$4" "$5"
+    exit
+fi
 if [ "${1:-}" = --one-format ]; then
     one_format "$2" "$3" "$4" "$5" "$6"
     exit
@@ -449,6 +492,21 @@ if [ "${1:-}" = --index ]; then
     run=$(grep '^Run with LIBRARY_JOBS=' "$index" || true)
     write_index "$seconds" "$seed" "$date" "$run"
     echo "make_library: wrote $index"
+    exit
+fi
+
+if [ "${1:-}" = --recheck ]; then
+    seconds=${2:-600}
+    seed=${3:-1}
+    if ! [[ $seconds =~ ^[0-9]+$ ]] || ! [[ $seed =~ ^[0-9]+$ ]]; then
+        die "usage: make_library.sh --recheck [seconds] [seed]"
+    fi
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    for file in "$examples"/club-*.asc "$examples"/round-robin-*.asc; do
+        [ "$(report_of "$file" | cut -d' ' -f4)" -gt 0 ] && echo "--one-recheck $file $seconds $seed $work"
+    done | xargs -P "$jobs" -L 1 "$0"
+    "$0" --index
     exit
 fi
 
