@@ -18,7 +18,8 @@ const char* const box_positions[] = {"[l]", "", "[r]"};
 
 // A text in LaTeX: the bytes 0xE4 and 0xFC, the a and the u with diaeresis,
 // as \"a and \"u, and the characters LaTeX reads as commands, which a file
-// name of the notes may hold, as the commands that print them.
+// name of the notes may hold, as the commands that print them in the
+// fonts' own encoding (the tilde and the circumflex as accents).
 std::string spelled(const std::string& text) {
     std::string out;
     for (char c : text) {
@@ -43,10 +44,10 @@ std::string spelled(const std::string& text) {
                 out += "\\textbackslash{}";
                 break;
             case '~':
-                out += "\\textasciitilde{}";
+                out += "\\~{}";
                 break;
             case '^':
-                out += "\\textasciicircum{}";
+                out += "\\^{}";
                 break;
             case '<':
                 out += "\\textless{}";

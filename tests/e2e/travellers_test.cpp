@@ -570,6 +570,37 @@ TEST(prints, show_every_game_of_every_traveller_and_the_set_up_as_movetext_gives
     }
 }
 
+// A movement file whose name holds the characters PostScript and LaTeX
+// read as commands: the note under the travellers and the set-up shows the
+// name as it is in every format. The notes are compared without their
+// blanks, as pdftotext breaks LaTeX's line into words where a character
+// comes from another font.
+TEST(prints, name_a_movement_file_of_the_formats_own_command_characters_in_the_note) {
+    REQUIRE_TOOLS();
+    const movement_case c = {"14 pairs", 14, 13, source::example, "fair07.txt", 13, {}};
+    scratch_directory work;
+    const std::string name = "club#1&2%(b)$\\<>|.tue";
+    write_file(work.file(name), read_file(work.file(make_movement(work, c))));
+    const std::string note = movement_note(c, name, false);
+    for (const print_format& format : print_formats()) {
+        SCOPED_TRACE(format.name);
+        program_result prints =
+            run_program(format.program, {"-p14", "-r13", "-z", name}, work.path());
+        ASSERT_EQ(prints.status, 0) << prints.err;
+        for (const char* print : {"brz0713", "brs0713"}) {
+            make_print_pdf(work, format, print);
+            const std::vector<std::vector<placed_word>> pages = words_of(work, "print.pdf");
+            ASSERT_FALSE(pages.empty()) << print;
+            std::vector<std::string> notes = notes_read(pages, german_a4);
+            notes.push_back(note);
+            for (std::string& text : notes) {
+                std::erase(text, ' ');
+            }
+            EXPECT_EQ(notes, std::vector<std::string>(pages.size() + 1, notes.back())) << print;
+        }
+    }
+}
+
 // The pages of each print measured: sizes and switches at their limits
 // that stay within a few dozen pages.
 struct measured_case {
