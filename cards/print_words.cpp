@@ -1,5 +1,9 @@
 #include "print_words.h"
 
+#include "chart.h"
+#include "file_names.h"
+#include "printable_text.h"
+
 const print_words german_print_words = {
     .traveller = "Laufzettel",
     .board = "Board",
@@ -66,4 +70,56 @@ const char* dealer_word(const print_words& words, compass dealer) {
 
 const char* vulnerability_word(const print_words& words, vulnerable vulnerability) {
     return words.vulnerabilities[static_cast<int>(vulnerability)];
+}
+
+namespace {
+
+// The words of the notes and the title in a language.
+struct note_words {
+    const char* pair[2];  // one, more
+    const char* table[2];
+    const char* round[2];
+    const char* board_set[2];
+    const char* extra_table[2];  // around the extra-table pair's number
+    const char* from;
+};
+
+const note_words german_notes = {{"Paar", "Paare"},
+                                 {"Tisch", "Tische"},
+                                 {"Runde", "Runden"},
+                                 {"Boardsatz", "Boards\344tze"},
+                                 {", Paar ", " am Zusatztisch"},
+                                 ", aus "};
+const note_words english_notes = {{"pair", "pairs"},
+                                  {"table", "tables"},
+                                  {"round", "rounds"},
+                                  {"board set", "board sets"},
+                                  {", pair ", " at the extra table"},
+                                  ", from "};
+
+// "14 Paare" or "1 Paar".
+std::string counted(int count, const char* const (&words)[2]) {
+    return std::to_string(count) + " " + words[count == 1 ? 0 : 1];
+}
+
+}  // namespace
+
+std::string movement_counts(const settings& options, const card_deck& deck) {
+    const note_words& words = options.english ? english_notes : german_notes;
+    const chart& movement = *deck.movement;
+    const std::string file = options.input_name != nullptr
+                                 ? printable(options.input_name)
+                                 : brip_file_name(movement.tables, movement.rounds, ".tue");
+    std::string line = counted(real_pair_count(movement), words.pair) + ", " +
+                       counted(tables_in_play(deck), words.table) + ", " +
+                       counted(movement.rounds, words.round) + ", " +
+                       counted(deck.highest_board_set, words.board_set);
+    if (deck.extra_pair != 0) {
+        line += words.extra_table[0] + std::to_string(deck.extra_pair) + words.extra_table[1];
+    }
+    return line + words.from + file;
+}
+
+std::string movement_note(const settings& options, const card_deck& deck) {
+    return (options.english ? "Movement: " : "Bewegung: ") + movement_counts(options, deck);
 }

@@ -3,7 +3,10 @@
 // 8859-1, as every print's (print_page.h).
 #pragma once
 
+#include <string>
+
 #include "boards.h"
+#include "guide_cards.h"
 
 struct print_words {
     // A traveller's title and board, "Laufzettel" and "Board 7", the dealer's
@@ -54,3 +57,16 @@ const print_words& print_words_of(bool english);
 // The words of board's dealer and vulnerability.
 const char* dealer_word(const print_words& words, compass dealer);
 const char* vulnerability_word(const print_words& words, vulnerable vulnerability);
+
+// The movement's line without its first word, in the options' language:
+// "14 Paare, 7 Tische, 13 Runden, 13 Boards\344tze, aus brip0713.tue" ("14
+// pairs, 7 tables, 13 rounds, 13 board sets, from brip0713.tue"): the real
+// pairs, the tables in play, the rounds, the board sets and the file read
+// (the library's name of the movement for standard input), with ", Paar N
+// am Zusatztisch" (", pair N at the extra table") for an extra-table pair.
+std::string movement_counts(const settings& options, const card_deck& deck);
+
+// The note that names the movement under the pages of every print of
+// pdfcards and of the travellers and the set-up in every format: "Bewegung:
+// " ("Movement: ") and the movement's counts.
+std::string movement_note(const settings& options, const card_deck& deck);

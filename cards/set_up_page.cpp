@@ -1,10 +1,12 @@
 #include "set_up_page.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "boards.h"
 #include "file_names.h"
+#include "table_card_pages.h"
 #include "traveller_pages.h"
 
 namespace {
@@ -36,12 +38,13 @@ std::string range_text(int board_set, int boards_a_round) {
 struct page_flow {
     print_paper paper;
     const print_words* words;
-    double left;  // the left edge of the first block
+    frame_places notes;  // the lines stand where the frames would
+    double left;         // the left edge of the first block
     std::vector<print_page> pages;
     double next_line = 0;  // the top of the next line on the last page
 
     print_page& page() { return pages.back(); }
-    double bottom() const { return paper.height - print_margin; }
+    double bottom() const { return notes.tops[frames_per_page - 1] + notes.height; }
 };
 
 double block_left(const page_flow& flow, int b) {
@@ -60,6 +63,12 @@ void make_room(page_flow& flow, int lines) {
     if (flow.next_line + lines * set_up_row_height > flow.bottom()) {
         start_page(flow);
     }
+}
+
+// The whole lines left on the page below the next line.
+int lines_left(const page_flow& flow) {
+    // A line that ends on the bottom fits, whatever the rounding.
+    return static_cast<int>((flow.bottom() - flow.next_line) / set_up_row_height + 1e-9);
 }
 
 // One line of the blocks: the texts of each given block (by column), in a
@@ -88,35 +97,60 @@ void add_line(page_flow& flow, const block_columns& columns,
     flow.next_line = foot;
 }
 
-// A section: its title, then its rows three across under the headings,
-// which a new page repeats.
+// A section: its title, then its rows three blocks across under the
+// headings of each block, which a new page repeats. On each page the blocks
+// fill one after another, each top to bottom (set_up_block_rows).
 void add_section(page_flow& flow, const char* title, const block_columns& columns,
                  const std::vector<std::vector<std::string>>& rows) {
-    std::vector<std::vector<std::string>> headings(
-        std::min<std::size_t>(set_up_blocks, std::max<std::size_t>(rows.size(), 1)),
-        std::vector<std::string>(columns.words, columns.words + columns.count));
+    const std::vector<std::string> heading(columns.words, columns.words + columns.count);
     make_room(flow, 4);
     flow.next_line += set_up_row_height / 2;
     flow.page().texts.push_back({print_style::section, print_align::left, flow.left,
                                  flow.next_line + set_up_row_height / 2, title});
     flow.next_line += set_up_row_height;
-    add_line(flow, columns, headings, print_style::heading);
-    for (std::size_t i = 0; i < rows.size(); i += set_up_blocks) {
-        if (flow.next_line + set_up_row_height > flow.bottom()) {
+    const int count = static_cast<int>(rows.size());
+    int done = 0;
+    while (done < count) {
+        if (done > 0 || lines_left(flow) < 2) {
             start_page(flow);
-            add_line(flow, columns, headings, print_style::heading);
         }
-        std::vector<std::vector<std::string>> line(
-            rows.begin() + static_cast<std::ptrdiff_t>(i),
-            rows.begin() + static_cast<std::ptrdiff_t>(std::min(rows.size(), i + set_up_blocks)));
-        add_line(flow, columns, line, print_style::number);
+        // Under the heading line.
+        const int room = lines_left(flow) - 1;
+        const std::vector<int> lengths = set_up_block_rows(count - done, room);
+        add_line(flow, columns, std::vector<std::vector<std::string>>(lengths.size(), heading),
+                 print_style::heading);
+        for (int line = 0; line < lengths[0]; ++line) {
+            std::vector<std::vector<std::string>> texts;
+            int first = done;
+            for (int length : lengths) {
+                if (line < length) {
+                    texts.push_back(rows[static_cast<std::size_t>(first + line)]);
+                }
+                first += length;
+            }
+            add_line(flow, columns, texts, print_style::number);
+        }
+        for (int length : lengths) {
+            done += length;
+        }
     }
 }
 
 }  // namespace
 
+std::vector<int> set_up_block_rows(int rows, int lines) {
+    const int on_page = std::min(rows, set_up_blocks * std::max(lines, 1));
+    const int length = (on_page + set_up_blocks - 1) / set_up_blocks;
+    std::vector<int> lengths;
+    for (int left = on_page; left > 0; left -= length) {
+        lengths.push_back(std::min(left, length));
+    }
+    return lengths;
+}
+
 std::vector<print_page> lay_out_set_up(const set_up& first, int boards_a_round,
-                                       const print_paper& paper, const print_words& words) {
+                                       const print_paper& paper, const print_words& words,
+                                       const std::vector<std::string>& notes) {
     std::vector<std::vector<std::string>> tables;
     for (const set_up_table& table : first.tables) {
         if (table.board_set == 0) {
@@ -130,7 +164,8 @@ std::vector<print_page> lay_out_set_up(const set_up& first, int boards_a_round,
     for (std::int16_t board_set : first.stand) {
         stand.push_back({std::to_string(board_set), range_text(board_set, boards_a_round)});
     }
-    page_flow flow{paper, &words, print_left(paper), {}};
+    const frame_places places = table_frame_places(paper, static_cast<int>(notes.size()));
+    page_flow flow{paper, &words, places, places.left, {}};
     start_page(flow);
     add_section(flow, words.to_the_tables, table_columns(words), tables);
     if (!stand.empty()) {
@@ -142,6 +177,9 @@ std::vector<print_page> lay_out_set_up(const set_up& first, int boards_a_round,
             {print_style::label, print_align::right, flow.left + print_width, set_up_title_middle,
              std::string(words.page) + " " + std::to_string(k) + "/" + std::to_string(pages)});
     }
+    for (print_page& page : flow.pages) {
+        add_notes(page, places, notes);
+    }
     return flow.pages;
 }
 
@@ -151,8 +189,9 @@ void write_set_up_file(const settings& options, const card_deck& deck, const cha
     print_document document;
     document.paper = print_paper_of(options.letter);
     document.title = title;
-    document.pages = lay_out_set_up(first, traveller_boards_a_round(deck), document.paper,
-                                    print_words_of(options.english));
+    document.pages =
+        lay_out_set_up(first, traveller_boards_a_round(deck), document.paper,
+                       print_words_of(options.english), {movement_note(options, deck)});
     write_print_file(set_up_file_name(deck.tables, deck.movement->rounds, extension),
                      std::move(document), write_document);
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "file_names.h"
+#include "table_card_pages.h"
 
 namespace {
 
@@ -156,13 +157,20 @@ std::vector<traveller_frame> traveller_frames(const std::vector<traveller>& trav
 }
 
 std::vector<print_page> lay_out_travellers(const std::vector<traveller>& travellers,
-                                           const print_paper& paper, const print_words& words) {
-    const frame_places places = frame_places_on(paper, print_margin, 0);
+                                           const print_paper& paper, const print_words& words,
+                                           const std::vector<std::string>& notes) {
+    const frame_places places = table_frame_places(paper, static_cast<int>(notes.size()));
     const std::vector<traveller_frame> frames = traveller_frames(travellers);
     std::vector<print_page> pages((frames.size() + frames_per_page - 1) / frames_per_page);
     for (std::size_t i = 0; i < frames.size(); ++i) {
         draw_frame(pages[i / frames_per_page], words, frames[i], places,
                    places.tops[i % frames_per_page]);
+    }
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        const std::size_t on_page =
+            std::min<std::size_t>(frames_per_page, frames.size() - k * frames_per_page);
+        add_cut_marks(pages[k], places, static_cast<int>(on_page));
+        add_notes(pages[k], places, notes);
     }
     return pages;
 }
@@ -178,8 +186,8 @@ void write_traveller_file(const settings& options, const card_deck& deck, const 
     print_document document;
     document.paper = print_paper_of(options.letter);
     document.title = title;
-    document.pages =
-        lay_out_travellers(travellers, document.paper, print_words_of(options.english));
+    document.pages = lay_out_travellers(travellers, document.paper, print_words_of(options.english),
+                                        {movement_note(options, deck)});
     write_print_file(traveller_file_name(deck.tables, deck.movement->rounds, extension),
                      std::move(document), write_document);
 }

@@ -8,9 +8,11 @@
 // games than a frame holds goes on in the next frames, its games shared
 // evenly over them, each frame titled with its part, "Teil 1/2". In English
 // "Traveller", "Dealer: South", "Vulnerable: All", "Part 1/2" and the
-// headings of print_words.h. The frames stand 10 mm from the top and the foot
-// of A4 or Letter, 133.5 mm tall on A4 and 124.7 mm on Letter, where the
-// rows are lower.
+// headings of print_words.h. The frames stand as pdfcards' table cards'
+// (table_card_pages.h), with their cut marks, and under them on every page
+// the notes: with the movement's note, 8 mm from the top and, under the
+// note, from the foot of A4 or Letter, 132.4 mm tall on A4 and 123.6 mm on
+// Letter, where the rows are lower.
 #pragma once
 
 #include <string>
@@ -55,16 +57,18 @@ struct traveller_frame {
 std::vector<traveller_frame> traveller_frames(const std::vector<traveller>& travellers);
 
 // The pages of the travellers on the paper in the words, every page's
-// frames drawn.
+// frames drawn, with their cut marks and the notes under them.
 std::vector<print_page> lay_out_travellers(const std::vector<traveller>& travellers,
-                                           const print_paper& paper, const print_words& words);
+                                           const print_paper& paper, const print_words& words,
+                                           const std::vector<std::string>& notes);
 
 // The boards a round of the deck's travellers: its "-aN", else
 // standard_boards_a_round.
 int traveller_boards_a_round(const card_deck& deck);
 
 // Writes the travellers of the deck's movement, made from its table cards,
-// on the options' paper ("-l") in their language ("-e", "-E"), into
+// on the options' paper ("-l") in their language ("-e", "-E") with the
+// movement's note (movement_note) under every page, into
 // traveller_file_name's file with the extension, through write_document
 // (write_print_file), titled title (none: the file's name).
 void write_traveller_file(const settings& options, const card_deck& deck, const char* extension,

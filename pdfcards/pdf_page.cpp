@@ -12,7 +12,7 @@
 #include "pdf_card.h"
 #include "pdf_document.h"
 #include "pdf_fonts.h"
-#include "printable_text.h"
+#include "print_words.h"
 
 namespace {
 
@@ -155,51 +155,6 @@ void spell_notes(std::string& text, const pdf_page_frame& frame,
     text += "ET\n";
 }
 
-// The words of the notes and the title in a language.
-struct note_words {
-    const char* pair[2];  // one, more
-    const char* table[2];
-    const char* round[2];
-    const char* board_set[2];
-    const char* extra_table[2];  // around the extra-table pair's number
-    const char* from;
-};
-
-const note_words german_notes = {{"Paar", "Paare"},
-                                 {"Tisch", "Tische"},
-                                 {"Runde", "Runden"},
-                                 {"Boardsatz", "Boards\344tze"},
-                                 {", Paar ", " am Zusatztisch"},
-                                 ", aus "};
-const note_words english_notes = {{"pair", "pairs"},
-                                  {"table", "tables"},
-                                  {"round", "rounds"},
-                                  {"board set", "board sets"},
-                                  {", pair ", " at the extra table"},
-                                  ", from "};
-
-// "14 Paare" or "1 Paar".
-std::string counted(int count, const char* const (&words)[2]) {
-    return std::to_string(count) + " " + words[count == 1 ? 0 : 1];
-}
-
-// The movement's line without its first word: the counts and the file.
-std::string movement_counts(const settings& options, const card_deck& deck) {
-    const note_words& words = options.english ? english_notes : german_notes;
-    const chart& movement = *deck.movement;
-    const std::string file = options.input_name != nullptr
-                                 ? printable(options.input_name)
-                                 : brip_file_name(movement.tables, movement.rounds, ".tue");
-    std::string line = counted(real_pair_count(movement), words.pair) + ", " +
-                       counted(tables_in_play(deck), words.table) + ", " +
-                       counted(movement.rounds, words.round) + ", " +
-                       counted(deck.highest_board_set, words.board_set);
-    if (deck.extra_pair != 0) {
-        line += words.extra_table[0] + std::to_string(deck.extra_pair) + words.extra_table[1];
-    }
-    return line + words.from + file;
-}
-
 // A new document on the stream, and no place of its cards remembered yet.
 void start_document(pdf_page_file& file, std::FILE* stream) {
     file.cards.document = start_pdf(stream);
@@ -327,8 +282,7 @@ pdf_page_frame card_page_frame(const pdf_paper& paper) {
 std::vector<std::string> card_page_notes(const settings& options, const card_deck& deck,
                                          card_kind kind) {
     const bool english = options.english;
-    std::vector<std::string> notes = {(english ? "Movement: " : "Bewegung: ") +
-                                      movement_counts(options, deck)};
+    std::vector<std::string> notes = {movement_note(options, deck)};
     if (kind == card_kind::guide) {
         std::string marks =
             english ? "\247 Director (stays at the table)     S stays at the table     "

@@ -19,16 +19,21 @@ int points(double mm) {
     return static_cast<int>(mm * points_per_mm + 0.5);
 }
 
-// A text as a PostScript string's contents: the byte 0xFC, the u with
-// diaeresis, as the octal escape, and the string's own delimiters escaped.
+// A text as a PostScript string's contents: every byte outside ASCII, as
+// the u and the a with diaeresis, as its octal escape, and the string's own
+// delimiters escaped.
 std::string spelled(const std::string& text) {
     std::string out;
     for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
         if (c == '(' || c == ')' || c == '\\') {
             out += '\\';
             out += c;
-        } else if (static_cast<unsigned char>(c) == 0xFC) {
-            out += "\\374";
+        } else if (byte >= 0x80) {
+            const char octal[] = {'\\', static_cast<char>('0' + (byte >> 6)),
+                                  static_cast<char>('0' + ((byte >> 3) & 7)),
+                                  static_cast<char>('0' + (byte & 7)), 0};
+            out += octal;
         } else {
             out += c;
         }

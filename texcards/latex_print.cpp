@@ -16,14 +16,50 @@ const char* const font_commands[] = {"\\printtitle",   "\\printboard",  "\\print
                                      "\\printlarge",   "\\printnote"};
 const char* const box_positions[] = {"[l]", "", "[r]"};
 
-// A text in LaTeX: the byte 0xFC, the u with diaeresis, as \"u.
+// A text in LaTeX: the bytes 0xE4 and 0xFC, the a and the u with diaeresis,
+// as \"a and \"u, and the characters LaTeX reads as commands, which a file
+// name of the notes may hold, as the commands that print them in the
+// fonts' own encoding (the tilde and the circumflex as accents).
 std::string spelled(const std::string& text) {
     std::string out;
     for (char c : text) {
-        if (static_cast<unsigned char>(c) == 0xFC) {
-            out += "\\\"u";
-        } else {
-            out += c;
+        switch (static_cast<unsigned char>(c)) {
+            case 0xE4:
+                out += "\\\"a";
+                break;
+            case 0xFC:
+                out += "\\\"u";
+                break;
+            case '#':
+            case '$':
+            case '%':
+            case '&':
+            case '_':
+            case '{':
+            case '}':
+                out += '\\';
+                out += c;
+                break;
+            case '\\':
+                out += "\\textbackslash{}";
+                break;
+            case '~':
+                out += "\\~{}";
+                break;
+            case '^':
+                out += "\\^{}";
+                break;
+            case '<':
+                out += "\\textless{}";
+                break;
+            case '>':
+                out += "\\textgreater{}";
+                break;
+            case '|':
+                out += "\\textbar{}";
+                break;
+            default:
+                out += c;
         }
     }
     return out;

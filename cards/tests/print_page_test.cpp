@@ -1,15 +1,18 @@
 // Where the prints' frames, cut marks and notes stand on A4 and on US
-// Letter, and the words of a traveller in either language.
+// Letter, the words of a traveller in either language, and the set-up's
+// blocks, each filled top to bottom.
 #include "print_page.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "print_words.h"
+#include "set_up_page.h"
 #include "table_card_pages.h"
 #include "traveller_pages.h"
 
@@ -110,20 +113,147 @@ TEST(traveller_pages, write_the_words_of_either_language) {
                    "Dealer: West", "Vulnerable: All", "Match points", "Contract", "By"}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.words->traveller);
-        const std::vector<print_page> pages = lay_out_travellers(slips, letter_paper, *c.words);
+        const std::vector<print_page> pages =
+            lay_out_travellers(slips, letter_paper, *c.words, {"the note"});
         ASSERT_EQ(pages.size(), 1u);
         for (const std::string& text : c.texts) {
             EXPECT_TRUE(std::any_of(pages[0].texts.begin(), pages[0].texts.end(),
                                     [&](const print_text& t) { return t.text == text; }))
                 << text;
         }
-        // The lower frame's foot 10 mm above Letter's foot.
+        // The lower frame's foot 8 mm and the note's depth above Letter's
+        // foot, its cut marks 1 to 3 mm below it, the note's baseline 5.5
+        // mm below it, its digits' middle 1.1 mm above that.
+        const double foot = 279.4 - 8 - (5.5 + 0.22 * 2.2 / 0.72);
         double lowest = 0;
         for (const print_rule& rule : pages[0].rules) {
             lowest = std::max({lowest, rule.y1, rule.y2});
         }
-        EXPECT_DOUBLE_EQ(lowest, 269.4);
+        EXPECT_NEAR(lowest, foot + 3, 1e-9);
+        const auto note = std::find_if(pages[0].texts.begin(), pages[0].texts.end(),
+                                       [](const print_text& t) { return t.text == "the note"; });
+        ASSERT_NE(note, pages[0].texts.end());
+        EXPECT_EQ(note->style, print_style::note);
+        EXPECT_DOUBLE_EQ(note->x, 12.95);
+        EXPECT_NEAR(note->middle, foot + 5.5 - 1.1, 1e-9);
     }
+}
+
+// A page's rows over its three blocks: as many lines as three blocks of
+// the rows need, at most the page's room, each block full but the last.
+TEST(set_up_block_rows, fill_each_block_before_the_next) {
+    const struct {
+        int rows, lines;
+        std::vector<int> lengths;
+    } cases[] = {{7, 34, {3, 3, 1}},  {1, 34, {1}},
+                 {4, 34, {2, 2}},     {9, 34, {3, 3, 3}},
+                 {10, 34, {4, 4, 2}}, {127, 34, {34, 34, 34}},
+                 {25, 35, {9, 9, 7}}, {103, 34, {34, 34, 34}},
+                 {0, 34, {}}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(set_up_block_rows(c.rows, c.lines), c.lengths) << c.rows << " in " << c.lines;
+    }
+}
+
+// The set-up as its pages show it: "t/k" for a table's row at block b
+// (from 0), each block's rows top to bottom, a block a line of the result,
+// and a page's blocks after another's; the stand's rows as "k".
+struct shown_set_up {
+    std::vector<std::string> blocks;  // "page.block: rows"
+    std::vector<std::string> notes;   // by page
+};
+
+// A row's first text stands 8 mm (a table) or 10 mm (a set on the stand)
+// right of its block's left edge, 10 + 65 b mm on A4; a row's middle is
+// 3.5 mm below its top, the rows 7 mm apart.
+shown_set_up shown(const std::vector<print_page>& pages) {
+    shown_set_up seen;
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        // By block, then by line's middle: the texts of the row.
+        std::map<int, std::map<long, std::vector<std::string>>> blocks;
+        for (const print_text& text : pages[k].texts) {
+            if (text.style == print_style::note) {
+                seen.notes.push_back(text.text);
+            }
+            if (text.style != print_style::number) {
+                continue;
+            }
+            const int block = static_cast<int>((text.x - 10) / 65);
+            blocks[block][std::lround(text.middle * 2)].push_back(text.text);
+        }
+        for (const auto& [block, lines] : blocks) {
+            std::string line = std::to_string(k + 1) + "." + std::to_string(block) + ":";
+            for (const auto& [middle, row] : lines) {
+                line += " " + row[0];
+            }
+            seen.blocks.push_back(line);
+        }
+    }
+    return seen;
+}
+
+set_up tables_and_stand(int tables, int stand) {
+    set_up first;
+    for (int t = 1; t <= tables; ++t) {
+        first.tables.push_back({static_cast<std::int16_t>(t), static_cast<std::int16_t>(t)});
+    }
+    for (int k = 1; k <= stand; ++k) {
+        first.stand.push_back(static_cast<std::int16_t>(tables + k));
+    }
+    return first;
+}
+
+// Seven tables: the first block holds tables 1 to 3, the second 4 to 6, the
+// third table 7; the two sets on the stand in two blocks of one row.
+TEST(set_up_pages, fill_each_block_top_to_bottom) {
+    const std::vector<print_page> pages =
+        lay_out_set_up(tables_and_stand(7, 2), 2, a4_paper, german_print_words, {"the note"});
+    ASSERT_EQ(pages.size(), 1u);
+    const shown_set_up seen = shown(pages);
+    EXPECT_EQ(seen.blocks, (std::vector<std::string>{"1.0: 1 2 3 8", "1.1: 4 5 6 9", "1.2: 7"}));
+    EXPECT_EQ(seen.notes, std::vector<std::string>{"the note"});
+    // Table 1's row from 41.5 mm down: the title at 15, the section's title
+    // at 27.5 + 3.5 = 31, its headings from 34.5 to 41.5.
+    const auto one = std::find_if(pages[0].texts.begin(), pages[0].texts.end(),
+                                  [](const print_text& t) { return t.text == "1"; });
+    ASSERT_NE(one, pages[0].texts.end());
+    EXPECT_DOUBLE_EQ(one->middle, 45);
+    EXPECT_DOUBLE_EQ(one->x, 18);
+}
+
+// 127 tables and 5 sets on the stand, on A4, the rows down to 8 mm and a
+// note's depth above the foot, 297 - 8 - 6.17 = 282.83 mm: page 1 has room
+// for (282.83 - 41.5) / 7 = 34 lines, tables 1-34, 35-68 and 69-102; page 2,
+// its headings from 24 mm, rows from 31, the other 25 tables in lines of 9:
+// 103-111, 112-120, 121-127; then from 31 + 63 = 94 mm the stand, its 5 sets
+// in blocks of 2, 2 and 1. The note under both pages.
+TEST(set_up_pages, go_on_on_the_next_page_each_block_top_to_bottom) {
+    const std::vector<print_page> pages =
+        lay_out_set_up(tables_and_stand(127, 5), 2, a4_paper, german_print_words, {"the note"});
+    ASSERT_EQ(pages.size(), 2u);
+    auto run = [](int first, int last) {
+        std::string text;
+        for (int t = first; t <= last; ++t) {
+            text += " " + std::to_string(t);
+        }
+        return text;
+    };
+    const shown_set_up seen = shown(pages);
+    EXPECT_EQ(seen.blocks,
+              (std::vector<std::string>{
+                  "1.0:" + run(1, 34), "1.1:" + run(35, 68), "1.2:" + run(69, 102),
+                  "2.0:" + run(103, 111) + run(128, 129), "2.1:" + run(112, 120) + run(130, 131),
+                  "2.2:" + run(121, 127) + run(132, 132)}));
+    EXPECT_EQ(seen.notes, (std::vector<std::string>{"the note", "the note"}));
+    // The lowest line of page 1 ends on 41.5 + 34 x 7 = 279.5 mm, and its
+    // page says "Seite 1/2".
+    double lowest = 0;
+    for (const print_rule& rule : pages[0].rules) {
+        lowest = std::max({lowest, rule.y1, rule.y2});
+    }
+    EXPECT_DOUBLE_EQ(lowest, 279.5);
+    EXPECT_TRUE(std::any_of(pages[0].texts.begin(), pages[0].texts.end(),
+                            [](const print_text& t) { return t.text == "Seite 1/2"; }));
 }
 
 }  // namespace

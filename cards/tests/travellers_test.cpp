@@ -158,15 +158,17 @@ TEST(traveller_pages, share_a_long_travellers_games_evenly_over_its_frames) {
         EXPECT_EQ(frames[i].first_row, expected[i].first_row) << "frame " << i;
         EXPECT_EQ(frames[i].last_row, expected[i].last_row) << "frame " << i;
     }
-    // Six frames, two to a page; the last page's second frame stands from
-    // 153.5 mm down to 287 mm, 10 mm above the page's foot.
-    const std::vector<print_page> pages = lay_out_travellers(slips, a4_paper, german_print_words);
+    // Six frames, two to a page; without notes the last page's second frame
+    // ends 8 mm above the page's foot, 289 mm down, and its cut marks 3 mm
+    // below that.
+    const std::vector<print_page> pages =
+        lay_out_travellers(slips, a4_paper, german_print_words, {});
     ASSERT_EQ(pages.size(), 3u);
     double lowest = 0;
     for (const print_rule& rule : pages[2].rules) {
         lowest = std::max({lowest, rule.y1, rule.y2});
     }
-    EXPECT_DOUBLE_EQ(lowest, 287);
+    EXPECT_DOUBLE_EQ(lowest, 292);
 }
 
 }  // namespace

@@ -282,33 +282,6 @@ void expect_rows_in_every_format(const scratch_directory& work, const movement_c
     }
 }
 
-// The note under pdfcards' table cards of the movement file of a case,
-// worked out from its counts: the real pairs, the tables at which two of
-// them play (13 pairs at 6), the rounds and the board sets; empty for the
-// cases not listed.
-std::string movement_note(const movement_case& c, const std::string& file, bool english) {
-    const struct {
-        const char* row;
-        const char* german;
-        const char* english;
-    } counts[] = {
-        {"14 pairs", "14 Paare, 7 Tische, 13 Runden, 13 Boards\xc3\xa4tze",
-         "14 pairs, 7 tables, 13 rounds, 13 board sets"},
-        {"13 pairs", "13 Paare, 6 Tische, 13 Runden, 13 Boards\xc3\xa4tze",
-         "13 pairs, 6 tables, 13 rounds, 13 board sets"},
-        {"12 pairs in 40 rounds, 11 board sets",
-         "12 Paare, 6 Tische, 40 Runden, 11 Boards\xc3\xa4tze",
-         "12 pairs, 6 tables, 40 rounds, 11 board sets"},
-    };
-    for (const auto& line : counts) {
-        if (std::string(line.row) == c.row) {
-            return english ? std::string("Movement: ") + line.english + ", from " + file
-                           : std::string("Bewegung: ") + line.german + ", aus " + file;
-        }
-    }
-    return "";
-}
-
 // The table cards with one board column ("-aN") show its boards as the CSV
 // of N boards a round gives them, in every format: 3 boards a round of 13
 // sets, 1 of 11 over cards of two parts in English, and 9 of 255 sets, whose

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
@@ -90,10 +91,11 @@ struct placed_word {
 
 // A word as the prints spell it: Ghostscript's minus sign, which the
 // ISO Latin 1 encoding of the PostScript fonts puts at the hyphen's code, as
-// the hyphen, and LaTeX's u with a combining diaeresis as the one letter.
+// the hyphen, and LaTeX's u and a with a combining diaeresis as the one
+// letter.
 std::string as_printed(std::string text) {
-    const std::pair<const char*, const char*> undone[] = {{"\xe2\x88\x92", "-"},
-                                                          {"u\xcc\x88", "\xc3\xbc"}};
+    const std::pair<const char*, const char*> undone[] = {
+        {"\xe2\x88\x92", "-"}, {"u\xcc\x88", "\xc3\xbc"}, {"a\xcc\x88", "\xc3\xa4"}};
     for (const auto& [from, to] : undone) {
         for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from)) {
             text.replace(at, std::string(from).size(), to);
@@ -184,21 +186,30 @@ const print_language english = {"Traveller",
 
 // Where the prints stand on a paper: the left edge of the frames, the grid
 // and the set-up's blocks, 190 mm wide and centred; the travellers' frames,
-// two a page 10 mm from the paper's top and foot with 10 mm between them,
-// and the height of a traveller's row, 14 of them between the 40 mm of the
-// frame's title, labels and two heading rows and the 2.5 mm at its foot.
+// two a page 8 mm from the paper's top with 10 mm between them, the lower
+// one's foot 8 mm above the paper's foot and the note line's depth, 5.5 +
+// 0.22 x 2.2 / 0.72 mm; the height of a traveller's row, 14 of them between
+// the 40 mm of the frame's title, labels and two heading rows and the 2.5
+// mm at its foot; and the foot of the lower frame and of the set-up's
+// lowest line, below which only the note stands.
 struct print_paper_case {
     double left;
     double frame_tops[2];
     double frame_height;
     double row_height;
+    double foot() const { return frame_tops[1] + frame_height; }
 };
 
-// A4: (297 - 30) / 2 = 133.5 mm frames, (133.5 - 42.5) / 14 = 6.5 mm rows.
-const print_paper_case a4 = {10, {10, 153.5}, 133.5, 6.5};
+constexpr double notes_depth = 5.5 + 0.22 * 2.2 / 0.72;
+// A4: (297 - 26 - 6.17) / 2 = 132.41 mm frames, (132.41 - 42.5) / 14 =
+// 6.42 mm rows.
+constexpr double a4_frame = (297 - 26 - notes_depth) / 2;
+const print_paper_case a4 = {10, {8, 18 + a4_frame}, a4_frame, (a4_frame - 42.5) / 14};
 // Letter, 215.9 by 279.4 mm: (215.9 - 190) / 2 = 12.95 mm from the sides,
-// (279.4 - 30) / 2 = 124.7 mm frames, (124.7 - 42.5) / 14 mm rows.
-const print_paper_case letter = {12.95, {10, 144.7}, 124.7, (124.7 - 42.5) / 14};
+// (279.4 - 26 - 6.17) / 2 = 123.61 mm frames, 5.79 mm rows.
+constexpr double letter_frame = (279.4 - 26 - notes_depth) / 2;
+const print_paper_case letter = {
+    12.95, {8, 18 + letter_frame}, letter_frame, (letter_frame - 42.5) / 14};
 
 // A language and a paper, and the switches that ask for them.
 struct print_variant {
@@ -377,10 +388,12 @@ std::vector<std::string> set_up_from_csv(const std::string& csv, int tables, int
     return lines;
 }
 
-// The set-up's pages read back: the lines under "An die Tische" and under
-// "Auf die Ablage", three blocks 65 mm apart from the left edge, each
-// block's words in order; the heading lines left out. Every line's middle
-// stands a whole number of 3.5 mm steps below 24 mm, the top of the first.
+// The set-up's pages read back: the rows under "An die Tische" and under
+// "Auf die Ablage", three blocks 65 mm apart from the left edge, read as a
+// director reads them: on each page a section's first block top to bottom,
+// then its second and its third; the heading lines and the note under the
+// page left out. Every line's middle stands a whole number of 3.5 mm steps
+// below 24 mm, the top of the first.
 std::vector<std::string> set_up_read(const std::vector<std::vector<placed_word>>& pages,
                                      const print_variant& variant) {
     const print_language& language = *variant.words;
@@ -389,13 +402,23 @@ std::vector<std::string> set_up_read(const std::vector<std::vector<placed_word>>
     for (const std::vector<placed_word>& page : pages) {
         std::map<long, std::map<int, std::vector<placed_word>>> by_line;  // by step, block
         for (const placed_word& word : page) {
+            if (word.y > variant.paper->foot()) {
+                continue;  // the note
+            }
             by_line[std::lround((word.y - 24) / 3.5)]
                    [static_cast<int>((word.x - variant.paper->left) / 65)]
                        .push_back(word);
         }
-        for (const auto& [y, blocks] : by_line) {
+        std::map<int, std::vector<std::string>> blocks;  // a section's rows on the page
+        auto read_blocks = [&] {
+            for (const auto& [b, rows] : blocks) {
+                lines.insert(lines.end(), rows.begin(), rows.end());
+            }
+            blocks.clear();
+        };
+        for (const auto& [y, in_line] : by_line) {
             std::vector<placed_word> all;
-            for (const auto& [b, words] : blocks) {
+            for (const auto& [b, words] : in_line) {
                 all.insert(all.end(), words.begin(), words.end());
             }
             const std::string line = joined(all);
@@ -404,30 +427,47 @@ std::vector<std::string> set_up_read(const std::vector<std::vector<placed_word>>
                 continue;
             }
             if (line.starts_with(language.to_the_stand)) {
+                read_blocks();
                 stand = true;
                 lines.push_back("stand");
                 continue;
             }
-            for (const auto& [b, words] : blocks) {
+            for (const auto& [b, words] : in_line) {
                 std::vector<placed_word> sorted = words;
                 std::sort(sorted.begin(), sorted.end(),
                           [](const placed_word& a, const placed_word& c) { return a.x < c.x; });
                 if (stand && sorted.size() == 2) {
-                    lines.push_back(sorted[0].text + " " + sorted[1].text);
+                    blocks[b].push_back(sorted[0].text + " " + sorted[1].text);
                 } else if (!stand && sorted.size() == 3) {
-                    lines.push_back(sorted[0].text + ":" + sorted[1].text + " " + sorted[2].text);
+                    blocks[b].push_back(sorted[0].text + ":" + sorted[1].text + " " +
+                                        sorted[2].text);
                 } else if (!stand && sorted.size() == 2 && sorted[1].text == language.free) {
-                    lines.push_back(sorted[0].text + ":" + language.free);
+                    blocks[b].push_back(sorted[0].text + ":" + language.free);
                 } else {
                     ADD_FAILURE() << "a line of the set-up: " << joined(words);
                 }
             }
         }
+        read_blocks();
     }
     if (!stand) {
         lines.push_back("stand");
     }
     return lines;
+}
+
+// The note line under every page: its words below the lower frame or the
+// set-up's lowest line, left to right.
+std::vector<std::string> notes_read(const std::vector<std::vector<placed_word>>& pages,
+                                    const print_variant& variant) {
+    std::vector<std::string> notes;
+    for (const std::vector<placed_word>& page : pages) {
+        std::vector<placed_word> below;
+        std::copy_if(page.begin(), page.end(), std::back_inserter(below),
+                     [&](const placed_word& word) { return word.y > variant.paper->foot(); });
+        notes.push_back(joined(below));
+    }
+    return notes;
 }
 
 int extra_pair_of(const movement_case& c) {
@@ -460,6 +500,7 @@ std::vector<read_case> read_cases() {
     const print_variant english_letter = {"English on Letter", {"-E", "-l"}, &english, &letter};
     return {
         {{"14 pairs", 14, 13, source::example, "fair07.txt", 13, {}}, german_a4},
+        {{"14 pairs", 14, 13, source::example, "fair07.txt", 13, {}}, english_letter},
         {{"14 pairs, three boards a round", 14, 13, source::example, "fair07.txt", 13, {"-a3"}},
          german_a4},
         {{"14 pairs, pair 5 at an extra table", 14, 13, source::example, "fair07.txt", 13, {"+5"}},
@@ -511,11 +552,51 @@ TEST(prints, show_every_game_of_every_traveller_and_the_set_up_as_movetext_gives
             SCOPED_TRACE(format.name);
             program_result prints = run_program(format.program, arguments, work.path());
             ASSERT_EQ(prints.status, 0) << prints.err;
+            const std::string note = movement_note(c, movement, &words == &english);
             make_print_pdf(work, format, "brz" + stem);
-            EXPECT_EQ(travellers_read(words_of(work, "print.pdf"), read.variant), expected);
+            const std::vector<std::vector<placed_word>> travellers = words_of(work, "print.pdf");
+            EXPECT_EQ(travellers_read(travellers, read.variant), expected);
             make_print_pdf(work, format, "brs" + stem);
-            EXPECT_EQ(set_up_read(words_of(work, "print.pdf"), read.variant),
+            const std::vector<std::vector<placed_word>> set_up = words_of(work, "print.pdf");
+            EXPECT_EQ(set_up_read(set_up, read.variant),
                       set_up_from_csv(text.out, tables, c.pairs, extra_pair_of(c), words));
+            if (!note.empty()) {
+                EXPECT_EQ(notes_read(travellers, read.variant),
+                          std::vector<std::string>(travellers.size(), note));
+                EXPECT_EQ(notes_read(set_up, read.variant),
+                          std::vector<std::string>(set_up.size(), note));
+            }
+        }
+    }
+}
+
+// A movement file whose name holds the characters PostScript and LaTeX
+// read as commands: the note under the travellers and the set-up shows the
+// name as it is in every format. The notes are compared without their
+// blanks, as pdftotext breaks LaTeX's line into words where a character
+// comes from another font.
+TEST(prints, name_a_movement_file_of_the_formats_own_command_characters_in_the_note) {
+    REQUIRE_TOOLS();
+    const movement_case c = {"14 pairs", 14, 13, source::example, "fair07.txt", 13, {}};
+    scratch_directory work;
+    const std::string name = "club#1&2%(b)$\\<>|.tue";
+    write_file(work.file(name), read_file(work.file(make_movement(work, c))));
+    const std::string note = movement_note(c, name, false);
+    for (const print_format& format : print_formats()) {
+        SCOPED_TRACE(format.name);
+        program_result prints =
+            run_program(format.program, {"-p14", "-r13", "-z", name}, work.path());
+        ASSERT_EQ(prints.status, 0) << prints.err;
+        for (const char* print : {"brz0713", "brs0713"}) {
+            make_print_pdf(work, format, print);
+            const std::vector<std::vector<placed_word>> pages = words_of(work, "print.pdf");
+            ASSERT_FALSE(pages.empty()) << print;
+            std::vector<std::string> notes = notes_read(pages, german_a4);
+            notes.push_back(note);
+            for (std::string& text : notes) {
+                std::erase(text, ' ');
+            }
+            EXPECT_EQ(notes, std::vector<std::string>(pages.size() + 1, notes.back())) << print;
         }
     }
 }
@@ -558,23 +639,29 @@ TEST_P(prints_rendered, keep_every_text_clear_on_the_page_and_tall_enough) {
                    std::string("br") + c.print +
                        two_digits((c.movement.pairs + 1) / 2) + two_digits(c.movement.rounds));
     // A traveller's texts stand inside its frame, two frames to each page of
-    // these cases; the set-up's on the page.
+    // these cases, but for the note below them; the set-up's on the page.
     page_expectation expected;
     expected.within_cards = c.print[0] == 'z';
+    expected.notes_below_cards = true;
     expected.cards = 2;
     expected.least_page_margin_mm = 8;
     expected.least_digit_height_mm = 2.0;
     expected.known_texts = {
-        "Laufzettel", "Board",    "Teiler:", "Gefahr:", "Nord",        "Ost",      "S\xc3\xbc" "d",
-        "West",       "keine",    "NS",      "OW",      "alle",        "Runde",    "Tisch",
-        "Paare",      "Ergebnis", "Punkte",  "Matchpunkte", "Kontrakt", "von",     "Stiche",
-        "Teil",       "Aufbau",   "vor",     "der",     "ersten",      "An",       "die",
-        "Tische",     "Auf",      "Ablage",  "Satz",    "Boards",      "frei",     "Seite",
-        "Traveller",  "Dealer:",  "Vulnerable:", "North", "East",      "South",    "None",
-        "N-S",        "E-W",      "All",     "EW",      "Round",       "Table",    "Pairs",
-        "Result",     "Score",    "Match",   "points",  "Contract",    "By",       "Tricks",
-        "Part",       "Set-up",   "before",  "the",     "first",       "round",    "To",
-        "tables",     "stand",    "Set",     "free",    "Page"};
+        "Laufzettel", "Board", "Teiler:", "Gefahr:", "Nord", "Ost",
+        "S\xc3\xbc"
+        "d",
+        "West", "keine", "NS", "OW", "alle", "Runde", "Tisch", "Paare", "Ergebnis", "Punkte",
+        "Matchpunkte", "Kontrakt", "von", "Stiche", "Teil", "Aufbau", "vor", "der", "ersten", "An",
+        "die", "Tische", "Auf", "Ablage", "Satz", "Boards", "frei", "Seite", "Traveller",
+        "Dealer:", "Vulnerable:", "North", "East", "South", "None", "N-S", "E-W", "All", "EW",
+        "Round", "Table", "Pairs", "Result", "Score", "Match", "points", "Contract", "By", "Tricks",
+        "Part", "Set-up", "before", "the", "first", "round", "To", "tables", "stand", "Set", "free",
+        "Page",
+        // The note: "Bewegung: 254 Paare, ..., aus" the file, and its
+        // English, with the pair at the extra table.
+        "Bewegung:", "Paare,", "Tische,", "Runden,", "Boards\xc3\xa4tze,", "Paar", "am",
+        "Zusatztisch,", "aus", "Movement:", "pairs,", "tables,", "rounds,", "board", "sets,",
+        "pair", "at", "extra", "table,", "from", sweep_input_name(c.movement)};
     expect_pdf_pages_measured(
         work, "print.pdf", c.pages, [&](int) { return expected; },
         [](const std::vector<pdf_word>& words) {
@@ -600,22 +687,24 @@ std::vector<measured_case> measured_cases() {
         // set, two frames a traveller of one board: 22 frames on 11 pages.
         {{"p12_r40_b11_one_board", 12, 40, 11, {"-a1"}}, "z", 11},
         // 127 tables in 13 rounds, table t playing set 13(t - 1) % 255 + 1
-        // in round 1: 127 tables in 43 lines, 35 of them on page 1, and the
-        // other 128 sets in 43 lines on the stand, 26 of them on page 2 and
-        // 17 on page 3.
+        // in round 1, the lines of 7 mm down to 8 mm and the note's 6.17 mm
+        // above A4's foot, 282.83 mm: on page 1 from 41.5 mm 34 lines of
+        // tables 1-34, 35-68 and 69-102; on page 2 from 31 mm the other 25
+        // tables in 9 lines, then from 111.5 mm 24 lines of 72 sets of the
+        // 128 on the stand; the other 56 in 19 lines on page 3.
         {{"p254_r13_b255", 254, 13, 255, {}}, "s", 3},
         // 13 pairs, the sit-out pair at table 1 throughout, pair 3 at the
         // extra table 8: tables 2 to 8, one of them free in round 1.
         {{"p13_r13_b13_extra_table", 13, 13, 13, {"+3"}}, "s", 1},
-        // In English and on Letter, whose traveller rows are (124.7 - 42.5)
-        // / 14 = 5.87 mm: full frames, and two frames a traveller.
+        // In English and on Letter, whose traveller rows are (123.61 -
+        // 42.5) / 14 = 5.79 mm: full frames, and two frames a traveller.
         {{"p4_r13_b2_nine_boards_english_letter", 4, 13, 2, {"-a9", "-E", "-l"}}, "z", 9},
         {{"p12_r40_b11_one_board_english", 12, 40, 11, {"-a1", "-E"}}, "z", 11},
-        // The set-up's lines of 7 mm from 24 mm down to 10 mm above Letter's
-        // foot, 269.4 mm: under the title, heading and section 32 lines on
-        // page 1 (41.5 + 32 x 7 = 265.5), 11 on page 2 from 31 mm, then the
-        // stand's title and heading and 20 of its lines from 125.5 mm, and
-        // its other 23 lines on page 3.
+        // The set-up's lines of 7 mm down to 265.23 mm on Letter: 31 lines
+        // on page 1 from 41.5 mm (93 tables), the other 34 tables in 12
+        // lines on page 2 from 31 mm, then the stand's title and heading and
+        // 18 lines of 54 sets from 132.5 mm, and the other 74 sets in 25
+        // lines on page 3.
         {{"p254_r13_b255_english_letter", 254, 13, 255, {"-E", "-l"}}, "s", 3},
         {{"p13_r13_b13_extra_table_english", 13, 13, 13, {"+3", "-E"}}, "s", 1},
     };

@@ -54,6 +54,33 @@ inline std::string make_movement(const scratch_directory& work, const movement_c
     return "brip" + stem + ".fr";
 }
 
+// The note under pdfcards' table cards and under the travellers and the
+// set-up of the movement file of a case, worked out from its counts: the
+// real pairs, the tables at which two of them play (13 pairs at 6), the
+// rounds and the board sets; empty for the cases not listed.
+inline std::string movement_note(const movement_case& c, const std::string& file, bool english) {
+    const struct {
+        const char* row;
+        const char* german;
+        const char* english;
+    } counts[] = {
+        {"14 pairs", "14 Paare, 7 Tische, 13 Runden, 13 Boards\xc3\xa4tze",
+         "14 pairs, 7 tables, 13 rounds, 13 board sets"},
+        {"13 pairs", "13 Paare, 6 Tische, 13 Runden, 13 Boards\xc3\xa4tze",
+         "13 pairs, 6 tables, 13 rounds, 13 board sets"},
+        {"12 pairs in 40 rounds, 11 board sets",
+         "12 Paare, 6 Tische, 40 Runden, 11 Boards\xc3\xa4tze",
+         "12 pairs, 6 tables, 40 rounds, 11 board sets"},
+    };
+    for (const auto& line : counts) {
+        if (std::string(line.row) == c.row) {
+            return english ? std::string("Movement: ") + line.english + ", from " + file
+                           : std::string("Bewegung: ") + line.german + ", aus " + file;
+        }
+    }
+    return "";
+}
+
 // The case's counts, "-pN" and "-rN", as every program takes them.
 inline std::vector<std::string> counts_of(const movement_case& c) {
     return {"-p" + std::to_string(c.pairs), "-r" + std::to_string(c.rounds)};
