@@ -234,7 +234,8 @@ TEST(set_up_pages, go_on_on_the_next_page_each_block_top_to_bottom) {
     auto run = [](int first, int last) {
         std::string text;
         for (int t = first; t <= last; ++t) {
-            text += " " + std::to_string(t);
+            text += ' ';  // a piece at a time: g++ 12 at -O3 warns falsely of " " + ...
+            text += std::to_string(t);
         }
         return text;
     };
