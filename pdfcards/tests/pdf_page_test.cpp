@@ -89,15 +89,6 @@ std::string object_text(const std::string& file, int n) {
     return file.substr(start, file.find("endobj\n", start) - start);
 }
 
-int count_of(const std::string& text, const std::string& piece) {
-    int count = 0;
-    for (std::size_t at = text.find(piece); at != std::string::npos;
-         at = text.find(piece, at + piece.size())) {
-        ++count;
-    }
-    return count;
-}
-
 TEST_F(fourteen_pair_document, writes_the_objects_in_their_order) {
     std::string file = document();
     // 1 catalog, 3 information, 4 and 5 fonts, 6 to 11 the two pages, 2 the

@@ -734,15 +734,10 @@ INSTANTIATE_TEST_SUITE_P(english, pdfcards_rendered, testing::ValuesIn(english_c
                              return std::string(info.param.name);
                          });
 
-// The same on US Letter and in English:
-// the most rounds a card holds (its smallest digits), three digits with an
-// extra table, and a card of two parts.
-INSTANTIATE_TEST_SUITE_P(
-    letter, pdfcards_rendered,
-    testing::Values(
-        sweep_case{"p12_r23_b11_letter", 12, 23, 11, {"-l"}},
-        sweep_case{"p110_r18_b100_extra_table_english_letter", 110, 18, 100, {"+7", "-e", "-l"}},
-        sweep_case{"p9_r24_b11_english", 9, 24, 11, {"-e"}}),
-    [](const testing::TestParamInfo<sweep_case>& info) { return std::string(info.param.name); });
+// The same on US Letter and in English.
+INSTANTIATE_TEST_SUITE_P(letter, pdfcards_rendered, testing::ValuesIn(pdf_letter_card_sweep()),
+                         [](const testing::TestParamInfo<sweep_case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -360,26 +360,6 @@ TEST(movement_sheet_reading, reads_every_cell_back_as_movetext_gives_it) {
     }
 }
 
-// The sizes at which the sheet's pages are rendered and measured: portrait and
-// landscape, one page and many, two and three digits, sit-outs, an extra
-// table and the singular counts, in German on A4 and in English on US
-// Letter ("-E", English in every card program); 3, 1 and 9 boards a round
-// ("-aN"), the last to four digits.
-std::vector<sweep_case> sheet_sweep() {
-    return {
-        {"p14_r13_b13", 14, 13, 13, {}},   {"p13_r13_b13", 13, 13, 13, {}},
-        {"p30_r40_b40", 30, 40, 40, {}},   {"p254_r13_b255", 254, 13, 255, {}},
-        {"p5_r127_b100", 5, 127, 100, {}}, {"p110_r18_b100_extra_table", 110, 18, 100, {"+7"}},
-        {"p2_r1_b1", 2, 1, 1, {}},
-        {"p13_r13_b13_english_letter", 13, 13, 13, {"-E", "-l"}},
-        {"p30_r40_b40_english_letter", 30, 40, 40, {"-E", "-l"}},
-        {"p110_r18_b100_extra_table_english", 110, 18, 100, {"+7", "-E"}},
-        {"p14_r13_b13_three_boards", 14, 13, 13, {"-a3"}},
-        {"p30_r40_b40_one_board", 30, 40, 40, {"-a1"}},
-        {"p254_r13_b255_nine_boards", 254, 13, 255, {"-a9"}},
-    };
-}
-
 // The pages the sheet's model lays out for the movement file of the case.
 int model_pages(const scratch_directory& work, const sweep_case& c) {
     chart movement =

@@ -28,15 +28,6 @@ std::vector<sheet_program> sheet_programs() {
     };
 }
 
-int count_of(const std::string& text, const std::string& piece) {
-    int count = 0;
-    for (std::string::size_type at = text.find(piece); at != std::string::npos;
-         at = text.find(piece, at + piece.size())) {
-        ++count;
-    }
-    return count;
-}
-
 // A run of the program in a fresh directory holding the movement file.
 struct sheet_run {
     scratch_directory work;

@@ -74,15 +74,6 @@ std::vector<std::string> matrix_lines(const std::string& out) {
     return lines_of(out.substr(start + 1, out.find("\n\n", start + 1) - start));
 }
 
-int count_of(const std::string& text, const std::string& word) {
-    int count = 0;
-    for (std::size_t at = text.find(word); at != std::string::npos;
-         at = text.find(word, at + word.size())) {
-        ++count;
-    }
-    return count;
-}
-
 TEST(sit_out, gives_the_movement_file_of_14_pairs) {
     thirteen_pair_run run;
     ASSERT_EQ(run.movegen.status, 0);

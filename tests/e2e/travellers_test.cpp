@@ -601,17 +601,9 @@ TEST(prints, name_a_movement_file_of_the_formats_own_command_characters_in_the_n
     }
 }
 
-// The pages of each print measured: sizes and switches at their limits
-// that stay within a few dozen pages.
-struct measured_case {
-    sweep_case movement;
-    const char* print;  // "z" for the travellers, "s" for the set-up
-    int pages;          // worked out in the comment of the case
-};
-
 struct rendered_case {
     print_format format;
-    measured_case measured;
+    print_sweep_case measured;
 };
 
 std::string name_of(const rendered_case& c) {
@@ -627,7 +619,7 @@ class prints_rendered : public testing::TestWithParam<rendered_case> {};
 
 TEST_P(prints_rendered, keep_every_text_clear_on_the_page_and_tall_enough) {
     REQUIRE_TOOLS();
-    const measured_case& c = GetParam().measured;
+    const print_sweep_case& c = GetParam().measured;
     scratch_directory work;
     write_file(work.file(sweep_input_name(c.movement)), sweep_movement_file(c.movement));
     std::vector<std::string> arguments = {"-p" + std::to_string(c.movement.pairs),
@@ -673,47 +665,10 @@ TEST_P(prints_rendered, keep_every_text_clear_on_the_page_and_tall_enough) {
         });
 }
 
-std::vector<measured_case> measured_cases() {
-    return {
-        // 7 tables in 13 rounds, table t playing set r in round r: every
-        // one of 13 sets played 7 times, 26 travellers of two boards, 13
-        // pages.
-        {{"p14_r13_b13", 14, 13, 13, {}}, "z", 13},
-        // 4 pairs at 2 tables in 13 rounds, sets 1 and 2 both played in
-        // every round: 13 games a set, the most a frame holds, and 18
-        // travellers of nine boards on 9 pages.
-        {{"p4_r13_b2_nine_boards", 4, 13, 2, {"-a9"}}, "z", 9},
-        // 12 pairs in 40 rounds, 6 tables, 11 sets: 240 games, 21 or 22 a
-        // set, two frames a traveller of one board: 22 frames on 11 pages.
-        {{"p12_r40_b11_one_board", 12, 40, 11, {"-a1"}}, "z", 11},
-        // 127 tables in 13 rounds, table t playing set 13(t - 1) % 255 + 1
-        // in round 1, the lines of 7 mm down to 8 mm and the note's 6.17 mm
-        // above A4's foot, 282.83 mm: on page 1 from 41.5 mm 34 lines of
-        // tables 1-34, 35-68 and 69-102; on page 2 from 31 mm the other 25
-        // tables in 9 lines, then from 111.5 mm 24 lines of 72 sets of the
-        // 128 on the stand; the other 56 in 19 lines on page 3.
-        {{"p254_r13_b255", 254, 13, 255, {}}, "s", 3},
-        // 13 pairs, the sit-out pair at table 1 throughout, pair 3 at the
-        // extra table 8: tables 2 to 8, one of them free in round 1.
-        {{"p13_r13_b13_extra_table", 13, 13, 13, {"+3"}}, "s", 1},
-        // In English and on Letter, whose traveller rows are (123.61 -
-        // 42.5) / 14 = 5.79 mm: full frames, and two frames a traveller.
-        {{"p4_r13_b2_nine_boards_english_letter", 4, 13, 2, {"-a9", "-E", "-l"}}, "z", 9},
-        {{"p12_r40_b11_one_board_english", 12, 40, 11, {"-a1", "-E"}}, "z", 11},
-        // The set-up's lines of 7 mm down to 265.23 mm on Letter: 31 lines
-        // on page 1 from 41.5 mm (93 tables), the other 34 tables in 12
-        // lines on page 2 from 31 mm, then the stand's title and heading and
-        // 18 lines of 54 sets from 132.5 mm, and the other 74 sets in 25
-        // lines on page 3.
-        {{"p254_r13_b255_english_letter", 254, 13, 255, {"-E", "-l"}}, "s", 3},
-        {{"p13_r13_b13_extra_table_english", 13, 13, 13, {"+3", "-E"}}, "s", 1},
-    };
-}
-
 std::vector<rendered_case> rendered_cases() {
     std::vector<rendered_case> cases;
     for (const print_format& format : print_formats()) {
-        for (const measured_case& measured : measured_cases()) {
+        for (const print_sweep_case& measured : print_sweep()) {
             cases.push_back({format, measured});
         }
     }

@@ -1,6 +1,6 @@
-// The sizes at which the rendered cards are measured: runs of both card
-// programs whose counts reach the limits of the movement file, each with the
-// movement file it reads, written byte by byte.
+// The sizes at which the rendered cards, prints and sheets are measured:
+// runs of the card programs whose counts reach the limits of the movement
+// file, each with the movement file it reads, written byte by byte.
 #pragma once
 
 #include <cstdint>
@@ -101,6 +101,85 @@ inline std::vector<sweep_case> english_card_sweep() {
         {"p100_r18_b50_director_extra_table_english", 100, 18, 50, {"+100", "-E"}},
         {"p10_r25_b100_english", 10, 25, 100, {"-E"}},
         {"p14_r13_b13_three_boards_english", 14, 13, 13, {"-a3", "-E"}},
+    };
+}
+
+// pdfcards' cards on US Letter ("-l") and in English ("-e"): the most rounds
+// a card holds (its smallest digits), three digits with an extra table, and
+// a card of two parts.
+inline std::vector<sweep_case> pdf_letter_card_sweep() {
+    return {
+        {"p12_r23_b11_letter", 12, 23, 11, {"-l"}},
+        {"p110_r18_b100_extra_table_english_letter", 110, 18, 100, {"+7", "-e", "-l"}},
+        {"p9_r24_b11_english", 9, 24, 11, {"-e"}},
+    };
+}
+
+// The prints of "-z" measured, the travellers or the set-up of each case:
+// sizes and switches at their limits that stay within a few dozen pages.
+struct print_sweep_case {
+    sweep_case movement;
+    const char* print;  // "z" for the travellers, "s" for the set-up
+    int pages;          // worked out in the comment of the case
+};
+
+inline std::vector<print_sweep_case> print_sweep() {
+    return {
+        // 7 tables in 13 rounds, table t playing set r in round r: every
+        // one of 13 sets played 7 times, 26 travellers of two boards, 13
+        // pages.
+        {{"p14_r13_b13", 14, 13, 13, {}}, "z", 13},
+        // 4 pairs at 2 tables in 13 rounds, sets 1 and 2 both played in
+        // every round: 13 games a set, the most a frame holds, and 18
+        // travellers of nine boards on 9 pages.
+        {{"p4_r13_b2_nine_boards", 4, 13, 2, {"-a9"}}, "z", 9},
+        // 12 pairs in 40 rounds, 6 tables, 11 sets: 240 games, 21 or 22 a
+        // set, two frames a traveller of one board: 22 frames on 11 pages.
+        {{"p12_r40_b11_one_board", 12, 40, 11, {"-a1"}}, "z", 11},
+        // 127 tables in 13 rounds, table t playing set 13(t - 1) % 255 + 1
+        // in round 1, the lines of 7 mm down to 8 mm and the note's 6.17 mm
+        // above A4's foot, 282.83 mm: on page 1 from 41.5 mm 34 lines of
+        // tables 1-34, 35-68 and 69-102; on page 2 from 31 mm the other 25
+        // tables in 9 lines, then from 111.5 mm 24 lines of 72 sets of the
+        // 128 on the stand; the other 56 in 19 lines on page 3.
+        {{"p254_r13_b255", 254, 13, 255, {}}, "s", 3},
+        // 13 pairs, the sit-out pair at table 1 throughout, pair 3 at the
+        // extra table 8: tables 2 to 8, one of them free in round 1.
+        {{"p13_r13_b13_extra_table", 13, 13, 13, {"+3"}}, "s", 1},
+        // In English and on Letter, whose traveller rows are (123.61 -
+        // 42.5) / 14 = 5.79 mm: full frames, and two frames a traveller.
+        {{"p4_r13_b2_nine_boards_english_letter", 4, 13, 2, {"-a9", "-E", "-l"}}, "z", 9},
+        {{"p12_r40_b11_one_board_english", 12, 40, 11, {"-a1", "-E"}}, "z", 11},
+        // The set-up's lines of 7 mm down to 265.23 mm on Letter: 31 lines
+        // on page 1 from 41.5 mm (93 tables), the other 34 tables in 12
+        // lines on page 2 from 31 mm, then the stand's title and heading and
+        // 18 lines of 54 sets from 132.5 mm, and the other 74 sets in 25
+        // lines on page 3.
+        {{"p254_r13_b255_english_letter", 254, 13, 255, {"-E", "-l"}}, "s", 3},
+        {{"p13_r13_b13_extra_table_english", 13, 13, 13, {"+3", "-E"}}, "s", 1},
+    };
+}
+
+// The sizes at which the sheet's pages are rendered and measured: portrait and
+// landscape, one page and many, two and three digits, sit-outs, an extra
+// table and the singular counts, in German on A4 and in English on US
+// Letter ("-E", English in every card program); 3, 1 and 9 boards a round
+// ("-aN"), the last to four digits.
+inline std::vector<sweep_case> sheet_sweep() {
+    return {
+        {"p14_r13_b13", 14, 13, 13, {}},
+        {"p13_r13_b13", 13, 13, 13, {}},
+        {"p30_r40_b40", 30, 40, 40, {}},
+        {"p254_r13_b255", 254, 13, 255, {}},
+        {"p5_r127_b100", 5, 127, 100, {}},
+        {"p110_r18_b100_extra_table", 110, 18, 100, {"+7"}},
+        {"p2_r1_b1", 2, 1, 1, {}},
+        {"p13_r13_b13_english_letter", 13, 13, 13, {"-E", "-l"}},
+        {"p30_r40_b40_english_letter", 30, 40, 40, {"-E", "-l"}},
+        {"p110_r18_b100_extra_table_english", 110, 18, 100, {"+7", "-E"}},
+        {"p14_r13_b13_three_boards", 14, 13, 13, {"-a3"}},
+        {"p30_r40_b40_one_board", 30, 40, 40, {"-a1"}},
+        {"p254_r13_b255_nine_boards", 254, 13, 255, {"-a9"}},
     };
 }
 

@@ -88,6 +88,9 @@ bool program_ran(const program_result& result);
 // The lines of a text, each without its line end.
 std::vector<std::string> lines_of(const std::string& text);
 
+// The number of times piece stands in text, none of them overlapping.
+int count_of(const std::string& text, const std::string& piece);
+
 // The comment lines of a text movement ("# " to the end of the line) as one
 // text, "# " taken off each and a blank after each, so that a sentence
 // wrapped over lines reads whole.

@@ -46,15 +46,6 @@ int pages_written(const std::string& transcript) {
     return at == std::string::npos ? -1 : std::stoi(transcript.substr(at + 2));
 }
 
-int count_of(const std::string& text, const std::string& word) {
-    int count = 0;
-    for (std::string::size_type at = text.find(word); at != std::string::npos;
-         at = text.find(word, at + word.size())) {
-        ++count;
-    }
-    return count;
-}
-
 // The numbers that follow "Paar " in the order of the text.
 std::vector<int> pair_numbers(const std::string& text) {
     std::vector<int> numbers;
