@@ -16,9 +16,11 @@ namespace {
 
 // The block goes out in pieces of exactly this size, what is left over
 // staying for the next one: large enough that a write costs little beside
-// the bytes it carries, and a whole number of pages, which a file system
-// takes much faster than writes that end inside a page.
-constexpr std::size_t piece_size = 65536;
+// the bytes it carries (a 22 MB file of cards takes no longer in 16 KiB
+// than in 64 KiB), small enough not to raise a small run's peak memory, and
+// a whole number of pages, which a file system takes much faster than writes
+// that end inside a page.
+constexpr std::size_t piece_size = 16384;
 
 // Room beyond a piece for the line that completes it.
 constexpr std::size_t slack = 4096;

@@ -1,6 +1,6 @@
 // A block of text gathered in memory and written out in large pieces: a long
 // output, such as movegen's findings or a file of guide cards, goes to its
-// stream in a few writes of 64 KiB each instead of a call or a system write a
+// stream in a few writes of 16 KiB each instead of a call or a system write a
 // line; a line may end in the next piece.
 //
 // Lines are formatted with printf's formats as the outputs' descriptions give
