@@ -28,29 +28,21 @@ long read_records(std::FILE* stream, std::size_t kept, std::string& records) {
     return static_cast<long>(got);
 }
 
-// The table every pair was seated at in every round by the records read so
-// far, 0 where it was not: tables[(r - 1) x (seated pairs + 1) + p].
-struct seats_read {
-    int seated_pairs;
-    std::vector<std::int16_t> tables;
-};
-
 // Ends the program where the record of table t in round r cannot be played:
-// a pair seated a second time in the round, a pair against itself, or no
-// board set where two real pairs play; otherwise notes its two seats.
-void refuse_unplayable_table(const chart& movement, seats_read& seats, const char* name, int t,
-                             int r, int n, int e, int board_set) {
+// a pair seated a second time in the round (the chart holds the tables of
+// the records read so far, 0 where a pair has none yet), a pair against
+// itself, or no board set where two real pairs play.
+void refuse_unplayable_table(const chart& movement, const char* name, int t, int r, int n, int e,
+                             int board_set) {
     if (n == e) {
         fatal("Pair %d plays against itself at table %d in round %d of file '%s'\n", n, t, r, name);
     }
     for (int p : {n, e}) {
-        std::int16_t& seat =
-            seats.tables[static_cast<std::size_t>(r - 1) * (seats.seated_pairs + 1) + p];
+        const std::int16_t seat = movement.at(p, r).table;
         if (seat != 0) {
             fatal("Pair %d is seated twice in round %d of file '%s', at tables %d and %d\n", p, r,
                   name, seat, t);
         }
-        seat = static_cast<std::int16_t>(t);
     }
     if (board_set == 0 && n != movement.sit_out_pair && e != movement.sit_out_pair) {
         fatal(
@@ -138,10 +130,10 @@ std::int16_t read_movement_file(const char* name, chart& movement) {
             shown.c_str(), expected, expected, movement.tables, movement.rounds);
     }
     std::int16_t highest_board_set = 0;
-    seats_read seats{
-        movement.seated_pairs,
-        std::vector<std::int16_t>(
-            static_cast<std::size_t>(movement.rounds) * (movement.seated_pairs + 1), 0)};
+    // Every seat cleared: a pair is at no table until its record is read.
+    for (int p = 1; p <= movement.seated_pairs; ++p) {
+        std::fill_n(&movement.at(p, 1), movement.rounds, chart_entry{});
+    }
     for (int t = 1; t <= movement.tables; ++t) {
         for (int r = 1; r <= movement.rounds; ++r) {
             std::size_t at = static_cast<std::size_t>(record_size) *
@@ -156,7 +148,7 @@ std::int16_t read_movement_file(const char* name, chart& movement) {
             if (!is_pair(movement, e)) {
                 fatal("Bad versus in file '%s' t=%d r=%d p=%d\n", shown.c_str(), t, r, n);
             }
-            refuse_unplayable_table(movement, seats, shown.c_str(), t, r, n, e, b);
+            refuse_unplayable_table(movement, shown.c_str(), t, r, n, e, b);
             seat_at_table(movement, r, t, n, e, b);
             if (b > highest_board_set) {
                 highest_board_set = b;

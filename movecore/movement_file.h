@@ -38,9 +38,10 @@ constexpr int record_east_west = 4;
 void write_movement_file(const chart& movement);
 
 // Reads the movement file called name, or "brip%02d%02d.tue" (the chart's
-// tables and rounds) when name is null, to its end (it may be a pipe) into a
-// cleared chart, and returns the highest board set it holds. Ends the program
-// when the file cannot be opened or read, when its length is not exactly that
-// of the chart's records (checked before any record is looked at), or when it
-// names a pair outside 1..pairs; the messages show the name printable.
+// tables and rounds) when name is null, to its end (it may be a pipe) into
+// the chart, whose seats it clears first, and returns the highest board set
+// it holds. Ends the program when the file cannot be opened or read, when its
+// length is not exactly that of the chart's records (checked before any
+// record is looked at), or when it names a pair outside 1..pairs; the
+// messages show the name printable.
 std::int16_t read_movement_file(const char* name, chart& movement);

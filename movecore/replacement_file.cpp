@@ -46,7 +46,10 @@ void for_every_ending(each_signal use) {
 
 // The large buffer of the open replacement's stream, and the stream that
 // has it: a second replacement opened while one is open keeps the default.
-char stream_buffer[32 * 1024];
+// As large as a text block's first pieces (text_block.cpp), which then go to
+// the file as they are rather than copied through the buffer, as most of a
+// larger piece does.
+char stream_buffer[16 * 1024];
 std::FILE* stream_buffer_user = nullptr;
 
 void release_stream_buffer(std::FILE* stream) {

@@ -1,7 +1,8 @@
 // A block of text gathered in memory and written out in large pieces: a long
 // output, such as movegen's findings or a file of guide cards, goes to its
 // stream in a few writes of 64 KiB each instead of a call or a system write a
-// line; a line may end in the next piece.
+// line; a line may end in the next piece. The first 64 KiB go in pieces of
+// 16 KiB, so that a short output holds no more memory than it needs.
 //
 // Lines are formatted with printf's formats as the outputs' descriptions give
 // them, but the block knows only the conversions those lines use: %d with an
@@ -28,7 +29,9 @@ struct text_block {
     bool after_standard_output = false;  // flush_standard_output before each write
     std::vector<char> text;
     std::size_t used = 0;
-    std::vector<char> line;  // the line that repeat_last copies
+    std::size_t piece = 16384;  // the size of the pieces it writes out: 16 KiB, then 64 KiB
+    std::size_t written = 0;    // the bytes written out so far
+    std::vector<char> line;     // the line that repeat_last copies
 };
 
 // A block for out, empty; after_standard_output for a stream other than

@@ -100,7 +100,7 @@ TEST(append_line, aborts_at_every_other_conversion_naming_the_format) {
     EXPECT_EXIT(appended("%c", 'x'), aborted, refusal("%c"));
 }
 
-TEST(text_block, writes_its_lines_in_order_in_pieces_of_64_kib) {
+TEST(text_block, writes_its_lines_in_order_in_pieces_of_16_and_then_64_kib) {
     written_pieces kept;
     std::FILE* stream = open_piece_stream(kept);
     text_block block = open_text_block(stream, true);
@@ -112,14 +112,15 @@ TEST(text_block, writes_its_lines_in_order_in_pieces_of_64_kib) {
     write_text_block(block);
     std::fclose(stream);
     EXPECT_EQ(kept.text, expected);
-    // 480,000 bytes: seven pieces of 64 KiB, the lines running on from one
-    // into the next, and what is left.
-    EXPECT_EQ(kept.writes, (std::vector<std::size_t>{65536, 65536, 65536, 65536, 65536, 65536,
-                                                     65536, 480000 - 7 * 65536}));
+    // 480,000 bytes: the first 64 KiB in four pieces of 16 KiB, then six of
+    // 64 KiB, the lines running on from one into the next, and what is left.
+    EXPECT_EQ(kept.writes,
+              (std::vector<std::size_t>{16384, 16384, 16384, 16384, 65536, 65536, 65536, 65536,
+                                        65536, 65536, 480000 - 65536 - 6 * 65536}));
 }
 
 TEST(text_block, repeats_a_line_across_any_number_of_blocks) {
-    for (int times : {0, 1, 2, 7, 1191, 1192, 1193, 5000}) {
+    for (int times : {0, 1, 2, 7, 308, 309, 310, 1191, 1192, 1193, 5000}) {
         SCOPED_TRACE(times);
         written_pieces kept;
         std::FILE* stream = open_piece_stream(kept);
@@ -141,7 +142,7 @@ TEST(text_block, repeats_a_line_across_any_number_of_blocks) {
         expected += "last\n";
         EXPECT_EQ(kept.text, expected);
         for (std::size_t k = 0; k + 1 < kept.writes.size(); ++k) {
-            EXPECT_EQ(kept.writes[k], 65536u);
+            EXPECT_EQ(kept.writes[k], k < 4 ? 16384u : 65536u);
         }
     }
 }
