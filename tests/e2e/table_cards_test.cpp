@@ -227,19 +227,6 @@ std::vector<movement_case> movement_cases() {
     };
 }
 
-// movetext's CSV of the case's movement file in work with boards boards a
-// round ("-cN"); the test fails when movetext does not write it.
-std::string csv_of(const scratch_directory& work, const movement_case& c,
-                   const std::string& movement, int boards) {
-    program_result text =
-        run_program(movetext_path(),
-                    {"-p" + std::to_string(c.pairs), "-r" + std::to_string(c.rounds), movement,
-                     "-c" + std::to_string(boards)},
-                    work.path());
-    EXPECT_EQ(text.status, 0) << text.err;
-    return text.out;
-}
-
 // Runs the three card programs with arguments in work and reads every row
 // of their table cards back: each must be expected.
 void expect_rows_in_every_format(const scratch_directory& work, const movement_case& c,
@@ -305,10 +292,9 @@ TEST(table_cards, show_the_one_board_column_as_movetext_gives_the_boards_in_ever
         const movement_case& m = c.movement;
         scratch_directory work;
         const std::string movement = make_movement(work, m);
-        const std::vector<std::string> counts = {"-p" + std::to_string(m.pairs),
-                                                 "-r" + std::to_string(m.rounds)};
+        const std::vector<std::string> counts = counts_of(m);
         const std::string boards = std::to_string(c.boards_a_round);
-        const std::string text = csv_of(work, m, movement, c.boards_a_round);
+        const std::string text = movement_csv(work, m, movement, c.boards_a_round);
         int extra_pair = m.switches.empty() ? 0 : std::stoi(m.switches.front().substr(1));
         std::vector<std::string> arguments = counts;
         arguments.insert(arguments.end(), m.switches.begin(), m.switches.end());
@@ -333,10 +319,9 @@ TEST(table_cards, show_every_row_as_movetext_gives_the_movement_in_every_format)
         SCOPED_TRACE(c.row);
         scratch_directory work;
         const std::string movement = make_movement(work, c);
-        const std::vector<std::string> counts = {"-p" + std::to_string(c.pairs),
-                                                 "-r" + std::to_string(c.rounds)};
-        const std::string two = csv_of(work, c, movement, 2);
-        const std::string three = csv_of(work, c, movement, 3);
+        const std::vector<std::string> counts = counts_of(c);
+        const std::string two = movement_csv(work, c, movement, 2);
+        const std::string three = movement_csv(work, c, movement, 3);
         int extra_pair = c.switches.empty() ? 0 : std::stoi(c.switches.front().substr(1));
         // In German, and in English with -E, which all three programs read,
         // on A4 and on Letter, which only pdfcards' table cards take.
@@ -419,10 +404,9 @@ TEST(guide_cards, show_every_row_as_movetext_gives_the_movement_in_both_language
         SCOPED_TRACE(c.row);
         scratch_directory work;
         const std::string movement = make_movement(work, c);
-        const std::vector<std::string> counts = {"-p" + std::to_string(c.pairs),
-                                                 "-r" + std::to_string(c.rounds)};
-        const std::string two = csv_of(work, c, movement, 2);
-        const std::string three = csv_of(work, c, movement, 3);
+        const std::vector<std::string> counts = counts_of(c);
+        const std::string two = movement_csv(work, c, movement, 2);
+        const std::string three = movement_csv(work, c, movement, 3);
         const std::string stem = two_digits((c.pairs + 1) / 2) + two_digits(c.rounds);
         const int rows = rows_per_card(static_cast<std::int16_t>(c.rounds));
         for (bool english : {false, true}) {
